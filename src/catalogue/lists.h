@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/datenbestand.h"
+#include "core/texttable.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+
+namespace tw {
+
+// Filter index of the recipe and sales lists: 0 "Alle", 1 "Alle Speisen", 2 "Alle Getränke", 3 + n group n;
+// −1 (nothing selected) lets no recipe pass.
+bool passesFilter(int filterIndex, int gruppe);
+
+// The 43 entries of a filter box: "Alle", "Alle Speisen", "Alle Getränke" and the forty group names.
+QStringList filterEntries(const Gruppentabelle& gruppen);
+
+// The ingredient list: Name, Lieferant, Gruppe, Preis/Einheit, Gesamtpreis, Menge, Einheit, hidden Nr.
+TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale);
+
+// The recipe list with its per-portion figures, for the recipes that pass the filter.
+TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLocale& locale);
+
+// The sales list: day, month and year sums of each recipe that passes the filter, for the given day.
+TextTable verkaeufeTabelle(const Datenbestand& daten, int filterIndex, QDate tag, const QLocale& locale);
+
+} // namespace tw

@@ -1,0 +1,203 @@
+#include "core/numbertext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace tw::numbertext {
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+// A finite non-zero value as at most 15 significant digits (no trailing zeros) with the position of the
+// decimal point: value = 0.digits × 10^point.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int point = 0;
+};
+
+Decimal toDecimal(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    Decimal d;
+    d.negative = std::signbit(value);
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.point = std::stoi(text.substr(e + 1)) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+QString nonFinite(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+QString scientific(const Decimal& d, const QString& separator) {
+    QString text = d.negative ? QStringLiteral("-") : QString();
+    text += QLatin1Char(d.digits[0]);
+    if (d.digits.size() > 1)
+        text += separator + QString::fromLatin1(d.digits.substr(1));
+    const int exponent = d.point - 1;
+    text += QLatin1Char('E');
+    if (exponent < 0)
+        text += QLatin1Char('-');
+    text += QString::number(std::abs(exponent));
+    return text;
+}
+
+} // namespace
+
+QString fixed(double value, int decimals, const QLocale& locale) {
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    const QString separator = locale.decimalPoint();
+    if (value == 0)
+        return decimals > 0 ? QStringLiteral("0") + separator + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+    const Decimal d = toDecimal(value);
+    if (d.point > significantDigits)
+        return scientific(d, separator);
+
+    // The digits of |value| × 10^decimals, rounded to a whole number with halves away from zero.
+    std::string whole;
+    const int kept = d.point + decimals;
+    if (kept >= 0) {
+        whole = d.digits.substr(0, static_cast<std::size_t>(std::min<int>(kept, static_cast<int>(d.digits.size()))));
+        whole.append(static_cast<std::size_t>(kept) - whole.size(), '0');
+        const char next = kept < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(kept)] : '0';
+        if (next >= '5') {
+            int i = static_cast<int>(whole.size()) - 1;
+            while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9')
+                whole[static_cast<std::size_t>(i--)] = '0';
+            if (i < 0)
+                whole.insert(whole.begin(), '1');
+            else
+                ++whole[static_cast<std::size_t>(i)];
+        }
+    }
+    if (whole.size() < static_cast<std::size_t>(decimals) + 1)
+        whole.insert(0, static_cast<std::size_t>(decimals) + 1 - whole.size(), '0');
+
+    const bool zero = whole.find_first_not_of('0') == std::string::npos;
+    QString text = d.negative && !zero ? QStringLiteral("-") : QString();
+    const std::size_t intDigits = whole.size() - static_cast<std::size_t>(decimals);
+    text += QString::fromLatin1(whole.substr(0, intDigits));
+    if (decimals > 0)
+        text += separator + QString::fromLatin1(whole.substr(intDigits));
+    return text;
+}
+
+QString general(double value, const QLocale& locale) {
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    const QString separator = locale.decimalPoint();
+    const Decimal d = toDecimal(value);
+    if (std::fabs(value) < 0.00001 || d.point > significantDigits)
+        return scientific(d, separator);
+
+    QString text = d.negative ? QStringLiteral("-") : QString();
+    const auto digits = QString::fromLatin1(d.digits);
+    if (d.point <= 0)
+        text += QStringLiteral("0") + separator + QString(-d.point, QLatin1Char('0')) + digits;
+    else if (d.point >= digits.size())
+        text += digits + QString(d.point - digits.size(), QLatin1Char('0'));
+    else
+        text += digits.left(d.point) + separator + digits.mid(d.point);
+    return text;
+}
+
+std::optional<double> read(QStringView text, const QLocale& locale) {
+    text = text.trimmed();
+    const QString separator = locale.decimalPoint();
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(text.size()));
+    qsizetype i = 0;
+    const auto n = text.size();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    const auto takeDigits = [&](int& counted) {
+        while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            ascii += static_cast<char>(text[i].unicode());
+            ++counted;
+            ++i;
+        }
+    };
+    takeDigits(mantissaDigits);
+    if (!separator.isEmpty() && text.mid(i).startsWith(separator)) {
+        ascii += '.';
+        i += separator.size();
+        takeDigits(mantissaDigits);
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            negativeExponent = text[i] == QLatin1Char('-');
+            if (negativeExponent)
+                ascii += '-';
+            ++i;
+        }
+        int exponentDigits = 0;
+        takeDigits(exponentDigits);
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (end != ascii.data() + ascii.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return negativeExponent ? std::optional<double>(0.0) : std::nullopt;
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double readOr(QStringView text, const QLocale& locale, double fallback) {
+    return read(text, locale).value_or(fallback);
+}
+
+std::optional<std::int32_t> readInt32(QStringView text) {
+    text = text.trimmed();
+    const QByteArray ascii = text.toLatin1();
+    const char* begin = ascii.constData();
+    const char* end = begin + ascii.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-')
+            return std::nullopt;
+    }
+    std::int32_t value = 0;
+    const auto [ptr, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+double rounded(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    const QLocale c = QLocale::c();
+    return read(fixed(value, decimals, c), c).value_or(value);
+}
+
+} // namespace tw::numbertext

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// Numbers as the user sees them: fixed(n) and general texts written and read with the locale's decimal
+// separator and no thousands separators. Values are first rounded to 15 significant decimal digits, then to
+// the wanted decimals with halves away from zero, so 1.005 gives 1,01 with two decimals.
+namespace tw::numbertext {
+
+// Exactly `decimals` decimals; more than 15 digits before the separator give scientific notation.
+QString fixed(double value, int decimals, const QLocale& locale);
+
+// The shortest text of at most 15 significant digits; values below 0.00001 in magnitude (other than 0) or with
+// more than 15 digits before the separator give scientific notation (1,5E-6).
+QString general(double value, const QLocale& locale);
+
+// Reads a whole text as a number: blanks around it, an optional sign, digits with the locale's decimal
+// separator and an optional exponent. Anything else, and values beyond the range of a double, give nothing.
+std::optional<double> read(QStringView text, const QLocale& locale);
+double readOr(QStringView text, const QLocale& locale, double fallback = 0);
+
+// Reads a whole text as a signed 32-bit whole number (blanks around it allowed).
+std::optional<std::int32_t> readInt32(QStringView text);
+
+// The value that fixed(value, decimals) shows, read back.
+double rounded(double value, int decimals);
+
+} // namespace tw::numbertext

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tw {
+
+// How a column's cells compare when the list is sorted by it.
+enum class ColumnKind { Text, Number };
+
+struct TableColumn {
+    QString caption;
+    int width = 0; // pixels; 0 is a hidden column
+    ColumnKind kind = ColumnKind::Text;
+    bool hidden() const { return width == 0; }
+};
+
+// A list as the user sees it: column captions, widths and kinds, and rows of cell texts. The engine builds
+// these from the records; list views, CSV files, printouts and the command-line tool show them. The main lists
+// end in a hidden "Nr" column holding the record's index.
+struct TextTable {
+    QList<TableColumn> columns;
+    QList<QStringList> rows;
+};
+
+} // namespace tw

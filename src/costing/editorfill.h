@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/datenbestand.h"
+#include "core/texttable.h"
+#include "costing/editorcalculation.h"
+
+#include <QLocale>
+
+namespace tw {
+
+// The recipe editor's line list for a stored recipe: "Name" 150, "Menge" 75 (general), "Einheit" 75,
+// "Preis" 75 (line cost, fixed(2), 0,00 when it fails), "Nr" and "Gewichtsverlust" hidden.
+TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);
+
+// The editor's fields as editing a stored recipe fills them, after the actual-net step.
+struct EditorFill {
+    QString name;
+    QString portionen; // 4 decimals
+    int gruppe = -1;
+    QString vkBrutto; // 4 decimals
+    EditorFigures figures;
+    TextTable lines;
+};
+
+EditorFill fillEditor(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);
+
+} // namespace tw

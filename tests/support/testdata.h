@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/datenbestand.h"
+
+#include <QLocale>
+
+namespace tw::testing {
+
+inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
+inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+// Appends an ingredient bought at `preis` for `menge` of `einheit`; returns its index.
+int addZutat(Datenbestand& daten, const QString& name, double preis, double menge, const QString& einheit = {});
+
+// Appends a recipe; returns its index.
+int addRezept(Datenbestand& daten, const QString& name, double portionen, double vkbrutto, int gruppe);
+
+// Appends a line to recipe `rezept`.
+void addZeile(Datenbestand& daten, int rezept, int zutatnr, double menge, double gewichtsverlust = 0);
+
+// Appends a sales record to recipe `rezept`.
+TVerkaufRec& addVerkauf(Datenbestand& daten, int rezept, int jahr, int monat, int tag, int portionen = 1);
+
+} // namespace tw::testing

@@ -1,0 +1,61 @@
+#include "support/largebusiness.h"
+
+#include <QDate>
+
+#include <random>
+
+namespace tw::bench {
+
+void buildLargeBusiness(Datenbestand& daten) {
+    std::mt19937 random(20261215);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    static const char* const einheiten[] = {"kg", "g", "l", "ml", "Stück", "Bund"};
+    static const char* const lieferanten[] = {"Metro", "Müller Großhandel", "Bäckerei Hofmann", "Fisch Krause",
+                                              "Getränke Lang"};
+
+    constexpr int zutaten = 5000;
+    for (int i = 0; i < zutaten; ++i) {
+        TZutatRec* z = daten.zutats.Add();
+        z->name = QStringLiteral("Zutat %1 %2").arg(below(100000)).arg(i);
+        z->lieferant = QString::fromUtf8(lieferanten[below(5)]);
+        z->gruppe = QStringLiteral("Gruppe %1").arg(below(30));
+        z->einheit = QString::fromUtf8(einheiten[below(6)]);
+        z->preis = below(100000) / 100.0;
+        z->menge = 1 + below(50);
+        z->preisjeeinheit = QString::number(z->preis / z->menge, 'g', 15);
+    }
+
+    constexpr int rezepte = 2000;
+    constexpr int verkaeufeJeRezept = 165; // 330,000 in all
+    const QDate erster(2022, 1, 1);
+    const int tage = static_cast<int>(erster.daysTo(QDate(2024, 12, 31))) + 1;
+    for (int r = 0; r < rezepte; ++r) {
+        TRezeptRec* rezept = daten.AddRezept();
+        rezept->name = QStringLiteral("Gericht %1 Nr. %2").arg(below(100000)).arg(r);
+        rezept->portionen = 1 + below(20);
+        rezept->vkbrutto = (200 + below(3000)) / 100.0;
+        rezept->gruppe = below(40);
+        rezept->beschreibung = QStringLiteral("Zubereitung\nSchritt zwei");
+        for (int l = 0; l < 10; ++l) {
+            TRezeptZeileRec* zeile = rezept->zeilen.Add();
+            zeile->zutatnr = below(zutaten);
+            zeile->menge = 1 + below(500) / 10.0;
+            zeile->gewichtsverlust = below(4) * 5;
+        }
+        for (int v = 0; v < verkaeufeJeRezept; ++v) {
+            const QDate tag = erster.addDays(below(tage));
+            TVerkaufRec* verkauf = rezept->verkaeufe.Add();
+            verkauf->jahr = static_cast<std::uint16_t>(tag.year());
+            verkauf->monat = static_cast<std::uint16_t>(tag.month());
+            verkauf->tag = static_cast<std::uint16_t>(tag.day());
+            verkauf->portionen = 1 + below(30);
+            verkauf->umsatzbrutto = verkauf->portionen * rezept->vkbrutto;
+            verkauf->umsatznetto = verkauf->umsatzbrutto * 100 / 119;
+            verkauf->wareneinsatz = verkauf->umsatznetto * 0.3;
+            verkauf->wequote = 30;
+            verkauf->db = verkauf->umsatznetto - verkauf->wareneinsatz;
+        }
+    }
+}
+
+} // namespace tw::bench

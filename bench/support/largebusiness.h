@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/datenbestand.h"
+
+namespace tw::bench {
+
+// Fills `daten` with a large business: 5,000 ingredients, 2,000 recipes of 10 lines each, and 330,000 sales
+// records spread over the three years 2022 to 2024. Deterministic, so every run measures the same data.
+void buildLargeBusiness(Datenbestand& daten);
+
+} // namespace tw::bench

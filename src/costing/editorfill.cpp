@@ -1,0 +1,54 @@
+#include "costing/editorfill.h"
+
+#include "core/numbertext.h"
+#include "costing/linecost.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int preisSpalte = 3;
+
+} // namespace
+
+TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
+    TextTable table;
+    table.columns = {
+        {QStringLiteral("Name"), 150, ColumnKind::Text},   {QStringLiteral("Menge"), 75, ColumnKind::Number},
+        {QStringLiteral("Einheit"), 75, ColumnKind::Text}, {QStringLiteral("Preis"), 75, ColumnKind::Number},
+        {QStringLiteral("Nr"), 0, ColumnKind::Number},     {QStringLiteral("Gewichtsverlust"), 0, ColumnKind::Number},
+    };
+    table.rows.reserve(rezept.zeilen.count());
+    for (const TRezeptZeileRec& zeile : rezept.zeilen) {
+        const TZutatRec* zutat = daten.zutatFuerZeile(zeile);
+        table.rows.append({
+            zutat ? zutat->name : QString(),
+            numbertext::general(zeile.menge, locale),
+            zutat ? zutat->einheit : QString(),
+            numbertext::fixed(zeilenpreis(daten, zeile).value_or(0), 2, locale),
+            QString::number(zeile.zutatnr),
+            numbertext::general(zeile.gewichtsverlust, locale),
+        });
+    }
+    return table;
+}
+
+EditorFill fillEditor(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
+    EditorFill fill;
+    fill.name = rezept.name;
+    fill.portionen = numbertext::fixed(rezept.portionen, 4, locale);
+    fill.gruppe = rezept.gruppe >= 0 && rezept.gruppe < Gruppentabelle::anzahl ? rezept.gruppe : -1;
+    fill.vkBrutto = numbertext::fixed(rezept.vkbrutto, 4, locale);
+    fill.lines = editorLineTable(daten, rezept, locale);
+
+    EditorInputs inputs;
+    for (const QStringList& row : fill.lines.rows)
+        inputs.preisTexte.append(row[preisSpalte]);
+    inputs.portionen = fill.portionen;
+    inputs.vkBrutto = fill.vkBrutto;
+    inputs.gruppe = fill.gruppe;
+    fill.figures = actualNetStep(inputs, daten.gruppen, locale);
+    return fill;
+}
+
+} // namespace tw

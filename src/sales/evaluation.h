@@ -20,7 +20,8 @@ QString monatsname(int monat);
 
 // The evaluation table: "Name" and one column per month from the start month to the end month, 43 rows
 // ("Alle", "Alle Speisen", "Alle Getränke", the forty groups) of fixed(2) figures. `simulation` applies today's
-// prices, recipes and VAT rates to all sales. Nothing when `start` lies after `ende`.
+// prices, recipes and VAT rates to all sales. Nothing when `start` lies after `ende` (or either date is invalid,
+// or the range has more months than a table can hold).
 // The figures are summed in one pass over the sales records into month buckets, in the same order as a
 // cell-by-cell walk over the recipes would add them.
 std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate start, QDate ende, int kennzahl,

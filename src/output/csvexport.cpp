@@ -1,0 +1,72 @@
+#include "output/csvexport.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace tw {
+
+namespace {
+
+QString feld(const QString& text) {
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('"'))
+            quoted += QStringLiteral("\"\"");
+        else if (ch == QLatin1Char('\r'))
+            quoted += QStringLiteral("\\r");
+        else if (ch == QLatin1Char('\n'))
+            quoted += QStringLiteral("\\n");
+        else
+            quoted += ch;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+// One line of `spalten` fields; cells missing from a short row are written empty.
+QString zeile(const QStringList& zellen, qsizetype spalten) {
+    QStringList felder;
+    felder.reserve(spalten);
+    for (qsizetype i = 0; i < spalten; ++i)
+        felder << feld(zellen.value(i));
+    return felder.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QByteArray csvText(const TextTable& table, const QList<int>& order) {
+    const qsizetype spalten = table.columns.size();
+    QStringList captions;
+    for (const TableColumn& column : table.columns)
+        captions << column.caption;
+    QString text = zeile(captions, spalten);
+    for (const int i : order) {
+        if (i >= 0 && i < table.rows.size())
+            text += zeile(table.rows[i], spalten);
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+FileResult writeCsvFile(const QString& fname, const TextTable& table, const QList<int>& order) {
+    const auto cannotWrite = [&fname](const QString& reason) {
+        return FileResult{FileResult::Status::Failed,
+                          QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                              .arg(QDir::toNativeSeparators(fname), reason)};
+    };
+    QSaveFile file(fname);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
+    const QByteArray bytes = csvText(table, order);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return cannotWrite(reason);
+    }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
+    return {};
+}
+
+} // namespace tw

@@ -1,0 +1,84 @@
+#include "cli/commands.h"
+#include "cli/datafiles.h"
+#include "cli/values.h"
+#include "costing/editorfill.h"
+#include "costing/portionscaling.h"
+
+#include <QStringList>
+
+namespace tw::cli {
+
+namespace {
+
+// The captions of the editor's figure fields in the editor's order, the order of FigureTexts.
+const FigureTexts& figureLabels() {
+    static const FigureTexts labels{
+        QStringLiteral("Einkaufspreis:"),
+        QStringLiteral("Deckungsbeitrag:"),
+        QStringLiteral("Wareneinsatz-Quote:"),
+        QStringLiteral("Kalkulierter VK-Preis brutto:"),
+        QStringLiteral("Kalkulierter VK-Preis netto:"),
+        QStringLiteral("Tatsächlicher VK-Preis brutto:"),
+        QStringLiteral("Tatsächlicher VK-Preis netto:"),
+    };
+    return labels;
+}
+
+FigureTexts editorFigures(const EditorFill& fill) {
+    return {fill.figures.einkaufspreis, fill.figures.deckungsbeitrag, fill.figures.wequote,
+            fill.figures.vkbruttokalk,  fill.figures.vknettokalk,     fill.vkBrutto,
+            fill.figures.vkNetto};
+}
+
+// The editor's line list as its first four columns show it: Name, Menge, Einheit, Preis.
+QList<ScalingLine> editorLines(const EditorFill& fill) {
+    QList<ScalingLine> lines;
+    for (const QStringList& row : fill.lines.rows)
+        lines.append({row.value(0), row.value(1), row.value(2), row.value(3)});
+    return lines;
+}
+
+QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<ScalingLine>& lines) {
+    QStringList out{QStringLiteral("Menge in Portionen:\t") + portionen};
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        out.append(figureLabels()[i] + QLatin1Char('\t') + figures[i]);
+    out.append(QString());
+    for (const ScalingLine& line : lines)
+        out.append(QStringList{line.name, line.menge, line.einheit, line.preis}.join(QLatin1Char('\t')));
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString runCalc(const ParsedArguments& arguments) {
+    expectPositionals(arguments, 1, calcCommand());
+    requiredValue(arguments, QStringLiteral("recipe"));
+    const QLocale locale = localeOption(arguments);
+    const std::optional<int> n = numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
+
+    Datenbestand daten;
+    loadDataFile(daten, arguments.positionals[0]);
+    const int index = recipeOption(arguments, daten.rezepte.count());
+    const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
+
+    if (!n)
+        return calculationText(fill.portionen, editorFigures(fill), editorLines(fill));
+    const ScalingResult scaled =
+        scalePortions({fill.name, QString::number(*n), fill.portionen, editorFigures(fill), editorLines(fill)}, locale);
+    return calculationText(scaled.menge, scaled.figures, scaled.lines);
+}
+
+} // namespace
+
+Command calcCommand() {
+    return {QStringLiteral("calc"),
+            QStringLiteral("DATEN.zat --recipe NR [--portions N] [--locale NAME]"),
+            QStringLiteral("Zeigt die Felder des Rezept-Editors für Rezept NR, wie „Bearbeiten...“ sie füllt: "
+                           "„Menge in Portionen:“ und die sieben Kennzahlen, dann je Zeile Name, Menge, Einheit "
+                           "und Preis, durch Tabulatoren getrennt."),
+            {{QStringLiteral("recipe"), QStringLiteral("NR"), QStringLiteral("Nummer des Rezepts (ab 0)")},
+             {QStringLiteral("portions"), QStringLiteral("N"),
+              QStringLiteral("stattdessen die Werte von „Mengen berechnen“ für N Portionen (1 bis 100000000)")},
+             localeOptionSpec()},
+            &runCalc};
+}
+
+} // namespace tw::cli

@@ -1,0 +1,42 @@
+#include "cli/clierror.h"
+#include "cli/commands.h"
+#include "cli/datafiles.h"
+#include "cli/values.h"
+#include "sales/salesrecording.h"
+
+namespace tw::cli {
+
+namespace {
+
+QString runRecordSale(const ParsedArguments& arguments) {
+    expectPositionals(arguments, 1, recordSaleCommand());
+    requiredValue(arguments, QStringLiteral("recipe"));
+    requiredValue(arguments, QStringLiteral("date"));
+    requiredValue(arguments, QStringLiteral("portions"));
+    const QDate day = *dateOption(arguments, QStringLiteral("date"));
+    const int portionen = *numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
+
+    const QString& path = arguments.positionals[0];
+    Datenbestand daten;
+    loadDataFile(daten, path);
+    const int index = recipeOption(arguments, daten.rezepte.count());
+    if (!recordSale(daten, index, day, portionen))
+        throw CliError{QStringLiteral("Der Abverkauf konnte nicht erfasst werden.")};
+    saveDataFile(daten, path);
+    return {};
+}
+
+} // namespace
+
+Command recordSaleCommand() {
+    return {QStringLiteral("record-sale"),
+            QStringLiteral("DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P"),
+            QStringLiteral("Erfasst P verkaufte Portionen von Rezept NR an diesem Tag wie „Hinzufügen“ und "
+                           "schreibt die Datendatei neu."),
+            {{QStringLiteral("recipe"), QStringLiteral("NR"), QStringLiteral("Nummer des Rezepts (ab 0)")},
+             {QStringLiteral("date"), QStringLiteral("JJJJ-MM-TT"), QStringLiteral("Tag des Abverkaufs")},
+             {QStringLiteral("portions"), QStringLiteral("P"), QStringLiteral("verkaufte Portionen, 1 bis 100000000")}},
+            &runRecordSale};
+}
+
+} // namespace tw::cli

@@ -1,0 +1,82 @@
+#include "clirunner.h"
+
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+namespace tw::testing {
+namespace {
+
+// A recipe of one portion at 11.90 gross in a group with 19 % VAT whose cost of goods is 1.50 a portion,
+// behind another recipe, so the index matters.
+class CliRecordSale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbestand daten;
+        daten.gruppen.SetGruppeMwst(3, 19);
+        addZutat(daten, QStringLiteral("Schnitzelfleisch"), 1.50, 1);
+        addRezept(daten, QStringLiteral("Suppe"), 4, 5.00, 0);
+        const int schnitzel = addRezept(daten, QStringLiteral("Schnitzel"), 1, 11.90, 3);
+        addZeile(daten, schnitzel, 0, 1);
+        path = writeDataFile(daten, dir);
+    }
+
+    CliResult record(const char* date, const char* portions) {
+        return runTool({QStringLiteral("record-sale"), path, QStringLiteral("--recipe"), QStringLiteral("1"),
+                        QStringLiteral("--date"), QLatin1String(date), QStringLiteral("--portions"),
+                        QLatin1String(portions)});
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+struct ExpectedSale {
+    int jahr, monat, tag, portionen;
+    double umsatznetto, umsatzbrutto, wareneinsatz, wequote, db;
+};
+
+void expectSale(const TVerkaufRec& v, const ExpectedSale& e) {
+    EXPECT_EQ(v.jahr, e.jahr);
+    EXPECT_EQ(v.monat, e.monat);
+    EXPECT_EQ(v.tag, e.tag);
+    EXPECT_EQ(v.portionen, e.portionen);
+    EXPECT_NEAR(v.umsatznetto, e.umsatznetto, 1e-9);
+    EXPECT_NEAR(v.umsatzbrutto, e.umsatzbrutto, 1e-9);
+    EXPECT_NEAR(v.wareneinsatz, e.wareneinsatz, 1e-9);
+    EXPECT_NEAR(v.wequote, e.wequote, 1e-9);
+    EXPECT_NEAR(v.db, e.db, 1e-9);
+}
+
+TEST_F(CliRecordSale, RecordsANewDayThenAddsToItAndAppendsAnotherDay) {
+    const CliResult first = record("2024-03-05", "3");
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.isEmpty());
+    EXPECT_TRUE(first.err.isEmpty());
+    {
+        Datenbestand daten;
+        readDataFile(daten, path);
+        ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 1u);
+        expectSale(daten.rezepte[1].verkaeufe[0], {2024, 3, 5, 3, 30.00, 35.70, 4.50, 15, 25.50});
+    }
+
+    ASSERT_EQ(record("2024-03-05", "2").exitCode, 0);
+    ASSERT_EQ(record("2024-03-01", "1").exitCode, 0);
+    Datenbestand daten;
+    readDataFile(daten, path);
+    EXPECT_EQ(daten.rezepte[0].verkaeufe.count(), 0u);
+    ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 2u);
+    expectSale(daten.rezepte[1].verkaeufe[0], {2024, 3, 5, 5, 50.00, 59.50, 7.50, 15, 42.50});
+    expectSale(daten.rezepte[1].verkaeufe[1], {2024, 3, 1, 1, 10.00, 11.90, 1.50, 15, 8.50});
+}
+
+TEST_F(CliRecordSale, AcceptsTheWholeRangeOfPortions) {
+    ASSERT_EQ(record("2024-12-31", "100000000").exitCode, 0);
+    Datenbestand daten;
+    readDataFile(daten, path);
+    ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 1u);
+    EXPECT_EQ(daten.rezepte[1].verkaeufe[0].portionen, 100000000);
+}
+
+} // namespace
+} // namespace tw::testing

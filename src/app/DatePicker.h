@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace tw {
+
+// A date field with a calendar to drop down, showing dates in the order and with the separators of the user's
+// short date format but always with a four-digit year (05.03.2024).
+class DatePicker final : public QDateEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DatePicker)
+
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    // The locale's short date format with the year widened to four digits.
+    static QString fourDigitYearFormat(const QLocale& locale);
+};
+
+} // namespace tw

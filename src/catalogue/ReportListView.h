@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/ReportListModel.h"
+
+#include <QTreeView>
+
+namespace tw {
+
+// A report-style list of a table of texts: whole-row single selection, column widths from the table with width-0
+// columns hidden, sorting by a click on a column header, and a search that brings the found row into view.
+class ReportListView final : public QTreeView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportListView)
+
+public:
+    // How far below the top of the list a found row is shown.
+    static constexpr int searchRowOffset = 50;
+
+    explicit ReportListView(QWidget* parent = nullptr);
+
+    // Replaces the rows with redrawing suspended; the rows are shown in the current sort order, none selected.
+    void setTable(TextTable table);
+    const ReportListModel& listModel() const { return model_; }
+
+    // The position of the selected row in the order shown, or −1.
+    int selectedPosition() const;
+
+    // A click on a column header: updates the sort state and sorts the rows.
+    void clickColumn(int column);
+
+    // Selects the first row from the start (or after the selected row) one of whose cells contains the text,
+    // scrolls it to stand about 50 pixels below the top and gives the list the focus. Nothing changes when no
+    // row from there to the end matches.
+    void search(const QString& text, bool fromStart);
+
+private:
+    void applyColumns();
+    void showSortIndicator();
+
+    ReportListModel model_;
+};
+
+} // namespace tw

@@ -1,0 +1,27 @@
+#include "catalogue/SearchBar.h"
+
+#include "catalogue/ReportListView.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tw {
+
+SearchBar::SearchBar(ReportListView& list, QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(this)), suchen_(new QPushButton(QStringLiteral("Suchen"), this)),
+      weitersuchen_(new QPushButton(QStringLiteral("Weitersuchen"), this)) {
+    edit_->setAccessibleName(QStringLiteral("Suchtext"));
+    edit_->setPlaceholderText(QStringLiteral("Suchtext"));
+    edit_->setMinimumWidth(200);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit_);
+    layout->addWidget(suchen_);
+    layout->addWidget(weitersuchen_);
+    layout->addStretch();
+    connect(suchen_, &QPushButton::clicked, &list, [this, &list] { list.search(edit_->text(), true); });
+    connect(weitersuchen_, &QPushButton::clicked, &list, [this, &list] { list.search(edit_->text(), false); });
+}
+
+} // namespace tw

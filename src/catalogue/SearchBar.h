@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tw {
+
+class ReportListView;
+
+// A search text with the buttons "Suchen" (from the first row) and "Weitersuchen" (after the selected row) for
+// one list. The text is read at each click, as typed.
+class SearchBar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SearchBar)
+
+public:
+    explicit SearchBar(ReportListView& list, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return edit_; }
+    QPushButton* suchenButton() const { return suchen_; }
+    QPushButton* weitersuchenButton() const { return weitersuchen_; }
+
+private:
+    QLineEdit* edit_ = nullptr;
+    QPushButton* suchen_ = nullptr;
+    QPushButton* weitersuchen_ = nullptr;
+};
+
+} // namespace tw

@@ -3,6 +3,9 @@
 #include "core/datenbestand.h"
 
 #include <QLocale>
+#include <QString>
+
+#include <ostream>
 
 namespace tw::testing {
 
@@ -22,3 +25,10 @@ void addZeile(Datenbestand& daten, int rezept, int zutatnr, double menge, double
 TVerkaufRec& addVerkauf(Datenbestand& daten, int rezept, int jahr, int monat, int tag, int portionen = 1);
 
 } // namespace tw::testing
+
+// Lets GoogleTest print texts readably in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE

@@ -76,6 +76,7 @@ TEST(Evaluation, StartAfterEndGivesNoTable) {
     Datenbestand daten;
     EXPECT_FALSE(auswertungsTabelle(daten, QDate(2024, 3, 15), QDate(2024, 3, 14), 0, false, german()));
     EXPECT_FALSE(auswertungsTabelle(daten, QDate(), QDate(2024, 3, 14), 0, false, german()));
+    EXPECT_FALSE(auswertungsTabelle(daten, QDate(1, 1, 1), QDate(100000000, 1, 1), 0, false, german()));
 }
 
 TEST(Evaluation, RowsAreTheGroupSelectorsWithCurrentNames) {

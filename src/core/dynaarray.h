@@ -32,7 +32,9 @@ public:
 // When a block cannot be allocated the error is reported and the operation is abandoned with the array unchanged.
 template <typename T> class TDynaArray final {
 public:
-    explicit TDynaArray(T** typpoi = nullptr, BlockAllocator& allocator = BlockAllocator::system())
+    // Publishes nothing. Not explicit, so that records holding arrays can be value-initialised with {}.
+    TDynaArray() : TDynaArray(nullptr) {}
+    explicit TDynaArray(T** typpoi, BlockAllocator& allocator = BlockAllocator::system())
         : outeraobj_(typpoi), allocator_(&allocator) {}
     ~TDynaArray() { destroyRecords(); }
 

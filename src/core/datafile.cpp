@@ -1,0 +1,282 @@
+#include "core/datafile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <bit>
+#include <cstring>
+
+namespace tw {
+
+namespace {
+
+// Smallest number of bytes one entry takes in the file; a count is plausible only if that many entries fit
+// into the bytes left.
+constexpr qsizetype zutatMinBytes = 5 * 4 + 2 * 8;
+constexpr qsizetype rezeptMinBytes = 3 * 4 + 2 * 8 + 4 + 4 + 4;
+constexpr qsizetype zeileBytes = 4 + 2 * 8;
+constexpr qsizetype verkaufBytes = 3 * 2 + 4 + 5 * 8;
+
+QString damaged(const QString& reason) {
+    return QStringLiteral("Die Datei ist beschädigt: %1").arg(reason);
+}
+
+QString nativePath(const QString& fname) {
+    return QDir::toNativeSeparators(fname);
+}
+
+// Appends the fields of the file in little-endian order.
+class Writer final {
+public:
+    QByteArray bytes;
+
+    void i32(std::int32_t v) { append(qToLittleEndian(v)); }
+    void u16(std::uint16_t v) { append(qToLittleEndian(v)); }
+    void f64(double v) { append(qToLittleEndian(std::bit_cast<std::uint64_t>(v))); }
+    void count(std::uint32_t n) { i32(static_cast<std::int32_t>(n)); }
+
+    // WriteFileText: the number of UTF-16 units, then the units.
+    void text(const QString& s) {
+        i32(static_cast<std::int32_t>(s.size()));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + 2 * s.size());
+        qToLittleEndian<char16_t>(s.utf16(), s.size(), bytes.data() + at);
+    }
+
+private:
+    template <typename V> void append(V v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+};
+
+// Takes the fields of the file from the front of the bytes. The first failure is kept; reads after it deliver
+// zeros and empty texts, so the caller checks `failed()` where it matters.
+class Reader final {
+public:
+    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+
+    bool failed() const { return !error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+    std::int32_t i32() { return take<std::int32_t>(); }
+    std::uint16_t u16() { return take<std::uint16_t>(); }
+    double f64() { return std::bit_cast<double>(take<std::uint64_t>()); }
+
+    // The number of entries that follow; zero or less means none. Fails when that many entries of at least
+    // `entryBytes` each cannot fit into the rest of the file.
+    std::uint32_t count(qsizetype entryBytes) {
+        const std::int32_t n = i32();
+        if (n <= 0 || failed())
+            return 0;
+        if (n > left() / entryBytes) {
+            fail(damaged(QStringLiteral("Die Anzahl %1 passt nicht in den Rest der Datei.").arg(n)));
+            return 0;
+        }
+        return static_cast<std::uint32_t>(n);
+    }
+
+    // ReadFileText: the number of UTF-16 units, then the units; zero or less is the empty text.
+    QString text() {
+        const std::int32_t units = i32();
+        if (units <= 0 || failed())
+            return {};
+        if (units > left() / 2) {
+            fail(damaged(QStringLiteral("Ein Text mit %1 Zeichen passt nicht in den Rest der Datei.").arg(units)));
+            return {};
+        }
+        QString s(units, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(bytes_.constData() + pos_, units, s.data());
+        pos_ += 2 * qsizetype(units);
+        return s;
+    }
+
+private:
+    qsizetype left() const { return bytes_.size() - pos_; }
+
+    void fail(const QString& message) {
+        if (!failed())
+            error_ = message;
+    }
+
+    template <typename V> V take() {
+        if (failed())
+            return 0;
+        if (left() < static_cast<qsizetype>(sizeof(V))) {
+            fail(QStringLiteral("Read beyond end of file"));
+            return 0;
+        }
+        V v;
+        std::memcpy(&v, bytes_.constData() + pos_, sizeof v);
+        pos_ += static_cast<qsizetype>(sizeof v);
+        return qFromLittleEndian(v);
+    }
+
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+    QString error_;
+};
+
+FileResult failure(const QString& message) {
+    return {FileResult::Status::Failed, message};
+}
+
+QString outOfMemory() {
+    return QStringLiteral("Die Datei konnte nicht gelesen werden: Der Arbeitsspeicher reicht nicht aus.");
+}
+
+} // namespace
+
+QByteArray serializeDatenbestand(const Datenbestand& daten) {
+    Writer out;
+    out.count(daten.zutats.count());
+    for (const TZutatRec& z : daten.zutats) {
+        out.text(z.name);
+        out.text(z.lieferant);
+        out.text(z.gruppe);
+        out.text(z.preisjeeinheit);
+        out.f64(z.preis);
+        out.f64(z.menge);
+        out.text(z.einheit);
+    }
+    out.count(daten.rezepte.count());
+    for (const TRezeptRec& r : daten.rezepte) {
+        out.text(r.name);
+        out.text(r.beschreibung);
+        out.text(r.bilddatei);
+        out.f64(r.portionen);
+        out.f64(r.vkbrutto);
+        out.i32(r.gruppe);
+        out.count(r.zeilen.count());
+        for (const TRezeptZeileRec& zeile : r.zeilen) {
+            out.i32(zeile.zutatnr);
+            out.f64(zeile.menge);
+            out.f64(zeile.gewichtsverlust);
+        }
+        out.count(r.verkaeufe.count());
+        for (const TVerkaufRec& v : r.verkaeufe) {
+            out.u16(v.jahr);
+            out.u16(v.monat);
+            out.u16(v.tag);
+            out.i32(v.portionen);
+            out.f64(v.umsatznetto);
+            out.f64(v.umsatzbrutto);
+            out.f64(v.wareneinsatz);
+            out.f64(v.wequote);
+            out.f64(v.db);
+        }
+    }
+    for (int nr = 0; nr < Gruppentabelle::anzahl; ++nr) {
+        out.text(daten.gruppen.GetGruppe(nr));
+        out.f64(daten.gruppen.GetGruppeMwst(nr));
+        out.f64(daten.gruppen.GetGruppeWE(nr));
+    }
+    return out.bytes;
+}
+
+FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
+    Reader in(bytes);
+
+    const std::uint32_t zutatCount = in.count(zutatMinBytes);
+    for (std::uint32_t i = 0; i < zutatCount && !in.failed(); ++i) {
+        TZutatRec* z = target.zutats.Add();
+        if (!z)
+            return failure(outOfMemory());
+        z->name = in.text();
+        z->lieferant = in.text();
+        z->gruppe = in.text();
+        z->preisjeeinheit = in.text();
+        z->preis = in.f64();
+        z->menge = in.f64();
+        z->einheit = in.text();
+    }
+
+    const std::uint32_t rezeptCount = in.count(rezeptMinBytes);
+    for (std::uint32_t i = 0; i < rezeptCount && !in.failed(); ++i) {
+        TRezeptRec* r = target.AddRezept();
+        if (!r)
+            return failure(outOfMemory());
+        r->name = in.text();
+        r->beschreibung = in.text();
+        r->bilddatei = in.text();
+        r->portionen = in.f64();
+        r->vkbrutto = in.f64();
+        r->gruppe = in.i32();
+        const std::uint32_t zeileCount = in.count(zeileBytes);
+        for (std::uint32_t j = 0; j < zeileCount; ++j) {
+            TRezeptZeileRec* zeile = r->zeilen.Add();
+            if (!zeile)
+                return failure(outOfMemory());
+            zeile->zutatnr = in.i32();
+            zeile->menge = in.f64();
+            zeile->gewichtsverlust = in.f64();
+        }
+        const std::uint32_t verkaufCount = in.count(verkaufBytes);
+        for (std::uint32_t j = 0; j < verkaufCount; ++j) {
+            TVerkaufRec* v = r->verkaeufe.Add();
+            if (!v)
+                return failure(outOfMemory());
+            v->jahr = in.u16();
+            v->monat = in.u16();
+            v->tag = in.u16();
+            v->portionen = in.i32();
+            v->umsatznetto = in.f64();
+            v->umsatzbrutto = in.f64();
+            v->wareneinsatz = in.f64();
+            v->wequote = in.f64();
+            v->db = in.f64();
+        }
+    }
+
+    for (int nr = 0; nr < Gruppentabelle::anzahl && !in.failed(); ++nr) {
+        target.gruppen.SetGruppe(nr, in.text());
+        target.gruppen.SetGruppeMwst(nr, in.f64());
+        target.gruppen.SetGruppeWE(nr, in.f64());
+    }
+
+    if (in.failed())
+        return failure(in.error());
+    return {};
+}
+
+FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {
+    const auto cannotWrite = [&fname](const QString& reason) {
+        return failure(
+            QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(nativePath(fname), reason));
+    };
+    QSaveFile file(fname);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannotWrite(file.errorString());
+    // Unbuffered, so that a failing write is seen here; a short write is repeated to learn the system's reason.
+    const QByteArray bytes = serializeDatenbestand(daten);
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return cannotWrite(reason);
+        }
+        written += n;
+    }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
+    return {};
+}
+
+FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname) {
+    QFile file(fname);
+    if (!file.open(QIODevice::ReadOnly))
+        return {FileResult::Status::NotOpened, {}};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                           .arg(nativePath(fname), file.errorString()));
+    file.close();
+
+    Datenbestand gelesen;
+    const FileResult result = parseDatenbestand(bytes, gelesen);
+    if (result.ok())
+        daten.swapWith(gelesen);
+    return result;
+}
+
+} // namespace tw

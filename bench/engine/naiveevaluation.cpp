@@ -30,12 +30,24 @@ double cell(const Datenbestand& daten, int selector, int jahr, int monat, int k,
                 continue;
             if (!simulation) {
                 switch (k) {
-                case 0: s += v.umsatznetto; break;
-                case 1: s += v.umsatzbrutto; break;
-                case 2: s += v.wareneinsatz; break;
-                case 3: s += v.umsatznetto; w += v.wareneinsatz; break;
-                case 4: s += v.db; break;
-                default: break;
+                case 0:
+                    s += v.umsatznetto;
+                    break;
+                case 1:
+                    s += v.umsatzbrutto;
+                    break;
+                case 2:
+                    s += v.wareneinsatz;
+                    break;
+                case 3:
+                    s += v.umsatznetto;
+                    w += v.wareneinsatz;
+                    break;
+                case 4:
+                    s += v.db;
+                    break;
+                default:
+                    break;
                 }
                 continue;
             }
@@ -45,12 +57,27 @@ double cell(const Datenbestand& daten, int selector, int jahr, int monat, int k,
             const bool netOk = mwst + 100 != 0;
             const double netto = netOk ? (p * rezept.vkbrutto * 100) / (mwst + 100) : 0;
             switch (k) {
-            case 0: if (netOk) s += netto; break;
-            case 1: s += p * rezept.vkbrutto; break;
-            case 2: s += p * c; break;
-            case 3: w += p * c; if (netOk) s += netto; break;
-            case 4: if (netOk) s += netto - p * c; break;
-            default: break;
+            case 0:
+                if (netOk)
+                    s += netto;
+                break;
+            case 1:
+                s += p * rezept.vkbrutto;
+                break;
+            case 2:
+                s += p * c;
+                break;
+            case 3:
+                w += p * c;
+                if (netOk)
+                    s += netto;
+                break;
+            case 4:
+                if (netOk)
+                    s += netto - p * c;
+                break;
+            default:
+                break;
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace tw {
 
@@ -32,65 +33,84 @@ struct Beitrag {
     bool zaehltS = true;
 };
 
-// The rows whose selector admits a recipe of group `gruppe`: "Alle", food or drinks, and its own group's row.
-QList<int> zeilenFuer(int gruppe) {
-    QList<int> zeilen{zeileAlle, gruppe < Gruppentabelle::ersteGetraenkegruppe ? zeileSpeisen : zeileGetraenke};
-    if (gruppe >= 0 && gruppe < Gruppentabelle::anzahl)
-        zeilen << ersteGruppenzeile + gruppe;
-    return zeilen;
-}
-
-Beitrag originalBeitrag(const TVerkaufRec& v, int kennzahl) {
-    switch (kennzahl) {
-    case UmsatzNetto:
-        return {v.umsatznetto, 0, true};
-    case UmsatzBrutto:
-        return {v.umsatzbrutto, 0, true};
-    case Wareneinsatz:
-        return {v.wareneinsatz, 0, true};
-    case Wareneinsatzquote:
-        return {v.umsatznetto, v.wareneinsatz, true};
-    default:
-        return {v.db, 0, true};
-    }
-}
-
 // Today's settings of a recipe, applied to its past sales.
 struct Simulation {
     double vkbrutto = 0;
     double mwst = 0;
     double c = 0; // cost of goods of one portion
 
-    Beitrag beitrag(const TVerkaufRec& v, int kennzahl) const {
-        const double p = v.portionen;
-        const bool nettoGeht = mwst + 100 != 0;
-        const double netto = nettoGeht ? (p * vkbrutto * 100) / (mwst + 100) : 0;
-        switch (kennzahl) {
-        case UmsatzNetto:
-            return {netto, 0, nettoGeht};
-        case UmsatzBrutto:
-            return {p * vkbrutto, 0, true};
-        case Wareneinsatz:
-            return {p * c, 0, true};
-        case Wareneinsatzquote:
-            return {netto, p * c, nettoGeht};
-        default:
-            return {netto - p * c, 0, nettoGeht};
+    bool nettoGeht() const { return mwst + 100 != 0; }
+    double netto(double p) const { return nettoGeht() ? (p * vkbrutto * 100) / (mwst + 100) : 0; }
+};
+
+// Adds every sales record of a recipe in the month range to the month cells of the rows that admit the recipe.
+// `beitrag` gives what one record adds; the loop is instantiated per key figure so that it stays tight.
+template <typename BeitragFn>
+void sammle(const TRezeptRec& rezept, Summen* const* ziele, int zielAnzahl, qint64 ersterMonat, qsizetype monate,
+            BeitragFn beitrag) {
+    for (const TVerkaufRec& v : rezept.verkaeufe) {
+        if (v.monat < 1 || v.monat > 12)
+            continue;
+        const qint64 spalte = static_cast<qint64>(v.jahr) * 12 + v.monat - 1 - ersterMonat;
+        if (spalte < 0 || spalte >= monate)
+            continue;
+        const Beitrag b = beitrag(v);
+        for (int i = 0; i < zielAnzahl; ++i) {
+            Summen& zelle = ziele[i][spalte];
+            zelle.w += b.w;
+            if (b.zaehltS)
+                zelle.s += b.s;
         }
     }
-};
+}
+
+void sammleOriginal(const TRezeptRec& rezept, Summen* const* ziele, int n, qint64 erster, qsizetype monate,
+                    int kennzahl) {
+    switch (kennzahl) {
+    case UmsatzNetto:
+        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatznetto}; });
+    case UmsatzBrutto:
+        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatzbrutto}; });
+    case Wareneinsatz:
+        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.wareneinsatz}; });
+    case Wareneinsatzquote:
+        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) {
+            return Beitrag{v.umsatznetto, v.wareneinsatz};
+        });
+    default:
+        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.db}; });
+    }
+}
+
+void sammleSimulation(const TRezeptRec& rezept, Summen* const* ziele, int n, qint64 erster, qsizetype monate,
+                      int kennzahl, const Simulation& heute) {
+    const bool ok = heute.nettoGeht();
+    switch (kennzahl) {
+    case UmsatzNetto:
+        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
+            return Beitrag{heute.netto(v.portionen), 0, ok};
+        });
+    case UmsatzBrutto:
+        return sammle(rezept, ziele, n, erster, monate,
+                      [&](const TVerkaufRec& v) { return Beitrag{v.portionen * heute.vkbrutto}; });
+    case Wareneinsatz:
+        return sammle(rezept, ziele, n, erster, monate,
+                      [&](const TVerkaufRec& v) { return Beitrag{v.portionen * heute.c}; });
+    case Wareneinsatzquote:
+        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
+            return Beitrag{heute.netto(v.portionen), v.portionen * heute.c, ok};
+        });
+    default:
+        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
+            const double p = v.portionen;
+            return Beitrag{heute.netto(p) - p * heute.c, 0, ok};
+        });
+    }
+}
 
 // Months counted from the start of year 0, so that consecutive months have consecutive numbers.
 qint64 monatsnummer(qint64 jahr, qint64 monat) {
     return jahr * 12 + monat - 1;
-}
-
-// The month column of a sales record, or -1 outside the range.
-qsizetype monatsspalte(const TVerkaufRec& v, qint64 ersterMonat, qsizetype monate) {
-    if (v.monat < 1 || v.monat > 12)
-        return -1;
-    const qint64 spalte = monatsnummer(v.jahr, v.monat) - ersterMonat;
-    return spalte >= 0 && spalte < monate ? static_cast<qsizetype>(spalte) : -1;
 }
 
 double zellwert(const Summen& summen, int kennzahl) {
@@ -134,27 +154,25 @@ std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate sta
 
     // One pass over all sales: each recipe in order adds its sales in order to the month cells of the rows that
     // admit it, so every cell sums the same records in the same order as a walk over that cell alone would.
-    QList<Summen> summen(static_cast<qsizetype>(zeilenAnzahl) * monate);
+    std::vector<Summen> summen(static_cast<std::size_t>(zeilenAnzahl * monate));
+    const auto zeilenAnfang = [&](int zeile) { return summen.data() + static_cast<qsizetype>(zeile) * monate; };
     const bool bekannteKennzahl = kennzahl >= UmsatzNetto && kennzahl <= Deckungsbeitrag;
     for (const TRezeptRec& rezept : daten.rezepte) {
         if (!bekannteKennzahl)
             break;
-        const QList<int> zeilen = zeilenFuer(rezept.gruppe);
-        Simulation heute;
+        // The rows that admit the recipe: "Alle", food or drinks, and its own group's row.
+        Summen* ziele[3] = {
+            zeilenAnfang(zeileAlle),
+            zeilenAnfang(rezept.gruppe < Gruppentabelle::ersteGetraenkegruppe ? zeileSpeisen : zeileGetraenke)};
+        int zielAnzahl = 2;
+        if (rezept.gruppe >= 0 && rezept.gruppe < Gruppentabelle::anzahl)
+            ziele[zielAnzahl++] = zeilenAnfang(ersteGruppenzeile + rezept.gruppe);
         if (simulation)
-            heute = {rezept.vkbrutto, daten.gruppen.GetGruppeMwst(rezept.gruppe), portionswareneinsatz(daten, rezept)};
-        for (const TVerkaufRec& v : rezept.verkaeufe) {
-            const qsizetype spalte = monatsspalte(v, ersterMonat, monate);
-            if (spalte < 0)
-                continue;
-            const Beitrag b = simulation ? heute.beitrag(v, kennzahl) : originalBeitrag(v, kennzahl);
-            for (const int zeile : zeilen) {
-                Summen& zelle = summen[static_cast<qsizetype>(zeile) * monate + spalte];
-                zelle.w += b.w;
-                if (b.zaehltS)
-                    zelle.s += b.s;
-            }
-        }
+            sammleSimulation(
+                rezept, ziele, zielAnzahl, ersterMonat, monate, kennzahl,
+                {rezept.vkbrutto, daten.gruppen.GetGruppeMwst(rezept.gruppe), portionswareneinsatz(daten, rezept)});
+        else
+            sammleOriginal(rezept, ziele, zielAnzahl, ersterMonat, monate, kennzahl);
     }
 
     QStringList namen{QStringLiteral("Alle"), QStringLiteral("Alle Speisen"), QStringLiteral("Alle Getränke")};
@@ -163,8 +181,7 @@ std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate sta
     for (int zeile = 0; zeile < zeilenAnzahl; ++zeile) {
         QStringList zellen{namen[zeile]};
         for (qsizetype spalte = 0; spalte < monate; ++spalte) {
-            const double wert =
-                bekannteKennzahl ? zellwert(summen[static_cast<qsizetype>(zeile) * monate + spalte], kennzahl) : 0;
+            const double wert = bekannteKennzahl ? zellwert(zeilenAnfang(zeile)[spalte], kennzahl) : 0;
             zellen << numbertext::fixed(wert, 2, locale);
         }
         tabelle.rows << zellen;

@@ -116,6 +116,21 @@ private:
     QString error_;
 };
 
+// The size of the file, so that the bytes are allocated once.
+qsizetype serializedSize(const Datenbestand& daten) {
+    const auto text = [](const QString& s) { return 4 + 2 * s.size(); };
+    qsizetype size = 4 + 4;
+    for (const TZutatRec& z : daten.zutats)
+        size += zutatMinBytes - 5 * 4 + text(z.name) + text(z.lieferant) + text(z.gruppe) + text(z.preisjeeinheit) +
+                text(z.einheit);
+    for (const TRezeptRec& r : daten.rezepte)
+        size += rezeptMinBytes - 3 * 4 + text(r.name) + text(r.beschreibung) + text(r.bilddatei) +
+                zeileBytes * r.zeilen.count() + verkaufBytes * r.verkaeufe.count();
+    for (int nr = 0; nr < Gruppentabelle::anzahl; ++nr)
+        size += text(daten.gruppen.GetGruppe(nr)) + 2 * 8;
+    return size;
+}
+
 FileResult failure(const QString& message) {
     return {FileResult::Status::Failed, message};
 }
@@ -128,6 +143,7 @@ QString outOfMemory() {
 
 QByteArray serializeDatenbestand(const Datenbestand& daten) {
     Writer out;
+    out.bytes.reserve(serializedSize(daten));
     out.count(daten.zutats.count());
     for (const TZutatRec& z : daten.zutats) {
         out.text(z.name);

@@ -67,6 +67,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, QW
     PageControl1->addTab(createVerkaeufeTab(), QStringLiteral("Verkäufe"));
     PageControl1->addTab(new QWidget, QStringLiteral("Auswertung"));
     PageControl1->setCurrentIndex(Zutaten);
+    // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);
     setCentralWidget(PageControl1);
     resize(980, 660);

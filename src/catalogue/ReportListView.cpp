@@ -2,7 +2,9 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace tw {
@@ -59,10 +61,14 @@ void ReportListView::search(const QString& text, bool fromStart) {
 
 void ReportListView::applyColumns() {
     const QList<TableColumn>& columns = model_.table().columns;
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     for (int c = 0; c < columns.size(); ++c) {
-        setColumnHidden(c, columns.at(c).hidden());
-        if (!columns.at(c).hidden())
-            header()->resizeSection(c, columns.at(c).width);
+        const TableColumn& column = columns.at(c);
+        setColumnHidden(c, column.hidden());
+        if (!column.hidden()) {
+            const int captionWidth = header()->fontMetrics().horizontalAdvance(column.caption) + margins;
+            header()->resizeSection(c, std::max(column.width, captionWidth));
+        }
     }
 }
 

@@ -6,8 +6,9 @@
 
 namespace tw {
 
-// A report-style list of a table of texts: whole-row single selection, column widths from the table with width-0
-// columns hidden, sorting by a click on a column header, and a search that brings the found row into view.
+// A report-style list of a table of texts: whole-row single selection, column widths from the table (widened where
+// the caption would not fit) with width-0 columns hidden, sorting by a click on a column header, and a search that
+// brings the found row into view.
 class ReportListView final : public QTreeView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportListView)

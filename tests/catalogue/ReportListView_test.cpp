@@ -82,9 +82,11 @@ TEST(ReportListModelTest, StaysConsistentThroughRefillsAndResorts) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Name");
 }
 
-TEST_F(ReportListViewTest, ShowsTheTableColumnsWithNrHidden) {
+TEST_F(ReportListViewTest, ShowsTheTableColumnsWithNrHiddenAndCaptionsWhole) {
     EXPECT_EQ(view.header()->sectionSize(0), 150);
-    EXPECT_EQ(view.header()->sectionSize(3), 75);
+    EXPECT_GE(view.header()->sectionSize(3), 75);
+    EXPECT_GT(view.header()->sectionSize(3), view.header()->fontMetrics().horizontalAdvance("Gesamtpreis"))
+        << "a column is widened where its caption would not fit";
     EXPECT_FALSE(view.isColumnHidden(3));
     EXPECT_TRUE(view.isColumnHidden(4));
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);

@@ -1,8 +1,9 @@
 #include "core/datafile.h"
 
+#include "core/safewrite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <bit>
@@ -255,27 +256,7 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
 }
 
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {
-    const auto cannotWrite = [&fname](const QString& reason) {
-        return failure(
-            QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(nativePath(fname), reason));
-    };
-    QSaveFile file(fname);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannotWrite(file.errorString());
-    // Unbuffered, so that a failing write is seen here; a short write is repeated to learn the system's reason.
-    const QByteArray bytes = serializeDatenbestand(daten);
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return cannotWrite(reason);
-        }
-        written += n;
-    }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
-    return {};
+    return writeFileSafely(fname, serializeDatenbestand(daten));
 }
 
 FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname) {

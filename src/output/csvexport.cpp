@@ -1,7 +1,6 @@
 #include "output/csvexport.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include "core/safewrite.h"
 
 namespace tw {
 
@@ -50,23 +49,7 @@ QByteArray csvText(const TextTable& table, const QList<int>& order) {
 }
 
 FileResult writeCsvFile(const QString& fname, const TextTable& table, const QList<int>& order) {
-    const auto cannotWrite = [&fname](const QString& reason) {
-        return FileResult{FileResult::Status::Failed,
-                          QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                              .arg(QDir::toNativeSeparators(fname), reason)};
-    };
-    QSaveFile file(fname);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(file.errorString());
-    const QByteArray bytes = csvText(table, order);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return cannotWrite(reason);
-    }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
-    return {};
+    return writeFileSafely(fname, csvText(table, order));
 }
 
 } // namespace tw

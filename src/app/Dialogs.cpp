@@ -1,9 +1,12 @@
 #include "app/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <utility>
 
 namespace tw {
 
@@ -21,11 +24,24 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString&
     return dialog.selectedFiles().constFirst();
 }
 
+// The program speaks German whatever the platform's language.
+void germanButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {{QMessageBox::Yes, "&Ja"},
+                                                                         {QMessageBox::No, "&Nein"},
+                                                                         {QMessageBox::Cancel, "Abbrechen"},
+                                                                         {QMessageBox::Ok, "OK"}};
+    for (const auto& [button, text] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(text));
+    }
+}
+
 } // namespace
 
 Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
+    germanButtons(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -38,11 +54,13 @@ Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& title, const
 
 void QtDialogs::information(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    germanButtons(box);
     box.exec();
 }
 
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    germanButtons(box);
     box.exec();
 }
 

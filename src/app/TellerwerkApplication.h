@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 #include <utility>
 
 namespace tw {
 
-// The application object. An error that a command does not handle itself ends that command and is passed to
-// the error handler (the main window shows it in the box titled "Tellerwerk"); the program goes on.
+// The application object, with Qt's own texts (file dialogs, printer set-up) in German where their translations
+// are installed. An error that a command does not handle itself ends that command and is passed to the error
+// handler (the main window shows it in the box titled "Tellerwerk"); the program goes on.
 class TellerwerkApplication final : public QApplication {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TellerwerkApplication)
@@ -23,6 +25,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    QTranslator qtTexts_;
     ErrorHandler errorHandler_;
 };
 

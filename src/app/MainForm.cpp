@@ -258,12 +258,18 @@ void TMainForm::showMemoryError(const QString& message) {
         memoryErrorWindow->dialogs_->error(memoryErrorWindow, QString(), message);
 }
 
+// Reads the working copy. A damaged one is set aside first, so that the next write does not destroy it.
 void TMainForm::LoadZutaten() {
-    const FileResult result = LoadOptionsFile(daten_, workingCopyPath(false));
-    if (result.ok())
+    const QString path = workingCopyPath(false);
+    const FileResult result = LoadOptionsFile(daten_, path);
+    if (result.ok()) {
         dataReplaced();
-    else if (result.status == FileResult::Status::Failed)
-        showError(result.message);
+    } else if (result.status == FileResult::Status::Failed) {
+        const QString kept = keepDamagedWorkingCopy(path);
+        showError(kept.isEmpty() ? result.message
+                                 : QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
+                                       .arg(result.message, QDir::toNativeSeparators(kept)));
+    }
     setFileName({});
 }
 

@@ -1,7 +1,10 @@
 #include "core/datafolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tw {
@@ -20,6 +23,13 @@ QString GetProgramDir(bool create) {
 
 QString workingCopyPath(bool createFolder) {
     return GetProgramDir(createFolder) + QStringLiteral("zutaten.dat");
+}
+
+QString keepDamagedWorkingCopy(const QString& path) {
+    const QFileInfo info(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString kept = info.dir().filePath(QStringLiteral("zutaten-beschädigt-%1.dat").arg(stamp));
+    return QFile::rename(path, kept) ? kept : QString();
 }
 
 } // namespace tw

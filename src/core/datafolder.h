@@ -12,4 +12,9 @@ QString GetProgramDir(bool create);
 // The working copy "zutaten.dat" in the data folder.
 QString workingCopyPath(bool createFolder);
 
+// Renames a working copy that could not be read to "zutaten-beschädigt-JJJJMMTT-hhmmss.dat" beside it, so that
+// the next write of the working copy does not destroy what may still be recovered from it. Returns the new
+// path, or the empty text when it could not be renamed.
+QString keepDamagedWorkingCopy(const QString& path);
+
 } // namespace tw

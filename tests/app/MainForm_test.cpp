@@ -113,6 +113,22 @@ TEST_F(DocumentTest, StartShowsTheWorkingCopy) {
     EXPECT_EQ(form->windowTitle(), maincap);
 }
 
+TEST_F(DocumentTest, DamagedWorkingCopyIsSetAsideBeforeClosingWritesANewOne) {
+    const QByteArray damaged = businessBytes().chopped(3);
+    write(workingCopyPath(true), damaged);
+    start();
+    ASSERT_EQ(dialogs->errors.size(), 1);
+    EXPECT_EQ(dialogs->errors[0].title, "Tellerwerk");
+    EXPECT_TRUE(dialogs->errors[0].text.contains(QStringLiteral("aufbewahrt")))
+        << dialogs->errors[0].text.toStdString();
+
+    form->close();
+    const QStringList kept = QDir(GetProgramDir(false)).entryList({QStringLiteral("zutaten-beschädigt-*.dat")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(read(QDir(GetProgramDir(false)).filePath(kept[0])), damaged);
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(Datenbestand()));
+}
+
 TEST_F(DocumentTest, FileArgumentThatDoesNotExistIsCreatedAtClose) {
     const QString neu = path(QStringLiteral("neu.zat"));
     startWithBusiness({neu});

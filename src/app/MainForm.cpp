@@ -153,6 +153,7 @@ QWidget* TMainForm::createZutatenTab() {
     auto* tab = new QWidget;
     ListView1 = new ReportListView(tab);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setTable({zutatenSpalten(), {}});
     auto* search = new SearchBar(*ListView1, tab);
     nameSearchBar(search, QStringLiteral("SuchEd"), QStringLiteral("SuchenBtn"), QStringLiteral("WeitersuchenBtn"));
     auto* layout = new QVBoxLayout(tab);
@@ -166,6 +167,7 @@ QWidget* TMainForm::createRezepteTab() {
     FilterCombo = createFilterCombo(QStringLiteral("FilterCombo"));
     ListView2 = new ReportListView(tab);
     ListView2->setObjectName(QStringLiteral("ListView2"));
+    ListView2->setTable({rezepteSpalten(), {}});
     auto* search = new SearchBar(*ListView2, tab);
     nameSearchBar(search, QStringLiteral("SuchEd2"), QStringLiteral("SuchBtn2"), QStringLiteral("WeiterSuchenBtn2"));
 
@@ -191,6 +193,7 @@ QWidget* TMainForm::createVerkaeufeTab() {
     DateTimePicker3->setDate(QDate::currentDate());
     ListView3 = new ReportListView(tab);
     ListView3->setObjectName(QStringLiteral("ListView3"));
+    ListView3->setTable({verkaeufeSpalten(), {}});
     auto* search = new SearchBar(*ListView3, tab);
     nameSearchBar(search, QStringLiteral("SuchEd3"), QStringLiteral("SuchBtn3"), QStringLiteral("WeiterSuchenBtn3"));
 

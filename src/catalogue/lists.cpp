@@ -53,26 +53,17 @@ QStringList filterEntries(const Gruppentabelle& gruppen) {
     return entries;
 }
 
-TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale) {
-    TextTable table;
-    table.columns = {
+QList<TableColumn> zutatenSpalten() {
+    return {
         {QStringLiteral("Name"), 150, text},         {QStringLiteral("Lieferant"), 100, text},
         {QStringLiteral("Gruppe"), 100, text},       {QStringLiteral("Preis/Einheit"), 75, number},
         {QStringLiteral("Gesamtpreis"), 75, number}, {QStringLiteral("Menge"), 75, number},
         {QStringLiteral("Einheit"), 75, text},       nrColumn(),
     };
-    table.rows.reserve(daten.zutats.count());
-    for (std::uint32_t i = 0; i < daten.zutats.count(); ++i) {
-        const TZutatRec& z = daten.zutats[i];
-        table.rows.append({z.name, z.lieferant, z.gruppe, z.preisjeeinheit, fixed(z.preis, 4, locale),
-                           fixed(z.menge, 4, locale), z.einheit, nr(i)});
-    }
-    return table;
 }
 
-TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLocale& locale) {
-    TextTable table;
-    table.columns = {
+QList<TableColumn> rezepteSpalten() {
+    return {
         {QStringLiteral("Name"), 150, text},
         {QStringLiteral("Gruppe"), 100, text},
         {QStringLiteral("EK Preis"), 90, number},
@@ -84,6 +75,39 @@ TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLoca
         {QStringLiteral("WE- Quote (%)"), 90, number},
         nrColumn(),
     };
+}
+
+QList<TableColumn> verkaeufeSpalten() {
+    return {
+        {QStringLiteral("Name"), 150, text},
+        {QStringLiteral("Tagesumsatz"), 75, number},
+        {QStringLiteral("Tagesmenge"), 75, number},
+        {QStringLiteral("Tages-DB"), 75, number},
+        {QStringLiteral("Monatsumsatz"), 85, number},
+        {QStringLiteral("Monatsmenge"), 85, number},
+        {QStringLiteral("Monats-DB"), 90, number},
+        {QStringLiteral("Jahresumsatz"), 85, number},
+        {QStringLiteral("Jahresmenge"), 85, number},
+        {QStringLiteral("Jahres-DB"), 85, number},
+        nrColumn(),
+    };
+}
+
+TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale) {
+    TextTable table;
+    table.columns = zutatenSpalten();
+    table.rows.reserve(daten.zutats.count());
+    for (std::uint32_t i = 0; i < daten.zutats.count(); ++i) {
+        const TZutatRec& z = daten.zutats[i];
+        table.rows.append({z.name, z.lieferant, z.gruppe, z.preisjeeinheit, fixed(z.preis, 4, locale),
+                           fixed(z.menge, 4, locale), z.einheit, nr(i)});
+    }
+    return table;
+}
+
+TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLocale& locale) {
+    TextTable table;
+    table.columns = rezepteSpalten();
     table.rows.reserve(daten.rezepte.count());
     for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
         const TRezeptRec& r = daten.rezepte[i];
@@ -100,19 +124,7 @@ TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLoca
 
 TextTable verkaeufeTabelle(const Datenbestand& daten, int filterIndex, QDate tag, const QLocale& locale) {
     TextTable table;
-    table.columns = {
-        {QStringLiteral("Name"), 150, text},
-        {QStringLiteral("Tagesumsatz"), 75, number},
-        {QStringLiteral("Tagesmenge"), 75, number},
-        {QStringLiteral("Tages-DB"), 75, number},
-        {QStringLiteral("Monatsumsatz"), 85, number},
-        {QStringLiteral("Monatsmenge"), 85, number},
-        {QStringLiteral("Monats-DB"), 90, number},
-        {QStringLiteral("Jahresumsatz"), 85, number},
-        {QStringLiteral("Jahresmenge"), 85, number},
-        {QStringLiteral("Jahres-DB"), 85, number},
-        nrColumn(),
-    };
+    table.columns = verkaeufeSpalten();
     const int jahr = tag.year();
     const int monat = tag.month();
     const int tagImMonat = tag.day();

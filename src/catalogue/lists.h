@@ -16,6 +16,11 @@ bool passesFilter(int filterIndex, int gruppe);
 // The 43 entries of a filter box: "Alle", "Alle Speisen", "Alle Getränke" and the forty group names.
 QStringList filterEntries(const Gruppentabelle& gruppen);
 
+// The columns of the three lists, which show before the first refill too.
+QList<TableColumn> zutatenSpalten();
+QList<TableColumn> rezepteSpalten();
+QList<TableColumn> verkaeufeSpalten();
+
 // The ingredient list: Name, Lieferant, Gruppe, Preis/Einheit, Gesamtpreis, Menge, Einheit, hidden Nr.
 TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale);
 

@@ -84,8 +84,10 @@ TEST_F(DocumentTest, FirstStartWithoutWorkingCopyShowsAnEmptyBusiness) {
         tabTexts.append(tabs.tabText(i));
     EXPECT_EQ(tabTexts, QStringList({"Stammdaten", "Zutaten", "Rezepte", "Verkäufe", "Auswertung"}));
     EXPECT_EQ(tabs.currentIndex(), TMainForm::Zutaten);
-    for (const char* name : {"ListView1", "ListView2", "ListView3"})
+    for (const char* name : {"ListView1", "ListView2", "ListView3"}) {
         EXPECT_EQ(list(name).listModel().rowCount(), 0) << name;
+        EXPECT_EQ(list(name).listModel().headerData(0, Qt::Horizontal).toString(), "Name") << "captions show at once";
+    }
     for (const char* name : {"FilterCombo", "FilterCombo2"}) {
         auto& box = child<QComboBox>(name);
         ASSERT_EQ(box.count(), 1) << name;

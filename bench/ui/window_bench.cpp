@@ -2,12 +2,11 @@
 #include "app/MainForm.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
+#include "support/headless.h"
 #include "support/largebusiness.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +59,7 @@ BENCHMARK(BM_StartUpLargeBusiness)->Unit(benchmark::kMillisecond);
 
 // Runs headless with the data folder in a temporary folder.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    const QString runtime = home.path() + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    const tw::testing::HeadlessEnvironment headless;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

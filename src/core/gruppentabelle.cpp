@@ -5,7 +5,7 @@
 namespace tw {
 
 Gruppentabelle::Gruppentabelle() {
-    static const char* const speisen[] = {"Suppen",        "Vorspeisen", "Salate",   "Fleischgerichte",
+    static const char* const speisen[] = {"Suppen",        "Vorspeisen",  "Salate",   "Fleischgerichte",
                                           "Fischgerichte", "Vegetarisch", "Desserts", "Kuchen und Torten"};
     static const char* const getraenke[] = {"Alkoholfreie G.", "Biere",          "Cocktails", "Mischgetränke",
                                             "Spiritosen",      "Warme Getränke", "Weine"};

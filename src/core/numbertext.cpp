@@ -60,7 +60,8 @@ QString fixed(double value, int decimals, const QLocale& locale) {
         return nonFinite(value);
     const QString separator = locale.decimalPoint();
     if (value == 0)
-        return decimals > 0 ? QStringLiteral("0") + separator + QString(decimals, QLatin1Char('0')) : QStringLiteral("0");
+        return decimals > 0 ? QStringLiteral("0") + separator + QString(decimals, QLatin1Char('0'))
+                            : QStringLiteral("0");
     const Decimal d = toDecimal(value);
     if (d.point > significantDigits)
         return scientific(d, separator);

@@ -15,8 +15,8 @@ struct TZutatRec {
     QString gruppe;         // free text, unrelated to the recipe groups
     QString preisjeeinheit; // stored text, never recomputed
     QString einheit;
-    double preis = 0;       // price paid for `menge`
-    double menge = 0;       // purchase amount in `einheit`
+    double preis = 0; // price paid for `menge`
+    double menge = 0; // purchase amount in `einheit`
 };
 
 // One ingredient used in a recipe.

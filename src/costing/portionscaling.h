@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLocale>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>

@@ -76,8 +76,8 @@ TEST(NumberText, ReadsLocaleNumbersAndRejectsEverythingElse) {
     EXPECT_EQ(numbertext::read(u",5", german()), 0.5);
     EXPECT_EQ(numbertext::read(u"12.5", english()), 12.5);
     EXPECT_EQ(numbertext::read(u"1E-400", german()), 0.0);
-    for (const char16_t* bad : {u"", u" ", u"8.00", u"1.000,5", u"abc", u"12,50 €", u"1E", u"--1", u",", u"1E400",
-                                u"inf", u"nan", u"0x10"})
+    for (const char16_t* bad :
+         {u"", u" ", u"8.00", u"1.000,5", u"abc", u"12,50 €", u"1E", u"--1", u",", u"1E400", u"inf", u"nan", u"0x10"})
         EXPECT_FALSE(numbertext::read(bad, german()).has_value()) << QString::fromUtf16(bad).toStdString();
     EXPECT_FALSE(numbertext::read(u"12,5", english()).has_value());
 }

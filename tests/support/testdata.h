@@ -9,8 +9,12 @@
 
 namespace tw::testing {
 
-inline QLocale german() { return QLocale(QLocale::German, QLocale::Germany); }
-inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale german() {
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+inline QLocale english() {
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 // Appends an ingredient bought at `preis` for `menge` of `einheit`; returns its index.
 int addZutat(Datenbestand& daten, const QString& name, double preis, double menge, const QString& einheit = {});

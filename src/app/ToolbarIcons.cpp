@@ -1,8 +1,8 @@
 #include "app/ToolbarIcons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 #include <functional>
 
@@ -26,21 +26,13 @@ QIcon paint(const std::function<void(QPainter&)>& draw) {
 
 void drawPage(QPainter& painter, const QRectF& page) {
     const qreal fold = page.width() * 0.35;
-    QPainterPath path;
-    path.moveTo(page.topLeft());
-    path.lineTo(page.right() - fold, page.top());
-    path.lineTo(page.right(), page.top() + fold);
-    path.lineTo(page.bottomRight());
-    path.lineTo(page.bottomLeft());
-    path.closeSubpath();
     painter.setBrush(Qt::white);
-    painter.drawPath(path);
+    painter.drawPolygon(QPolygonF({page.topLeft(), QPointF(page.right() - fold, page.top()),
+                                   QPointF(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()}));
     painter.setBrush(QColor(220, 220, 220));
-    QPainterPath corner;
-    corner.moveTo(page.right() - fold, page.top());
-    corner.lineTo(page.right() - fold, page.top() + fold);
-    corner.lineTo(page.right(), page.top() + fold);
-    painter.drawPath(corner);
+    painter.drawPolygon(
+        QPolygonF({QPointF(page.right() - fold, page.top()), QPointF(page.right() - fold, page.top() + fold),
+                   QPointF(page.right(), page.top() + fold)}));
 }
 
 void drawDisk(QPainter& painter, const QRectF& disk) {
@@ -62,23 +54,10 @@ QIcon neu() {
 QIcon oeffnen() {
     return paint([](QPainter& painter) {
         painter.setBrush(QColor(214, 168, 46));
-        QPainterPath back;
-        back.moveTo(3, 8);
-        back.lineTo(11, 8);
-        back.lineTo(13, 11);
-        back.lineTo(27, 11);
-        back.lineTo(27, 26);
-        back.lineTo(3, 26);
-        back.closeSubpath();
-        painter.drawPath(back);
+        painter.drawPolygon(QPolygonF(
+            {QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(27, 11), QPointF(27, 26), QPointF(3, 26)}));
         painter.setBrush(QColor(246, 206, 92));
-        QPainterPath front;
-        front.moveTo(3, 26);
-        front.lineTo(8, 15);
-        front.lineTo(30, 15);
-        front.lineTo(27, 26);
-        front.closeSubpath();
-        painter.drawPath(front);
+        painter.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(30, 15), QPointF(27, 26)}));
     });
 }
 
@@ -91,14 +70,8 @@ QIcon speichernUnter() {
         drawDisk(painter, QRectF(2, 2, 21, 21));
         painter.setPen(QPen(outline, 1));
         painter.setBrush(QColor(240, 150, 40));
-        QPainterPath pencil;
-        pencil.moveTo(16, 28);
-        pencil.lineTo(17, 24);
-        pencil.lineTo(27, 14);
-        pencil.lineTo(30, 17);
-        pencil.lineTo(20, 27);
-        pencil.closeSubpath();
-        painter.drawPath(pencil);
+        painter.drawPolygon(
+            QPolygonF({QPointF(16, 28), QPointF(17, 24), QPointF(27, 14), QPointF(30, 17), QPointF(20, 27)}));
     });
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 std::unique_ptr<tw::TMainForm> createWindow() {
-    return std::make_unique<tw::TMainForm>(std::make_unique<tw::QtDialogs>(), QStringList());
+    return std::make_unique<tw::TMainForm>(std::make_unique<tw::QtDialogs>(), QStringList(), QLocale::system());
 }
 
 // Rebuilds the three main lists and both filter boxes of the shown window with the large business loaded, and

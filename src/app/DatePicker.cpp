@@ -4,9 +4,10 @@
 
 namespace tw {
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+DatePicker::DatePicker(const QLocale& locale, QWidget* parent) : QDateEdit(parent) {
+    setLocale(locale);
     setCalendarPopup(true);
-    setDisplayFormat(fourDigitYearFormat(locale()));
+    setDisplayFormat(fourDigitYearFormat(locale));
 }
 
 QString DatePicker::fourDigitYearFormat(const QLocale& locale) {

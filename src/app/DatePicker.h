@@ -11,7 +11,7 @@ class DatePicker final : public QDateEdit {
     Q_DISABLE_COPY_MOVE(DatePicker)
 
 public:
-    explicit DatePicker(QWidget* parent = nullptr);
+    explicit DatePicker(const QLocale& locale, QWidget* parent = nullptr);
 
     // The locale's short date format with the year widened to four digits.
     static QString fourDigitYearFormat(const QLocale& locale);

@@ -1,21 +1,65 @@
 #pragma once
 
-#include <QDoubleSpinBox>
+#include <QAbstractSpinBox>
+#include <QLocale>
+
+#include <limits>
 
 namespace tw {
 
-// A numeric field that shows and delivers its value with two decimals in the user's number format, steps by 1
-// and has no practical lower or upper limit.
-class DecimalField final : public QDoubleSpinBox {
+// A numeric field that always shows its value with a fixed number of decimals in the user's number format, written
+// and read back by the program's number texts, so it shows exactly what the program stores and computes with
+// (1.00005 with four decimals shows 1,0001 and delivers 1.0001). Its arrows step by 1 within optional bounds.
+// While the user types, every readable text within the bounds is the field's value; leaving the field writes
+// the value again with its decimals.
+class DecimalField : public QAbstractSpinBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DecimalField)
 
 public:
-    explicit DecimalField(QWidget* parent = nullptr);
+    DecimalField(int decimals, const QLocale& locale, QWidget* parent = nullptr);
+
+    int decimals() const { return decimals_; }
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
+    void setRange(double minimum, double maximum);
+
+    // The shown text read back; the last readable value while the text cannot be read.
+    double value() const { return value_; }
+    // Shows the value, within the bounds, with the field's decimals.
+    void setValue(double value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& position) const override;
+    void fixup(QString& input) const override;
 
     // Sized for everyday values rather than for the widest value the field could hold.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    QString textOf(double value) const;
+    void takeTypedText(const QString& text);
+
+    int decimals_;
+    double minimum_ = std::numeric_limits<double>::lowest();
+    double maximum_ = std::numeric_limits<double>::max();
+    double value_ = 0;
+};
+
+// A whole-number field for counts beyond what QSpinBox holds (the recipe editor's portions reach 10000000000).
+class WholeNumberField final : public DecimalField {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WholeNumberField)
+
+public:
+    WholeNumberField(double minimum, double maximum, const QLocale& locale, QWidget* parent = nullptr);
 };
 
 } // namespace tw

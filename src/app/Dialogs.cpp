@@ -12,13 +12,13 @@ namespace tw {
 
 namespace {
 
-QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter, const QString& defaultSuffix) {
+QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const Dialogs::FileDialog& wanted) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(wanted.filter);
+    dialog.setDefaultSuffix(wanted.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !wanted.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -36,11 +36,22 @@ void germanButtons(QMessageBox& box) {
     }
 }
 
+QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
+    switch (icon) {
+    case Dialogs::Icon::Information:
+        return QMessageBox::Information;
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::Error:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
 } // namespace
 
-Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    parent);
+Dialogs::Answer QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     germanButtons(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -52,24 +63,18 @@ Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& title, const
     }
 }
 
-void QtDialogs::information(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+void QtDialogs::message(QWidget* parent, Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
     germanButtons(box);
     box.exec();
 }
 
-void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    germanButtons(box);
-    box.exec();
+QString QtDialogs::openFileName(QWidget* parent, const FileDialog& dialog) {
+    return chooseFile(parent, QFileDialog::AcceptOpen, dialog);
 }
 
-QString QtDialogs::openFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
-    return chooseFile(parent, QFileDialog::AcceptOpen, filter, defaultSuffix);
-}
-
-QString QtDialogs::saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
-    return chooseFile(parent, QFileDialog::AcceptSave, filter, defaultSuffix);
+QString QtDialogs::saveFileName(QWidget* parent, const FileDialog& dialog) {
+    return chooseFile(parent, QFileDialog::AcceptSave, dialog);
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter& printer) {

@@ -8,40 +8,54 @@ class QWidget;
 
 namespace tw {
 
-// Every modal question of the program goes through this interface, so that tests can answer it.
+// Every modal question of the program goes through this interface, so that tests can answer it: message boxes,
+// the file dialogs, the printer set-up and the program's own dialogs.
 class Dialogs {
 public:
     enum class Answer { Yes, No, Cancel };
+    enum class Icon { Information, Question, Error };
+
+    // What a file dialog offers: a name filter such as "Tellerwerk Datei (*.zat)", the suffix added to a name
+    // without one, and whether a save dialog asks before it replaces a file.
+    struct FileDialog {
+        QString filter;
+        QString defaultSuffix;
+        bool confirmOverwrite = false;
+        bool operator==(const FileDialog&) const = default;
+    };
 
     virtual ~Dialogs() = default;
 
-    // A question with the buttons Yes, No and Cancel and the error icon.
-    virtual Answer question(QWidget* parent, const QString& title, const QString& text) = 0;
-    // A message with the information icon and no title of its own.
-    virtual void information(QWidget* parent, const QString& text) = 0;
-    // A message with the error icon and an OK button; an empty title gives a box without a title of its own.
-    virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question with the buttons Yes, No and Cancel. An empty title gives a box without a title of its own.
+    virtual Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
+    // A message with an OK button. An empty title gives a box without a title of its own.
+    virtual void message(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
 
-    // The file dialogs of the document commands; an empty text when the user cancels. The open dialog also
-    // accepts the name of a file that does not exist, the save dialog replaces a file without asking.
-    virtual QString openFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;
+    // The file dialogs; an empty text when the user cancels. The open dialog also accepts the name of a file that
+    // does not exist.
+    virtual QString openFileName(QWidget* parent, const FileDialog& dialog) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileDialog& dialog) = 0;
 
     // The platform's printer set-up; true when the user confirmed the choice, which `printer` then holds.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
 
     // Shows one of the program's own dialogs modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog& dialog) = 0;
+
+    // The messages of the program, by kind.
+    void information(QWidget* parent, const QString& text) { message(parent, Icon::Information, {}, text); }
+    void error(QWidget* parent, const QString& title, const QString& text) {
+        message(parent, Icon::Error, title, text);
+    }
 };
 
 // The real message boxes and dialogs of the platform.
 class QtDialogs final : public Dialogs {
 public:
-    Answer question(QWidget* parent, const QString& title, const QString& text) override;
-    void information(QWidget* parent, const QString& text) override;
-    void error(QWidget* parent, const QString& title, const QString& text) override;
-    QString openFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
-    QString saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
+    Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    void message(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    QString openFileName(QWidget* parent, const FileDialog& dialog) override;
+    QString saveFileName(QWidget* parent, const FileDialog& dialog) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     int exec(QDialog& dialog) override;
 };

@@ -17,7 +17,8 @@ constexpr int cellsPerColumn = 5; // label, name, VAT rate, target ratio, gap
 
 } // namespace
 
-GroupSettingsPage::GroupSettingsPage(Gruppentabelle& gruppen, QWidget* parent) : QTabWidget(parent), gruppen_(gruppen) {
+GroupSettingsPage::GroupSettingsPage(Gruppentabelle& gruppen, const QLocale& locale, QWidget* parent)
+    : QTabWidget(parent), gruppen_(gruppen), locale_(locale) {
     addTab(createTab(0), QStringLiteral("Speisen-Gruppen"));
     addTab(createTab(Gruppentabelle::ersteGetraenkegruppe), QStringLiteral("Getränke-Gruppen"));
     showGruppen();
@@ -60,8 +61,8 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
     auto* label = new QLabel(QStringLiteral("Gruppe %1:").arg(number), tab);
     Row& fields = rows_.at(nr);
     fields.name = new QLineEdit(tab);
-    fields.mwst = new DecimalField(tab);
-    fields.we = new DecimalField(tab);
+    fields.mwst = new DecimalField(2, locale_, tab);
+    fields.we = new DecimalField(2, locale_, tab);
     label->setBuddy(fields.name);
     fields.mwst->setAccessibleName(QStringLiteral("MwSt-Satz Gruppe %1").arg(number));
     fields.we->setAccessibleName(QStringLiteral("Soll-Wareneinsatzquote Gruppe %1").arg(number));
@@ -72,9 +73,9 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
 
     connect(fields.name, &QLineEdit::textChanged, this,
             [this, nr](const QString& text) { gruppen_.SetGruppe(nr, text); });
-    connect(fields.mwst, &QDoubleSpinBox::valueChanged, this,
+    connect(fields.mwst, &DecimalField::valueChanged, this,
             [this, nr](double value) { gruppen_.SetGruppeMwst(nr, value); });
-    connect(fields.we, &QDoubleSpinBox::valueChanged, this,
+    connect(fields.we, &DecimalField::valueChanged, this,
             [this, nr](double value) { gruppen_.SetGruppeWE(nr, value); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/gruppentabelle.h"
 
+#include <QLocale>
 #include <QTabWidget>
 
 #include <array>
@@ -21,7 +22,7 @@ class GroupSettingsPage final : public QTabWidget {
     Q_DISABLE_COPY_MOVE(GroupSettingsPage)
 
 public:
-    explicit GroupSettingsPage(Gruppentabelle& gruppen, QWidget* parent = nullptr);
+    GroupSettingsPage(Gruppentabelle& gruppen, const QLocale& locale, QWidget* parent = nullptr);
 
     // Shows the group table again, after it was replaced as a whole (a data file was read).
     void showGruppen();
@@ -41,6 +42,7 @@ private:
     void addRow(QGridLayout* grid, int nr, int row, int column);
 
     Gruppentabelle& gruppen_;
+    QLocale locale_;
     std::array<Row, Gruppentabelle::anzahl> rows_;
 };
 

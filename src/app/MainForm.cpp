@@ -1,31 +1,25 @@
 #include "app/MainForm.h"
 
 #include "app/AboutBox.h"
-#include "app/DatePicker.h"
 #include "app/GroupSettingsPage.h"
 #include "app/ProgramInfo.h"
+#include "app/TabPage.h"
 #include "app/ToolbarIcons.h"
-#include "catalogue/ReportListView.h"
-#include "catalogue/SearchBar.h"
-#include "catalogue/lists.h"
+#include "catalogue/RezeptePage.h"
+#include "catalogue/ZutatenPage.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
+#include "sales/AuswertungPage.h"
+#include "sales/VerkaeufePage.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -33,57 +27,28 @@ namespace tw {
 
 namespace {
 
-const QString fileFilter = QStringLiteral("Tellerwerk Datei (*.zat)");
-const QString fileSuffix = QStringLiteral("zat");
-
-// The window whose dialogs show a block of memory that could not be allocated.
-TMainForm* memoryErrorWindow = nullptr;
-
-QAction* createAction(QObject* parent, const QString& objectName, const QString& text, const QKeySequence& shortcut) {
-    auto* action = new QAction(text, parent);
-    action->setObjectName(objectName);
-    action->setShortcut(shortcut);
-    return action;
-}
+const Dialogs::FileDialog dataFileDialog{QStringLiteral("Tellerwerk Datei (*.zat)"), QStringLiteral("zat")};
 
 } // namespace
 
-TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), arguments_(std::move(arguments)) {
-    memoryErrorWindow = this;
-    setMemoryErrorHandler(&TMainForm::showMemoryError);
-
+TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), arguments_(std::move(arguments)),
+      context_{daten_, *dialogs_, locale, this, [this] { ListRezepte(); }, [this] { commit(); }} {
+    setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();
     createMenus();
     createToolBar();
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    gruppenSeite = new GroupSettingsPage(daten_.gruppen);
-    PageControl1->addTab(gruppenSeite, QStringLiteral("Stammdaten"));
-    PageControl1->addTab(createZutatenTab(), QStringLiteral("Zutaten"));
-    PageControl1->addTab(createRezepteTab(), QStringLiteral("Rezepte"));
-    PageControl1->addTab(createVerkaeufeTab(), QStringLiteral("Verkäufe"));
-    PageControl1->addTab(new QWidget, QStringLiteral("Auswertung"));
-    PageControl1->setCurrentIndex(Zutaten);
-    // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);
-    setCentralWidget(PageControl1);
+    createTabs();
     resize(980, 660);
 
     maincap = windowTitle();
-    LoadZutaten();
+    context_.run([this] { LoadZutaten(); });
 
-    AboutBox = new TAboutBox(this);
+    aboutBox = new TAboutBox(this);
 }
 
-TMainForm::~TMainForm() {
-    if (memoryErrorWindow == this) {
-        memoryErrorWindow = nullptr;
-        setMemoryErrorHandler(nullptr);
-    }
-}
+TMainForm::~TMainForm() = default;
 
 QPrinter& TMainForm::printer() {
     if (!printer_)
@@ -91,53 +56,55 @@ QPrinter& TMainForm::printer() {
     return *printer_;
 }
 
-void TMainForm::createActions() {
-    Neu1 = createAction(this, QStringLiteral("Neu1"), QStringLiteral("&Neu..."), QKeySequence(Qt::CTRL | Qt::Key_N));
-    Neu1->setIcon(toolbaricons::neu());
-    Neu1->setToolTip(QStringLiteral("Neu"));
-    ffnen1 =
-        createAction(this, QStringLiteral("ffnen1"), QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    ffnen1->setIcon(toolbaricons::oeffnen());
-    ffnen1->setToolTip(QStringLiteral("Öffnen"));
-    Speichern1 = createAction(this, QStringLiteral("Speichern1"), QStringLiteral("&Speichern"),
-                              QKeySequence(Qt::CTRL | Qt::Key_S));
-    Speichern1->setIcon(toolbaricons::speichern());
-    Speichern1->setToolTip(QStringLiteral("Speichern"));
-    Speichernunter1 = createAction(this, QStringLiteral("Speichernunter1"), QStringLiteral("Speichern &unter..."),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Speichernunter1->setIcon(toolbaricons::speichernUnter());
-    Speichernunter1->setToolTip(QStringLiteral("Speichern unter..."));
-    Druckereinrichten1 =
-        createAction(this, QStringLiteral("Druckereinrichten1"), QStringLiteral("&Drucker einrichten..."), {});
-    Drucken1 =
-        createAction(this, QStringLiteral("Drucken1"), QStringLiteral("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    Drucken1->setIcon(toolbaricons::drucken());
-    DruckenBtn = createAction(this, QStringLiteral("DruckenBtn"), QStringLiteral("Drucken"), {});
-    DruckenBtn->setIcon(toolbaricons::drucken());
-    DruckenBtn->setToolTip(QStringLiteral("Drucken"));
-    Beenden1 =
-        createAction(this, QStringLiteral("Beenden1"), QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    ber1 = createAction(this, QStringLiteral("ber1"), QStringLiteral("Ü&ber..."), {});
+QAction* TMainForm::commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
+                                  void (TMainForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this, context_.command([this, handler] { (this->*handler)(); }));
+    return action;
+}
 
-    connect(Neu1, &QAction::triggered, this, &TMainForm::Neu1Click);
-    connect(ffnen1, &QAction::triggered, this, &TMainForm::ffnen1Click);
-    connect(Speichern1, &QAction::triggered, this, &TMainForm::Speichern1Click);
-    connect(Speichernunter1, &QAction::triggered, this, &TMainForm::Speichernunter1Click);
-    connect(Druckereinrichten1, &QAction::triggered, this, &TMainForm::Druckereinrichten1Click);
-    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
-    connect(ber1, &QAction::triggered, this, &TMainForm::ber1Click);
+void TMainForm::createActions() {
+    newAction =
+        commandAction("Neu1", QStringLiteral("&Neu..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Neu1Click);
+    newAction->setIcon(toolbaricons::neu());
+    newAction->setToolTip(QStringLiteral("Neu"));
+    openAction = commandAction("ffnen1", QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                               &TMainForm::ffnen1Click);
+    openAction->setIcon(toolbaricons::oeffnen());
+    openAction->setToolTip(QStringLiteral("Öffnen"));
+    saveAction = commandAction("Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                               &TMainForm::Speichern1Click);
+    saveAction->setIcon(toolbaricons::speichern());
+    saveAction->setToolTip(QStringLiteral("Speichern"));
+    saveAsAction = commandAction("Speichernunter1", QStringLiteral("Speichern &unter..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::Speichernunter1Click);
+    saveAsAction->setIcon(toolbaricons::speichernUnter());
+    saveAsAction->setToolTip(QStringLiteral("Speichern unter..."));
+    printerSetupAction = commandAction("Druckereinrichten1", QStringLiteral("&Drucker einrichten..."), {},
+                                       &TMainForm::Druckereinrichten1Click);
+    printAction = commandAction("Drucken1", QStringLiteral("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    printAction->setIcon(toolbaricons::drucken());
+    printButtonAction = commandAction("DruckenBtn", QStringLiteral("Drucken"), {}, nullptr);
+    printButtonAction->setIcon(toolbaricons::drucken());
+    printButtonAction->setToolTip(QStringLiteral("Drucken"));
+    quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, &TMainForm::ber1Click);
 }
 
 void TMainForm::createMenus() {
-    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
-    Datei1->setObjectName(QStringLiteral("Datei1"));
-    Datei1->addActions({Neu1, ffnen1, Speichern1, Speichernunter1});
-    Datei1->addSeparator();
-    Datei1->addActions({Druckereinrichten1, Drucken1});
-    Datei1->addSeparator();
-    Datei1->addAction(Beenden1);
-    connect(Datei1, &QMenu::aboutToShow, this, &TMainForm::Datei1Click);
-    menuBar()->addAction(ber1);
+    fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    fileMenu->setObjectName(QStringLiteral("Datei1"));
+    fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
+    fileMenu->addSeparator();
+    fileMenu->addActions({printerSetupAction, printAction});
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
+    connect(fileMenu, &QMenu::aboutToShow, this, &TMainForm::Datei1Click);
+    menuBar()->addAction(aboutAction);
 }
 
 void TMainForm::createToolBar() {
@@ -146,132 +113,62 @@ void TMainForm::createToolBar() {
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
-    bar->addActions({Neu1, ffnen1, Speichern1, Speichernunter1, DruckenBtn});
+    bar->addActions({newAction, openAction, saveAction, saveAsAction, printButtonAction});
 }
 
-QWidget* TMainForm::createZutatenTab() {
-    auto* tab = new QWidget;
-    ListView1 = new ReportListView(tab);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setTable({zutatenSpalten(), {}});
-    auto* search = new SearchBar(*ListView1, tab);
-    nameSearchBar(search, QStringLiteral("SuchEd"), QStringLiteral("SuchenBtn"), QStringLiteral("WeitersuchenBtn"));
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(ListView1);
-    layout->addWidget(search);
-    return tab;
-}
-
-QWidget* TMainForm::createRezepteTab() {
-    auto* tab = new QWidget;
-    FilterCombo = createFilterCombo(QStringLiteral("FilterCombo"));
-    ListView2 = new ReportListView(tab);
-    ListView2->setObjectName(QStringLiteral("ListView2"));
-    ListView2->setTable({rezepteSpalten(), {}});
-    auto* search = new SearchBar(*ListView2, tab);
-    nameSearchBar(search, QStringLiteral("SuchEd2"), QStringLiteral("SuchBtn2"), QStringLiteral("WeiterSuchenBtn2"));
-
-    auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), tab);
-    filterLabel->setBuddy(FilterCombo);
-    auto* top = new QHBoxLayout;
-    top->addWidget(filterLabel);
-    top->addWidget(FilterCombo);
-    top->addStretch();
-    auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(top);
-    layout->addWidget(ListView2);
-    layout->addWidget(search);
-    connect(FilterCombo, &QComboBox::currentIndexChanged, this, &TMainForm::ListRezepte);
-    return tab;
-}
-
-QWidget* TMainForm::createVerkaeufeTab() {
-    auto* tab = new QWidget;
-    FilterCombo2 = createFilterCombo(QStringLiteral("FilterCombo2"));
-    DateTimePicker3 = new DatePicker(tab);
-    DateTimePicker3->setObjectName(QStringLiteral("DateTimePicker3"));
-    DateTimePicker3->setDate(QDate::currentDate());
-    ListView3 = new ReportListView(tab);
-    ListView3->setObjectName(QStringLiteral("ListView3"));
-    ListView3->setTable({verkaeufeSpalten(), {}});
-    auto* search = new SearchBar(*ListView3, tab);
-    nameSearchBar(search, QStringLiteral("SuchEd3"), QStringLiteral("SuchBtn3"), QStringLiteral("WeiterSuchenBtn3"));
-
-    auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), tab);
-    filterLabel->setBuddy(FilterCombo2);
-    auto* dayLabel = new QLabel(QStringLiteral("Anzeigen für diesen Tag:"), tab);
-    dayLabel->setBuddy(DateTimePicker3);
-    auto* top = new QHBoxLayout;
-    top->addWidget(filterLabel);
-    top->addWidget(FilterCombo2);
-    top->addSpacing(24);
-    top->addWidget(dayLabel);
-    top->addWidget(DateTimePicker3);
-    top->addStretch();
-    auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(top);
-    layout->addWidget(ListView3);
-    layout->addWidget(search);
-    connect(FilterCombo2, &QComboBox::currentIndexChanged, this, &TMainForm::ListRezepte);
-    connect(DateTimePicker3, &QDateEdit::dateChanged, this, &TMainForm::ListRezepte);
-    return tab;
-}
-
-QComboBox* TMainForm::createFilterCombo(const QString& objectName) {
-    auto* box = new QComboBox;
-    box->setObjectName(objectName);
-    box->setMinimumContentsLength(20);
-    box->setMaxVisibleItems(20);
-    box->addItem(QStringLiteral("Alle"));
-    box->setCurrentIndex(0);
-    return box;
-}
-
-void TMainForm::nameSearchBar(SearchBar* bar, const QString& edit, const QString& suchen, const QString& weitersuchen) {
-    bar->edit()->setObjectName(edit);
-    bar->suchenButton()->setObjectName(suchen);
-    bar->weitersuchenButton()->setObjectName(weitersuchen);
+void TMainForm::createTabs() {
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    groupPage = new GroupSettingsPage(daten_.gruppen, context_.locale);
+    tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
+    pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_),
+             new AuswertungPage(context_)};
+    const QStringList captions{QStringLiteral("Zutaten"), QStringLiteral("Rezepte"), QStringLiteral("Verkäufe"),
+                               QStringLiteral("Auswertung")};
+    for (int i = 0; i < pages.size(); ++i)
+        tabs->addTab(pages.at(i), captions.at(i));
+    tabs->setCurrentIndex(Zutaten);
+    // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
+    connect(tabs, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);
+    setCentralWidget(tabs);
 }
 
 void TMainForm::ListRezepte() {
-    const QLocale locale;
-    ListView1->setTable(zutatenTabelle(daten_, locale));
-    ListView2->setTable(rezepteTabelle(daten_, FilterCombo->currentIndex(), locale));
-    ListView3->setTable(verkaeufeTabelle(daten_, FilterCombo2->currentIndex(), DateTimePicker3->date(), locale));
-    const QStringList entries = filterEntries(daten_.gruppen);
-    for (QComboBox* box : {FilterCombo, FilterCombo2}) {
-        const QSignalBlocker blocker(box);
-        const int selected = box->currentIndex();
-        box->clear();
-        box->addItems(entries);
-        box->setCurrentIndex(selected);
-    }
+    for (TabPage* page : std::as_const(pages))
+        page->refill();
 }
 
 void TMainForm::SaveZutaten() {
-    saveDataFile(workingCopyPath(true));
+    if (workingCopyWritable)
+        saveDataFile(workingCopyPath(true));
+}
+
+void TMainForm::commit() {
+    ListRezepte();
+    SaveZutaten();
 }
 
 void TMainForm::showError(const QString& message) {
     dialogs_->error(this, QStringLiteral("Tellerwerk"), message);
 }
 
-void TMainForm::showMemoryError(const QString& message) {
-    if (memoryErrorWindow)
-        memoryErrorWindow->dialogs_->error(memoryErrorWindow, QString(), message);
-}
-
-// Reads the working copy. A damaged one is set aside first, so that the next write does not destroy it.
+// Reads the working copy. A damaged one is set aside first, so that the next write does not destroy it; when it
+// cannot be set aside, it is not written during this run.
 void TMainForm::LoadZutaten() {
     const QString path = workingCopyPath(false);
     const FileResult result = LoadOptionsFile(daten_, path);
     if (result.ok()) {
         dataReplaced();
     } else if (result.status == FileResult::Status::Failed) {
-        const QString kept = keepDamagedWorkingCopy(path);
-        showError(kept.isEmpty() ? result.message
-                                 : QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
-                                       .arg(result.message, QDir::toNativeSeparators(kept)));
+        const QString kept = keepDamagedWorkingCopy(path, QDateTime::currentDateTime());
+        workingCopyWritable = !kept.isEmpty();
+        showError(workingCopyWritable
+                      ? QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
+                            .arg(result.message, QDir::toNativeSeparators(kept))
+                      : QStringLiteral("%1\n\nDie beschädigte Arbeitskopie „%2“ konnte nicht beiseitegelegt werden. "
+                                       "Sie wird in dieser Sitzung nicht überschrieben; Ihre Änderungen sichern Sie "
+                                       "mit „Speichern unter...“.")
+                            .arg(result.message, QDir::toNativeSeparators(path)));
     }
     setFileName({});
 }
@@ -300,7 +197,7 @@ void TMainForm::saveDataFile(const QString& path) {
 }
 
 void TMainForm::dataReplaced() {
-    gruppenSeite->showGruppen();
+    groupPage->showGruppen();
     ListRezepte();
 }
 
@@ -313,7 +210,7 @@ void TMainForm::setFileName(const QString& path) {
 }
 
 bool TMainForm::confirm(const QString& title, const QString& text) {
-    return dialogs_->question(this, title, text) == Dialogs::Answer::Yes;
+    return dialogs_->question(this, Dialogs::Icon::Error, title, text) == Dialogs::Answer::Yes;
 }
 
 void TMainForm::Neu1Click() {
@@ -332,7 +229,7 @@ void TMainForm::ffnen1Click() {
                  QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
                                 "Öffnen einer anderen Datei verloren! Trotzdem öffnen?")))
         return;
-    const QString path = dialogs_->openFileName(this, fileFilter, fileSuffix);
+    const QString path = dialogs_->openFileName(this, dataFileDialog);
     if (!path.isEmpty())
         openDataFile(path);
 }
@@ -345,7 +242,7 @@ void TMainForm::Speichern1Click() {
 }
 
 void TMainForm::Speichernunter1Click() {
-    const QString path = dialogs_->saveFileName(this, fileFilter, fileSuffix);
+    const QString path = dialogs_->saveFileName(this, dataFileDialog);
     if (path.isEmpty())
         return;
     saveDataFile(path);
@@ -353,7 +250,7 @@ void TMainForm::Speichernunter1Click() {
 }
 
 void TMainForm::Datei1Click() {
-    Drucken1->setEnabled(PageControl1->currentIndex() > Stammdaten);
+    printAction->setEnabled(tabs->currentIndex() > Stammdaten);
 }
 
 void TMainForm::Druckereinrichten1Click() {
@@ -361,23 +258,25 @@ void TMainForm::Druckereinrichten1Click() {
 }
 
 void TMainForm::ber1Click() {
-    dialogs_->exec(*AboutBox);
+    dialogs_->exec(*aboutBox);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (first)
+    if (shownOnce)
         return;
-    first = true;
+    shownOnce = true;
     if (!arguments_.isEmpty())
-        openDataFile(arguments_.constFirst());
+        context_.run([this] { openDataFile(arguments_.constFirst()); });
 }
 
 // Closing saves the open data file, if any, and then the working copy, without asking.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!afilename_.isEmpty())
-        saveDataFile(afilename_);
-    SaveZutaten();
+    context_.run([this] {
+        if (!afilename_.isEmpty())
+            saveDataFile(afilename_);
+        SaveZutaten();
+    });
     QMainWindow::closeEvent(event);
 }
 

@@ -1,29 +1,30 @@
 #pragma once
 
 #include "app/Dialogs.h"
+#include "app/PageContext.h"
 #include "core/datenbestand.h"
 
+#include <QList>
+#include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <memory>
 
 class QAction;
-class QComboBox;
 class QMenu;
 class QPrinter;
 class QTabWidget;
 
 namespace tw {
 
-class DatePicker;
 class GroupSettingsPage;
-class ReportListView;
-class SearchBar;
 class TAboutBox;
+class TabPage;
 
 // The main window: owns all data of the business for the life of the program, shows it on five tabs and runs
-// the document commands. Every modal question goes through `dialogs`.
+// the document commands. The tabs that show data are pages of their own; every modal question goes through
+// `dialogs`.
 class TMainForm final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMainForm)
@@ -33,8 +34,10 @@ public:
     enum Tab { Stammdaten, Zutaten, Rezepte, Verkaeufe, Auswertung };
 
     // Builds the window and reads the working copy. `arguments` are the command-line arguments after the
-    // program's name; the first names a data file that is opened when the window is first shown.
-    TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, QWidget* parent = nullptr);
+    // program's name; the first names a data file that is opened when the window is first shown. Numbers, dates
+    // and sorting follow `locale`.
+    TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     Datenbestand& daten() { return daten_; }
@@ -44,12 +47,12 @@ public:
     // The full path of the open data file; empty when the working data belongs to no file.
     const QString& afilename() const { return afilename_; }
 
-    // Rebuilds the three main lists and both filter boxes from the data in memory.
+    // Rebuilds the lists and filter boxes of every page from the data in memory.
     void ListRezepte();
     // Rewrites the working copy in the data folder.
     void SaveZutaten();
-    // Shows an error in the box titled "Tellerwerk".
-    void showError(const QString& message);
+    // The ending of every command that changes data: the lists are refilled and the working copy is written.
+    void commit();
 
     void Neu1Click();
     void ffnen1Click();
@@ -67,49 +70,44 @@ private:
     void createActions();
     void createMenus();
     void createToolBar();
-    QWidget* createZutatenTab();
-    QWidget* createRezepteTab();
-    QWidget* createVerkaeufeTab();
-    QComboBox* createFilterCombo(const QString& objectName);
-    void nameSearchBar(SearchBar* bar, const QString& edit, const QString& suchen, const QString& weitersuchen);
+    void createTabs();
+    QAction* commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
+                           void (TMainForm::*handler)());
 
     void LoadZutaten();
     void openDataFile(const QString& path);
     void saveDataFile(const QString& path);
     void dataReplaced();
     void setFileName(const QString& path);
+    void showError(const QString& message);
     bool confirm(const QString& title, const QString& text);
-
-    static void showMemoryError(const QString& message);
 
     std::unique_ptr<Dialogs> dialogs_;
     QStringList arguments_;
     Datenbestand daten_;
+    PageContext context_;
     std::unique_ptr<QPrinter> printer_;
     QString maincap;
     QString afilename_;
-    bool first = false;
+    bool shownOnce = false;
+    // False when a damaged working copy could not be set aside: it is then never overwritten during this run.
+    bool workingCopyWritable = true;
 
-    QTabWidget* PageControl1 = nullptr;
-    GroupSettingsPage* gruppenSeite = nullptr;
-    ReportListView* ListView1 = nullptr;
-    ReportListView* ListView2 = nullptr;
-    ReportListView* ListView3 = nullptr;
-    QComboBox* FilterCombo = nullptr;
-    QComboBox* FilterCombo2 = nullptr;
-    DatePicker* DateTimePicker3 = nullptr;
-    TAboutBox* AboutBox = nullptr;
+    QTabWidget* tabs = nullptr;
+    GroupSettingsPage* groupPage = nullptr;
+    QList<TabPage*> pages;
+    TAboutBox* aboutBox = nullptr;
 
-    QMenu* Datei1 = nullptr;
-    QAction* Neu1 = nullptr;
-    QAction* ffnen1 = nullptr;
-    QAction* Speichern1 = nullptr;
-    QAction* Speichernunter1 = nullptr;
-    QAction* Druckereinrichten1 = nullptr;
-    QAction* Drucken1 = nullptr;
-    QAction* DruckenBtn = nullptr;
-    QAction* Beenden1 = nullptr;
-    QAction* ber1 = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* printerSetupAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* printButtonAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* aboutAction = nullptr;
 };
 
 } // namespace tw

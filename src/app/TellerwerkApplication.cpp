@@ -3,8 +3,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <exception>
-
 namespace tw {
 
 TellerwerkApplication::TellerwerkApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,16 +10,6 @@ TellerwerkApplication::TellerwerkApplication(int& argc, char** argv) : QApplicat
     if (qtTexts_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTexts_);
-}
-
-bool TellerwerkApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        if (errorHandler_)
-            errorHandler_(QString::fromLocal8Bit(error.what()));
-        return false;
-    }
 }
 
 } // namespace tw

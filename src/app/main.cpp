@@ -2,12 +2,13 @@
 #include "app/MainForm.h"
 #include "app/TellerwerkApplication.h"
 
+#include <QLocale>
+
 #include <memory>
 
 int main(int argc, char** argv) {
     tw::TellerwerkApplication app(argc, argv);
-    tw::TMainForm form(std::make_unique<tw::QtDialogs>(), app.arguments().mid(1));
-    app.setErrorHandler([&form](const QString& message) { form.showError(message); });
+    tw::TMainForm form(std::make_unique<tw::QtDialogs>(), app.arguments().mid(1), QLocale::system());
     form.show();
     return app.exec();
 }

@@ -9,8 +9,9 @@
 
 namespace tw {
 
-ReportListView::ReportListView(QWidget* parent) : QTreeView(parent) {
+ReportListView::ReportListView(const QLocale& locale, QWidget* parent) : QTreeView(parent), model_(locale) {
     setModel(&model_);
+    setLocale(locale);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -20,8 +21,8 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setStretchLastSection(false);
-    header()->setSectionsClickable(true);
-    header()->setSortIndicatorShown(true);
+    header()->setSectionsMovable(false);
+    setSortable(true);
     connect(header(), &QHeaderView::sectionClicked, this, &ReportListView::clickColumn);
 }
 
@@ -33,12 +34,49 @@ void ReportListView::setTable(TextTable table) {
     setUpdatesEnabled(true);
 }
 
+void ReportListView::setSortable(bool sortable) {
+    model_.setSortable(sortable);
+    header()->setSectionsClickable(sortable);
+    header()->setSortIndicatorShown(sortable);
+    showSortIndicator();
+}
+
+void ReportListView::setEditableColumns(const QList<int>& columns) {
+    model_.setEditableColumns(columns);
+    setEditTriggers(columns.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::SelectedClicked);
+}
+
 int ReportListView::selectedPosition() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
+int ReportListView::selectedNr() const {
+    const int position = selectedPosition();
+    if (position < 0)
+        return -1;
+    return recordNr(model_.shownRow(position), model_.table().nrColumn());
+}
+
+bool ReportListView::selectRowWithNr(int nr) {
+    const int position = model_.positionOfNr(nr);
+    if (position < 0)
+        return false;
+    selectPosition(position);
+    return true;
+}
+
+void ReportListView::selectPosition(int position) {
+    const QModelIndex index = model_.index(position, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
 void ReportListView::clickColumn(int column) {
+    if (!model_.sortable())
+        return;
     SortState state = model_.sortState();
     state.click(column);
     model_.setSortState(state);
@@ -73,6 +111,8 @@ void ReportListView::applyColumns() {
 }
 
 void ReportListView::showSortIndicator() {
+    if (!model_.sortable())
+        return;
     header()->setSortIndicator(model_.sortState().column,
                                model_.sortedAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }

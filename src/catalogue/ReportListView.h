@@ -7,8 +7,9 @@
 namespace tw {
 
 // A report-style list of a table of texts: whole-row single selection, column widths from the table (widened where
-// the caption would not fit) with width-0 columns hidden, sorting by a click on a column header, and a search that
-// brings the found row into view.
+// the caption would not fit) with width-0 columns hidden, header sections in the table's order, sorting by a click
+// on a column header where the list is sortable, and a search that brings the found row into view. Commands map
+// the selected row to its record through the row's "Nr" cell.
 class ReportListView final : public QTreeView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportListView)
@@ -17,14 +18,25 @@ public:
     // How far below the top of the list a found row is shown.
     static constexpr int searchRowOffset = 50;
 
-    explicit ReportListView(QWidget* parent = nullptr);
+    explicit ReportListView(const QLocale& locale, QWidget* parent = nullptr);
 
-    // Replaces the rows with redrawing suspended; the rows are shown in the current sort order, none selected.
+    // Replaces the rows with redrawing suspended; the rows are shown in the current order, none selected.
     void setTable(TextTable table);
     const ReportListModel& listModel() const { return model_; }
 
+    // A list that is not sortable shows its rows in record order and ignores header clicks; switching sorting
+    // on again sorts by the state the list had.
+    void setSortable(bool sortable);
+    // Lets the user edit the cells of these columns in place (double click, F2 or a click on the selected row).
+    void setEditableColumns(const QList<int>& columns);
+
     // The position of the selected row in the order shown, or −1.
     int selectedPosition() const;
+    // The "Nr" of the selected row, or −1 when no row is selected.
+    int selectedNr() const;
+    // Selects the row whose "Nr" is `nr` wherever it is shown and scrolls it into view; false when there is none.
+    bool selectRowWithNr(int nr);
+    void selectPosition(int position);
 
     // A click on a column header: updates the sort state and sorts the rows.
     void clickColumn(int column);

@@ -8,9 +8,12 @@
 
 namespace tw {
 
-SearchBar::SearchBar(ReportListView& list, QWidget* parent)
+SearchBar::SearchBar(ReportListView& list, const Names& names, QWidget* parent)
     : QWidget(parent), edit_(new QLineEdit(this)), suchen_(new QPushButton(QStringLiteral("Suchen"), this)),
       weitersuchen_(new QPushButton(QStringLiteral("Weitersuchen"), this)) {
+    edit_->setObjectName(QString::fromLatin1(names.edit));
+    suchen_->setObjectName(QString::fromLatin1(names.suchen));
+    weitersuchen_->setObjectName(QString::fromLatin1(names.weitersuchen));
     edit_->setAccessibleName(QStringLiteral("Suchtext"));
     edit_->setPlaceholderText(QStringLiteral("Suchtext"));
     edit_->setMinimumWidth(200);

@@ -16,7 +16,14 @@ class SearchBar final : public QWidget {
     Q_DISABLE_COPY_MOVE(SearchBar)
 
 public:
-    explicit SearchBar(ReportListView& list, QWidget* parent = nullptr);
+    // The object names are those of the search text and of the buttons "Suchen" and "Weitersuchen".
+    struct Names {
+        const char* edit;
+        const char* suchen;
+        const char* weitersuchen;
+    };
+
+    SearchBar(ReportListView& list, const Names& names, QWidget* parent = nullptr);
 
     QLineEdit* edit() const { return edit_; }
     QPushButton* suchenButton() const { return suchen_; }

@@ -16,6 +16,29 @@ bool passesFilter(int filterIndex, int gruppe);
 // The 43 entries of a filter box: "Alle", "Alle Speisen", "Alle Getränke" and the forty group names.
 QStringList filterEntries(const Gruppentabelle& gruppen);
 
+// Column positions of the three lists.
+struct ZutatenSpalte {
+    enum : int { Name, Lieferant, Gruppe, PreisJeEinheit, Gesamtpreis, Menge, Einheit, Nr };
+};
+struct RezepteSpalte {
+    enum : int { Name, Gruppe, EkPreis, KalkVkNetto, KalkVkBrutto, TatsVkNetto, TatsVkBrutto, Db, WeQuote, Nr };
+};
+struct VerkaeufeSpalte {
+    enum : int {
+        Name,
+        Tagesumsatz,
+        Tagesmenge,
+        TagesDb,
+        Monatsumsatz,
+        Monatsmenge,
+        MonatsDb,
+        Jahresumsatz,
+        Jahresmenge,
+        JahresDb,
+        Nr
+    };
+};
+
 // The columns of the three lists, which show before the first refill too.
 QList<TableColumn> zutatenSpalten();
 QList<TableColumn> rezepteSpalten();

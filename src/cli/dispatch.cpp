@@ -3,9 +3,11 @@
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/help.h"
+#include "core/dynaarray.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace tw::cli {
 
@@ -42,17 +44,27 @@ int runCli(const QStringList& arguments) {
         print(stdout, helpText(commands));
         return 0;
     }
+    // A block that could not be allocated makes the command fail; the error line then names the memory.
+    bool outOfMemory = false;
+    const MemoryErrorScope memoryErrors([&outOfMemory](const QString&) { outOfMemory = true; });
+    QString failure;
     try {
         const Command& command = findCommand(commands, arguments);
         const QString output = command.run(parseArguments(arguments.mid(1), command.options));
-        print(stdout, output);
-        return 0;
+        if (!outOfMemory) {
+            print(stdout, output);
+            return 0;
+        }
     } catch (const CliError& error) {
-        QString line = error.message;
-        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        print(stderr, QStringLiteral("tellerwerk-cli: %1\n").arg(line));
-        return errorStatus;
+        failure = error.message;
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     }
+    if (outOfMemory)
+        failure = memoryErrorMessage();
+    failure.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    print(stderr, QStringLiteral("tellerwerk-cli: %1\n").arg(failure));
+    return errorStatus;
 }
 
 } // namespace tw::cli

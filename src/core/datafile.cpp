@@ -137,7 +137,7 @@ FileResult failure(const QString& message) {
 }
 
 QString outOfMemory() {
-    return QStringLiteral("Die Datei konnte nicht gelesen werden: Der Arbeitsspeicher reicht nicht aus.");
+    return QStringLiteral("Die Datei konnte nicht gelesen werden: ") + memoryErrorMessage();
 }
 
 } // namespace
@@ -191,6 +191,8 @@ QByteArray serializeDatenbestand(const Datenbestand& daten) {
 }
 
 FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
+    // A block that cannot be allocated ends the reading; the result says so, in place of the array's message.
+    const MemoryErrorScope reportedInResult([](const QString&) {});
     Reader in(bytes);
 
     const std::uint32_t zutatCount = in.count(zutatMinBytes);

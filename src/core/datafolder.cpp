@@ -25,11 +25,20 @@ QString workingCopyPath(bool createFolder) {
     return GetProgramDir(createFolder) + QStringLiteral("zutaten.dat");
 }
 
-QString keepDamagedWorkingCopy(const QString& path) {
-    const QFileInfo info(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString kept = info.dir().filePath(QStringLiteral("zutaten-beschädigt-%1.dat").arg(stamp));
-    return QFile::rename(path, kept) ? kept : QString();
+QString keepDamagedWorkingCopy(const QString& path, const QDateTime& now) {
+    constexpr int attempts = 100;
+    const QDir folder = QFileInfo(path).dir();
+    const QString stem = QStringLiteral("zutaten-beschädigt-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        const QString name = attempt == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(attempt);
+        const QString kept = folder.filePath(name + QStringLiteral(".dat"));
+        if (QFileInfo::exists(kept))
+            continue;
+        if (QFile::rename(path, kept) || QFile::copy(path, kept))
+            return kept;
+        return {};
+    }
+    return {};
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace tw {
@@ -12,9 +13,10 @@ QString GetProgramDir(bool create);
 // The working copy "zutaten.dat" in the data folder.
 QString workingCopyPath(bool createFolder);
 
-// Renames a working copy that could not be read to "zutaten-beschädigt-JJJJMMTT-hhmmss.dat" beside it, so that
-// the next write of the working copy does not destroy what may still be recovered from it. Returns the new
-// path, or the empty text when it could not be renamed.
-QString keepDamagedWorkingCopy(const QString& path);
+// Sets a working copy that could not be read aside as "zutaten-beschädigt-JJJJMMTT-hhmmss.dat" beside it (with
+// "-2", "-3", … when that name is taken), so that the next write of the working copy does not destroy what may
+// still be recovered from it: renamed, or copied when it cannot be renamed. Returns the new path, or the empty
+// text when neither worked.
+QString keepDamagedWorkingCopy(const QString& path, const QDateTime& now);
 
 } // namespace tw

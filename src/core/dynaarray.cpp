@@ -5,18 +5,31 @@
 namespace tw {
 
 namespace {
+
 void writeToStderr(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
-MemoryErrorHandler memoryErrorHandler = &writeToStderr;
+
+MemoryErrorHandler& currentHandler() {
+    static MemoryErrorHandler handler = &writeToStderr;
+    return handler;
+}
+
 } // namespace
 
-void setMemoryErrorHandler(MemoryErrorHandler handler) {
-    memoryErrorHandler = handler ? handler : &writeToStderr;
+MemoryErrorScope::MemoryErrorScope(MemoryErrorHandler handler)
+    : previous_(std::exchange(currentHandler(), std::move(handler))) {}
+
+MemoryErrorScope::~MemoryErrorScope() {
+    currentHandler() = std::move(previous_);
 }
 
 void reportMemoryError(const QString& message) {
-    memoryErrorHandler(message);
+    currentHandler()(message);
+}
+
+QString memoryErrorMessage() {
+    return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
 }
 
 BlockAllocator& BlockAllocator::system() {

@@ -5,16 +5,33 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <utility>
 
 namespace tw {
 
-// Receives the message of a block that could not be allocated. The window shows it in a message box;
-// without one it goes to stderr.
-using MemoryErrorHandler = void (*)(const QString& message);
-void setMemoryErrorHandler(MemoryErrorHandler handler);
+// Receives the message of a block that could not be allocated.
+using MemoryErrorHandler = std::function<void(const QString& message)>;
+
+// Sends the memory errors of the record arrays to `handler` while it lives, so that whoever runs an operation
+// reports them its own way (the window in a message box, the command-line tool in its one error line, reading a
+// file in its result). Scopes nest; without any, the message goes to stderr.
+class MemoryErrorScope final {
+public:
+    explicit MemoryErrorScope(MemoryErrorHandler handler);
+    ~MemoryErrorScope();
+    MemoryErrorScope(const MemoryErrorScope&) = delete;
+    MemoryErrorScope& operator=(const MemoryErrorScope&) = delete;
+
+private:
+    MemoryErrorHandler previous_;
+};
+
 void reportMemoryError(const QString& message);
+
+// The message for an operation that ran out of memory.
+QString memoryErrorMessage();
 
 // Hands out the zero-filled blocks of a TDynaArray. Tests pass their own to make allocations fail.
 class BlockAllocator {

@@ -22,6 +22,12 @@ struct TableColumn {
 struct TextTable {
     QList<TableColumn> columns;
     QList<QStringList> rows;
+
+    // The position of the column captioned "Nr", or −1 when the table has none.
+    int nrColumn() const;
 };
+
+// The record index in a row's "Nr" cell; a text that is not a whole number counts as 0.
+int recordNr(const QStringList& row, int nrColumn);
 
 } // namespace tw

@@ -5,12 +5,6 @@
 
 namespace tw {
 
-namespace {
-
-constexpr int preisSpalte = 3;
-
-} // namespace
-
 TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
     TextTable table;
     table.columns = {
@@ -43,7 +37,7 @@ EditorFill fillEditor(const Datenbestand& daten, const TRezeptRec& rezept, const
 
     EditorInputs inputs;
     for (const QStringList& row : fill.lines.rows)
-        inputs.preisTexte.append(row[preisSpalte]);
+        inputs.preisTexte.append(row[EditorZeileSpalte::Preis]);
     inputs.portionen = fill.portionen;
     inputs.vkBrutto = fill.vkBrutto;
     inputs.gruppe = fill.gruppe;

@@ -8,6 +8,11 @@
 
 namespace tw {
 
+// Column positions of the recipe editor's line list.
+struct EditorZeileSpalte {
+    enum : int { Name, Menge, Einheit, Preis, Nr, Gewichtsverlust };
+};
+
 // The recipe editor's line list for a stored recipe: "Name" 150, "Menge" 75 (general), "Einheit" 75,
 // "Preis" 75 (line cost, fixed(2), 0,00 when it fails), "Nr" and "Gewichtsverlust" hidden.
 TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);

@@ -18,6 +18,11 @@ QStringList kennzahlNamen();
 // The program's short month names, "Jan." to "Dez.", for months 1 to 12.
 QString monatsname(int monat);
 
+// Column positions of the evaluation table: the row's name, then one column per month.
+struct AuswertungSpalte {
+    enum : int { Name, ErsterMonat };
+};
+
 // The evaluation table: "Name" and one column per month from the start month to the end month, 43 rows
 // ("Alle", "Alle Speisen", "Alle Getränke", the forty groups) of fixed(2) figures. `simulation` applies today's
 // prices, recipes and VAT rates to all sales. Nothing when `start` lies after `ende` (or either date is invalid,

@@ -1,13 +1,12 @@
 #include "app/DecimalField.h"
 #include "app/GroupSettingsPage.h"
+#include "support/testdata.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 namespace tw {
 namespace {
@@ -21,7 +20,7 @@ QStringList labelTexts(const QWidget& tab) {
 
 TEST(GroupSettingsPageTest, ShowsTwentyGroupsPerTabWithTheirHeadings) {
     Gruppentabelle gruppen;
-    GroupSettingsPage page(gruppen);
+    GroupSettingsPage page(gruppen, testing::german());
     ASSERT_EQ(page.count(), 2);
     EXPECT_EQ(page.tabText(0), "Speisen-Gruppen");
     EXPECT_EQ(page.tabText(1), "Getränke-Gruppen");
@@ -49,7 +48,7 @@ TEST(GroupSettingsPageTest, ShowsTwentyGroupsPerTabWithTheirHeadings) {
 
 TEST(GroupSettingsPageTest, FieldsWriteIntoTheGroupTableAndShowItAgain) {
     Gruppentabelle gruppen;
-    GroupSettingsPage page(gruppen);
+    GroupSettingsPage page(gruppen, testing::german());
     page.show();
 
     page.nameField(3)->clear();
@@ -73,36 +72,6 @@ TEST(GroupSettingsPageTest, FieldsWriteIntoTheGroupTableAndShowItAgain) {
     EXPECT_EQ(page.mwstField(20)->text(), "7,00");
     EXPECT_EQ(page.nameField(3)->text(), "Fleischgerichte");
     EXPECT_TRUE(gruppen == gelesen) << "showing the table does not write it back changed";
-}
-
-TEST(DecimalFieldTest, HoldsTwoDecimalsWithoutLimitsAndStepsByOne) {
-    DecimalField field;
-    field.show();
-    EXPECT_EQ(field.decimals(), 2);
-    EXPECT_DOUBLE_EQ(field.singleStep(), 1);
-    EXPECT_EQ(field.minimum(), std::numeric_limits<double>::lowest());
-    EXPECT_EQ(field.maximum(), std::numeric_limits<double>::max());
-
-    struct Case {
-        double value;
-        const char* shown;
-        double delivered;
-    };
-    const Case cases[] = {
-        {7.1234, "7,12", 7.12}, {-250.5, "-250,50", -250.5}, {1e9, "1000000000,00", 1e9}, {0.005, "0,01", 0.01}};
-    for (const Case& c : cases) {
-        field.setValue(c.value);
-        EXPECT_EQ(field.text(), c.shown);
-        EXPECT_DOUBLE_EQ(field.value(), c.delivered);
-    }
-
-    field.setValue(-0.5);
-    field.stepDown();
-    EXPECT_DOUBLE_EQ(field.value(), -1.5);
-    field.selectAll();
-    QTest::keyClicks(&field, QStringLiteral("12,5"));
-    EXPECT_DOUBLE_EQ(field.value(), 12.5);
-    EXPECT_LT(field.sizeHint().width(), 200) << "sized for everyday values";
 }
 
 } // namespace

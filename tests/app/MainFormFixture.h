@@ -5,9 +5,11 @@
 #include "catalogue/ReportListView.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
+#include "support/files.h"
+#include "support/testdata.h"
+#include "support/widgets.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@
 
 namespace tw::testing {
 
-// Starts the real main window with scripted dialogs and a data folder of its own for each test.
+// Starts the real main window with scripted dialogs, the German locale and a data folder of its own for each test.
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,41 +29,20 @@ protected:
     TMainForm& start(const QStringList& arguments = {}) {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        form = std::make_unique<TMainForm>(std::move(scripted), arguments);
+        form = std::make_unique<TMainForm>(std::move(scripted), arguments, german());
         form->show();
         return *form;
     }
 
-    template <typename T> T& child(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return *widget;
-    }
+    template <typename T> T& child(const char* name) const { return testing::child<T>(*form, name); }
     ReportListView& list(const char* name) const { return child<ReportListView>(name); }
-
-    // The cells of one column in the order shown.
-    static QStringList shown(const ReportListView& view, int column = 0) {
-        QStringList cells;
-        for (int row = 0; row < view.listModel().rowCount(); ++row)
-            cells.append(view.listModel().shownRow(row).value(column));
-        return cells;
-    }
 
     QString path(const QString& name) const { return home.filePath(name); }
 
-    static void write(const QString& fileName, const QByteArray& bytes) {
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& fileName) {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     static void writeWorkingCopy(const Datenbestand& daten) {
-        write(workingCopyPath(true), serializeDatenbestand(daten));
+        writeFile(workingCopyPath(true), serializeDatenbestand(daten));
     }
-    static QByteArray workingCopy() { return read(workingCopyPath(false)); }
+    static QByteArray workingCopy() { return readFile(workingCopyPath(false)); }
 
     QTemporaryDir home;
     ScriptedDialogs* dialogs = nullptr;

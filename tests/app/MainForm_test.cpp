@@ -1,7 +1,8 @@
 #include "MainFormFixture.h"
+#include "app/AboutBox.h"
 #include "app/DecimalField.h"
 #include "app/GroupSettingsPage.h"
-#include "app/TellerwerkApplication.h"
+#include "app/PageContext.h"
 #include "support/testdata.h"
 
 #include <QDir>
@@ -13,12 +14,14 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <new>
 #include <stdexcept>
 
 namespace tw::testing {
 namespace {
 
 const QString maincap = QStringLiteral("Brenkow Tellerwerk 1.0");
+const QList<Dialogs::FileDialog> dataFileDialogs{{QStringLiteral("Tellerwerk Datei (*.zat)"), QStringLiteral("zat")}};
 
 QString titleWith(const QString& fileName) {
     return maincap + QStringLiteral(" - [") + fileName + QLatin1Char(']');
@@ -67,7 +70,7 @@ protected:
     }
     QString otherFile() {
         const QString name = path(QStringLiteral("anderer.zat"));
-        write(name, otherBusinessBytes());
+        writeFile(name, otherBusinessBytes());
         return name;
     }
     void trigger(const char* action) { child<QAction>(action).trigger(); }
@@ -96,7 +99,7 @@ TEST_F(DocumentTest, FirstStartWithoutWorkingCopyShowsAnEmptyBusiness) {
     }
     EXPECT_TRUE(form->daten().gruppen == Gruppentabelle());
     EXPECT_TRUE(workingCopy().isEmpty()) << "reading never creates the data folder";
-    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_TRUE(dialogs->errors().isEmpty());
 
     form->close();
     EXPECT_EQ(workingCopy(), serializeDatenbestand(Datenbestand()));
@@ -104,9 +107,9 @@ TEST_F(DocumentTest, FirstStartWithoutWorkingCopyShowsAnEmptyBusiness) {
 
 TEST_F(DocumentTest, StartShowsTheWorkingCopy) {
     startWithBusiness();
-    EXPECT_EQ(shown(list("ListView1")), QStringList({"Butter", "Mehl"}));
-    EXPECT_EQ(shown(list("ListView2")), QStringList({"Bier", "Kuchen"}));
-    EXPECT_EQ(shown(list("ListView3")), QStringList({"Bier", "Kuchen"}));
+    EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Butter", "Mehl"}));
+    EXPECT_EQ(shownColumn(list("ListView2")), QStringList({"Bier", "Kuchen"}));
+    EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier", "Kuchen"}));
     auto& filter = child<QComboBox>("FilterCombo");
     ASSERT_EQ(filter.count(), 43);
     EXPECT_EQ(filter.itemText(3 + 7), "Torten");
@@ -117,17 +120,17 @@ TEST_F(DocumentTest, StartShowsTheWorkingCopy) {
 
 TEST_F(DocumentTest, DamagedWorkingCopyIsSetAsideBeforeClosingWritesANewOne) {
     const QByteArray damaged = businessBytes().chopped(3);
-    write(workingCopyPath(true), damaged);
+    writeFile(workingCopyPath(true), damaged);
     start();
-    ASSERT_EQ(dialogs->errors.size(), 1);
-    EXPECT_EQ(dialogs->errors[0].title, "Tellerwerk");
-    EXPECT_TRUE(dialogs->errors[0].text.contains(QStringLiteral("aufbewahrt")))
-        << dialogs->errors[0].text.toStdString();
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(dialogs->errors()[0].title, "Tellerwerk");
+    EXPECT_TRUE(dialogs->errors()[0].text.contains(QStringLiteral("aufbewahrt")))
+        << dialogs->errors()[0].text.toStdString();
 
     form->close();
     const QStringList kept = QDir(GetProgramDir(false)).entryList({QStringLiteral("zutaten-beschädigt-*.dat")});
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(read(QDir(GetProgramDir(false)).filePath(kept[0])), damaged);
+    EXPECT_EQ(readFile(QDir(GetProgramDir(false)).filePath(kept[0])), damaged);
     EXPECT_EQ(workingCopy(), serializeDatenbestand(Datenbestand()));
 }
 
@@ -136,18 +139,18 @@ TEST_F(DocumentTest, FileArgumentThatDoesNotExistIsCreatedAtClose) {
     startWithBusiness({neu});
     EXPECT_EQ(form->windowTitle(), titleWith(neu));
     EXPECT_EQ(form->afilename(), neu);
-    EXPECT_EQ(shown(list("ListView1")), QStringList({"Butter", "Mehl"})) << "the working data stays";
-    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Butter", "Mehl"})) << "the working data stays";
+    EXPECT_TRUE(dialogs->errors().isEmpty());
 
     form->close();
-    EXPECT_EQ(read(neu), businessBytes());
+    EXPECT_EQ(readFile(neu), businessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
 }
 
 TEST_F(DocumentTest, FileArgumentIsOpenedWhenTheWindowIsFirstShown) {
     const QString datei = otherFile();
     startWithBusiness({datei, QStringLiteral("ignoriert.zat")});
-    EXPECT_EQ(shown(list("ListView1")), QStringList({"Salz"}));
+    EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Salz"}));
     EXPECT_EQ(groupPage().nameField(0)->text(), "Eintöpfe");
     EXPECT_EQ(form->windowTitle(), titleWith(datei));
 
@@ -176,7 +179,7 @@ protected:
 TEST_P(RejectedFileTest, KeepsThePreviousFileNameAndLeavesTheFileAlone) {
     const QString damaged = path(QStringLiteral("beschaedigt.zat"));
     const QByteArray damagedBytes = otherBusinessBytes().chopped(7);
-    write(damaged, damagedBytes);
+    writeFile(damaged, damagedBytes);
     const QString folder = path(QStringLiteral("ordner.zat"));
     ASSERT_TRUE(QDir().mkpath(folder));
 
@@ -191,15 +194,16 @@ TEST_P(RejectedFileTest, KeepsThePreviousFileNameAndLeavesTheFileAlone) {
         if (!viaOpenCommand())
             form.reset();
         open(rejected);
-        ASSERT_EQ(dialogs->errors.size(), 1) << rejected.toStdString();
-        EXPECT_EQ(dialogs->errors.takeFirst().title, "Tellerwerk");
+        ASSERT_EQ(dialogs->errors().size(), 1) << rejected.toStdString();
+        EXPECT_EQ(dialogs->messages.takeFirst().title, "Tellerwerk");
         EXPECT_EQ(form->afilename(), previous);
         EXPECT_EQ(form->windowTitle(), previous.isEmpty() ? maincap : titleWith(previous));
-        EXPECT_EQ(shown(list("ListView1")), viaOpenCommand() ? QStringList({"Salz"}) : QStringList({"Butter", "Mehl"}))
+        EXPECT_EQ(shownColumn(list("ListView1")),
+                  viaOpenCommand() ? QStringList({"Salz"}) : QStringList({"Butter", "Mehl"}))
             << "the data in memory stays";
     }
     form->close();
-    EXPECT_EQ(read(damaged), damagedBytes);
+    EXPECT_EQ(readFile(damaged), damagedBytes);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(workingCopy(), viaOpenCommand() ? otherBusinessBytes() : businessBytes());
 }
@@ -231,7 +235,7 @@ TEST_F(DocumentTest, NeuEmptiesTheDataButKeepsTheGroupTable) {
     EXPECT_EQ(workingCopy(), businessBytes()) << "Neu does not write the working copy";
 
     form->close();
-    EXPECT_EQ(read(datei), otherBusinessBytes()) << "the file is no longer open";
+    EXPECT_EQ(readFile(datei), otherBusinessBytes()) << "the file is no longer open";
     Datenbestand saved;
     ASSERT_TRUE(parsed(workingCopy(), saved));
     EXPECT_EQ(saved.zutats.count(), 0u);
@@ -263,13 +267,13 @@ TEST_F(DocumentTest, AnswersOtherThanYesAndCancelledDialogsChangeNothing) {
         EXPECT_TRUE(dialogs->answers.isEmpty());
         EXPECT_TRUE(dialogs->fileNames.isEmpty()) << c.action;
         EXPECT_EQ(form->windowTitle(), title) << c.action;
-        EXPECT_EQ(shown(list("ListView1")), QStringList({"Salz"})) << c.action;
+        EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Salz"})) << c.action;
     }
     EXPECT_EQ(dialogs->openDialogs.size(), 1) << "only Yes leads to the file dialog";
     EXPECT_EQ(dialogs->questions.at(2).title, "Datei Öffnen");
     EXPECT_EQ(dialogs->questions.at(2).text, "Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen "
                                              "diese beim Öffnen einer anderen Datei verloren! Trotzdem öffnen?");
-    EXPECT_EQ(read(datei), otherBusinessBytes());
+    EXPECT_EQ(readFile(datei), otherBusinessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
 }
 
@@ -279,8 +283,8 @@ TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
     dialogs->answers = {Dialogs::Answer::Yes};
     dialogs->fileNames = {datei};
     trigger("ffnen1");
-    EXPECT_EQ(dialogs->openDialogs, QStringList({"Tellerwerk Datei (*.zat)|zat"}));
-    EXPECT_EQ(shown(list("ListView1")), QStringList({"Salz"}));
+    EXPECT_EQ(dialogs->openDialogs, dataFileDialogs);
+    EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Salz"}));
     EXPECT_EQ(child<QComboBox>("FilterCombo").itemText(3), "Eintöpfe");
     EXPECT_EQ(groupPage().nameField(7)->text(), "Kuchen und Torten");
     EXPECT_EQ(form->windowTitle(), titleWith(datei));
@@ -291,8 +295,8 @@ TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
     dialogs->fileNames = {fehlt};
     trigger("ffnen1");
     EXPECT_EQ(form->windowTitle(), titleWith(fehlt)) << "a name of a file that does not exist is taken";
-    EXPECT_EQ(shown(list("ListView1")), QStringList({"Salz"}));
-    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Salz"}));
+    EXPECT_TRUE(dialogs->errors().isEmpty());
 }
 
 TEST_F(DocumentTest, SpeichernAndSpeichernUnterWriteTheDataFile) {
@@ -300,24 +304,24 @@ TEST_F(DocumentTest, SpeichernAndSpeichernUnterWriteTheDataFile) {
     const QString erste = path(QStringLiteral("erste.zat"));
     dialogs->fileNames = {erste};
     trigger("Speichern1");
-    EXPECT_EQ(dialogs->saveDialogs, QStringList({"Tellerwerk Datei (*.zat)|zat"})) << "no file yet: Speichern unter";
-    EXPECT_EQ(read(erste), businessBytes());
+    EXPECT_EQ(dialogs->saveDialogs, dataFileDialogs) << "no file yet: Speichern unter";
+    EXPECT_EQ(readFile(erste), businessBytes());
     EXPECT_EQ(form->windowTitle(), titleWith(erste));
 
     groupPage().mwstField(0)->setValue(7);
     trigger("Speichern1");
     EXPECT_EQ(dialogs->saveDialogs.size(), 1);
     Datenbestand saved;
-    ASSERT_TRUE(parsed(read(erste), saved));
+    ASSERT_TRUE(parsed(readFile(erste), saved));
     EXPECT_DOUBLE_EQ(saved.gruppen.GetGruppeMwst(0), 7);
 
     const QString vorhanden = otherFile();
     dialogs->fileNames = {vorhanden};
     trigger("Speichernunter1");
-    EXPECT_EQ(read(vorhanden), read(erste)) << "replaced without a question";
+    EXPECT_EQ(readFile(vorhanden), readFile(erste)) << "replaced without a question";
     EXPECT_TRUE(dialogs->questions.isEmpty());
     EXPECT_EQ(form->windowTitle(), titleWith(vorhanden));
-    EXPECT_TRUE(dialogs->errors.isEmpty());
+    EXPECT_TRUE(dialogs->errors().isEmpty());
 }
 
 TEST_F(DocumentTest, FailedWritesShowTheErrorBox) {
@@ -325,13 +329,13 @@ TEST_F(DocumentTest, FailedWritesShowTheErrorBox) {
     const QString unerreichbar = path(QStringLiteral("fehlt/ordner/daten.zat"));
     dialogs->fileNames = {unerreichbar};
     trigger("Speichernunter1");
-    ASSERT_EQ(dialogs->errors.size(), 1);
-    EXPECT_EQ(dialogs->errors.first().title, "Tellerwerk");
-    EXPECT_TRUE(dialogs->errors.first().text.contains(QStringLiteral("daten.zat")));
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(dialogs->errors().first().title, "Tellerwerk");
+    EXPECT_TRUE(dialogs->errors().first().text.contains(QStringLiteral("daten.zat")));
     EXPECT_EQ(form->windowTitle(), titleWith(unerreichbar));
 
     form->close();
-    EXPECT_EQ(dialogs->errors.size(), 2) << "closing tries the file again and reports it";
+    EXPECT_EQ(dialogs->errors().size(), 2) << "closing tries the file again and reports it";
     EXPECT_EQ(workingCopy(), businessBytes());
 }
 
@@ -394,11 +398,11 @@ TEST_F(DocumentTest, BeendenClosesTheWindowWhichSaves) {
 TEST_F(DocumentTest, UeberShowsTheProgramInformation) {
     start();
     QStringList texts;
-    dialogs->onExec = [&texts](QDialog& dialog) {
+    dialogs->expectDialog<TAboutBox>([&texts](TAboutBox& dialog) {
         for (const QLabel* label : dialog.findChildren<QLabel*>())
             texts.append(label->text());
         return int(QDialog::Accepted);
-    };
+    });
     trigger("ber1");
     EXPECT_EQ(dialogs->shownDialogs, QStringList({"Info"}));
     EXPECT_TRUE(texts.contains("Brenkow Tellerwerk"));
@@ -414,23 +418,49 @@ TEST_F(DocumentTest, DruckerEinrichtenKeepsThePrinterForLaterPrintouts) {
     EXPECT_EQ(dialogs->printerSetups.at(1), &form->printer());
 }
 
-TEST_F(DocumentTest, UnhandledErrorsAndMemoryErrorsAreShownAndTheProgramGoesOn) {
-    start();
-    auto* app = qobject_cast<TellerwerkApplication*>(QCoreApplication::instance());
-    ASSERT_NE(app, nullptr);
-    app->setErrorHandler([this](const QString& message) { form->showError(message); });
-    struct Failing : QObject {
-        bool event(QEvent*) override { throw std::runtime_error("Der Datenträger ist voll."); }
-    } failing;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&failing, &event);
-    app->setErrorHandler({});
+TEST_F(DocumentTest, DamagedWorkingCopyThatCannotBeSetAsideIsNeverOverwritten) {
+    // A data folder so deep that the working copy's name fits in a path but the longer name of a kept copy does
+    // not: neither renaming nor copying can set it aside, whoever runs the test.
+    const QString base = path(QStringLiteral("d"));
+    QString deep = base;
+    const QString tail = QStringLiteral("/Brenkow/Tellerwerk/zutaten.dat");
+    while ((deep + QStringLiteral("/x") + tail).toLocal8Bit().size() < 4080)
+        deep += QStringLiteral("/x");
+    ASSERT_TRUE(QDir().mkpath(deep + QStringLiteral("/Brenkow/Tellerwerk")));
+    qputenv("XDG_DATA_HOME", deep.toLocal8Bit());
+    const QByteArray damaged = businessBytes().chopped(3);
+    writeFile(workingCopyPath(false), damaged);
+    ASSERT_EQ(readFile(workingCopyPath(false)), damaged);
 
-    reportMemoryError(QStringLiteral("Error 1 while trying to allocate 100 bytes of RAM. Not enough memory."));
-    ASSERT_EQ(dialogs->errors.size(), 2);
-    EXPECT_EQ(dialogs->errors.at(0).title, "Tellerwerk");
-    EXPECT_EQ(dialogs->errors.at(0).text, "Der Datenträger ist voll.");
-    EXPECT_EQ(dialogs->errors.at(1).title, "") << "the memory box has no title of its own";
+    start();
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_TRUE(dialogs->errors().at(0).text.contains(QStringLiteral("nicht überschrieben")))
+        << dialogs->errors().at(0).text.toStdString();
+    dialogs->answers = {Dialogs::Answer::Yes};
+    trigger("Neu1");
+    form->close();
+    EXPECT_EQ(readFile(workingCopyPath(false)), damaged);
+    EXPECT_EQ(dialogs->errors().size(), 1) << "closing writes nothing and says nothing more";
+}
+
+TEST_F(DocumentTest, ErrorsAndMemoryErrorsOfACommandAreShownOnceAndTheProgramGoesOn) {
+    start();
+    struct NoMemory final : BlockAllocator {
+        void* allocate(std::size_t) noexcept override { return nullptr; }
+    } noMemory;
+    TDynaArray<TZutatRec> failing(nullptr, noMemory);
+    PageContext context{form->daten(), form->dialogs(), german(), form.get(), [] {}, [] {}};
+    context.run([] { throw std::runtime_error("Der Datenträger ist voll."); });
+    context.run([&failing] { failing.Add(); });
+    context.run([] { throw std::bad_alloc(); });
+
+    const QList<ScriptedDialogs::Message> expected{
+        {Dialogs::Icon::Error, "Tellerwerk", "Der Datenträger ist voll."},
+        {Dialogs::Icon::Error, "",
+         QStringLiteral("Error 1 while trying to allocate %1 bytes of RAM. Not enough memory.")
+             .arg(100 * sizeof(TZutatRec))},
+        {Dialogs::Icon::Error, "Tellerwerk", "Der Arbeitsspeicher reicht nicht aus."}};
+    EXPECT_EQ(dialogs->messages, expected);
     EXPECT_TRUE(form->isVisible());
 }
 

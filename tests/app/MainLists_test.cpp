@@ -2,6 +2,8 @@
 #include "app/DatePicker.h"
 #include "app/DecimalField.h"
 #include "app/GroupSettingsPage.h"
+#include "app/TabPage.h"
+#include "catalogue/lists.h"
 #include "support/testdata.h"
 
 #include <QHeaderView>
@@ -12,9 +14,6 @@
 
 namespace tw::testing {
 namespace {
-
-enum Column { ListName = 0, ListGruppe = 1, KalkVkBrutto = 4, Gesamtpreis = 4 };
-enum SalesColumn { Tagesumsatz = 1, Monatsumsatz = 4, Jahresumsatz = 7 };
 
 class MainListsTest : public MainFormTest {
 protected:
@@ -42,12 +41,6 @@ protected:
     QComboBox& salesFilter() { return child<QComboBox>("FilterCombo2"); }
     DatePicker& day() { return child<DatePicker>("DateTimePicker3"); }
     GroupSettingsPage& groupPage() const { return *form->findChild<GroupSettingsPage*>(); }
-
-    static void clickHeader(ReportListView& view, int column) {
-        QHeaderView* header = view.header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    }
 };
 
 TEST_F(MainListsTest, FiltersChooseTheRecipesOfAGroupSelector) {
@@ -60,32 +53,32 @@ TEST_F(MainListsTest, FiltersChooseTheRecipesOfAGroupSelector) {
                           {3 + 39, {"G39"}},          {3 + 7, {}},         {0, alle}};
     for (const Case& c : cases) {
         filter().setCurrentIndex(c.index);
-        EXPECT_EQ(shown(list("ListView2")), c.names) << c.index;
-        EXPECT_EQ(shown(list("ListView3")), alle) << "the sales filter stays on Alle";
-        EXPECT_EQ(shown(list("ListView1")).size(), 3);
+        EXPECT_EQ(shownColumn(list("ListView2")), c.names) << c.index;
+        EXPECT_EQ(shownColumn(list("ListView3")), alle) << "the sales filter stays on Alle";
+        EXPECT_EQ(shownColumn(list("ListView1")).size(), 3);
     }
     for (const Case& c : cases) {
         salesFilter().setCurrentIndex(c.index);
-        EXPECT_EQ(shown(list("ListView3")), c.names) << c.index;
-        EXPECT_EQ(shown(list("ListView2")), alle);
+        EXPECT_EQ(shownColumn(list("ListView3")), c.names) << c.index;
+        EXPECT_EQ(shownColumn(list("ListView2")), alle);
     }
 }
 
 TEST_F(MainListsTest, GroupChangesShowOnlyAfterTheNextRefillAndFiltersKeepTheirPlace) {
     filter().setCurrentIndex(3 + 5);
     salesFilter().setCurrentIndex(3 + 5);
-    ASSERT_EQ(shown(list("ListView2"), ListGruppe), QStringList({"Vegetarisch"}));
-    const QString kalkBrutto = shown(list("ListView2"), KalkVkBrutto).value(0);
+    ASSERT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegetarisch"}));
+    const QString kalkBrutto = shownColumn(list("ListView2"), RezepteSpalte::KalkVkBrutto).value(0);
 
     groupPage().nameField(5)->setText(QStringLiteral("Vegan"));
     groupPage().mwstField(5)->setValue(7);
-    EXPECT_EQ(shown(list("ListView2"), ListGruppe), QStringList({"Vegetarisch"})) << "no refill yet";
+    EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegetarisch"})) << "no refill yet";
     EXPECT_EQ(filter().currentText(), "Vegetarisch");
-    EXPECT_EQ(shown(list("ListView2"), KalkVkBrutto).value(0), kalkBrutto);
+    EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::KalkVkBrutto).value(0), kalkBrutto);
 
     day().setDate(day().date().addDays(-1));
-    EXPECT_EQ(shown(list("ListView2"), ListGruppe), QStringList({"Vegan"}));
-    EXPECT_NE(shown(list("ListView2"), KalkVkBrutto).value(0), kalkBrutto);
+    EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegan"}));
+    EXPECT_NE(shownColumn(list("ListView2"), RezepteSpalte::KalkVkBrutto).value(0), kalkBrutto);
     for (QComboBox* box : {&filter(), &salesFilter()}) {
         EXPECT_EQ(box->currentIndex(), 3 + 5);
         EXPECT_EQ(box->currentText(), "Vegan");
@@ -102,15 +95,17 @@ TEST_F(MainListsTest, TheDayPickerChoosesTheDayOfTheSalesList) {
     const Case cases[] = {{QDate(2024, 1, 1), "01.01.2024", {"5,00", "5,00", "5,00"}},
                           {QDate(2023, 12, 31), "31.12.2023", {"10,00", "10,00", "17,00"}},
                           {QDate(2022, 12, 31), "31.12.2022", {"0,00", "0,00", "0,00"}}};
-    const QStringList ingredients = shown(list("ListView1"));
+    const QStringList ingredients = shownColumn(list("ListView1"));
     for (const Case& c : cases) {
         day().setDate(c.date);
         EXPECT_EQ(day().text(), c.shownDate);
         const QStringList& row = list("ListView3").listModel().shownRow(0);
-        ASSERT_EQ(row.value(ListName), "G00");
-        EXPECT_EQ(QStringList({row.value(Tagesumsatz), row.value(Monatsumsatz), row.value(Jahresumsatz)}), c.sums)
+        ASSERT_EQ(row.value(VerkaeufeSpalte::Name), "G00");
+        EXPECT_EQ(QStringList({row.value(VerkaeufeSpalte::Tagesumsatz), row.value(VerkaeufeSpalte::Monatsumsatz),
+                               row.value(VerkaeufeSpalte::Jahresumsatz)}),
+                  c.sums)
             << c.shownDate;
-        EXPECT_EQ(shown(list("ListView1")), ingredients);
+        EXPECT_EQ(shownColumn(list("ListView1")), ingredients);
     }
 }
 
@@ -121,22 +116,22 @@ TEST(DatePickerTest, ShowsFourDigitYearsInTheLocaleOrder) {
 
 TEST_F(MainListsTest, HeaderClicksSortAndTheOrderSurvivesRefills) {
     ReportListView& zutaten = list("ListView1");
-    ASSERT_EQ(shown(zutaten), QStringList({"Safran", "Salz", "Weizenmehl"}));
-    clickHeader(zutaten, Gesamtpreis);
-    EXPECT_EQ(shown(zutaten), QStringList({"Safran", "Weizenmehl", "Salz"})) << "most expensive first";
-    clickHeader(zutaten, Gesamtpreis);
-    EXPECT_EQ(shown(zutaten), QStringList({"Salz", "Weizenmehl", "Safran"}));
+    ASSERT_EQ(shownColumn(zutaten), QStringList({"Safran", "Salz", "Weizenmehl"}));
+    clickHeader(zutaten, ZutatenSpalte::Gesamtpreis);
+    EXPECT_EQ(shownColumn(zutaten), QStringList({"Safran", "Weizenmehl", "Salz"})) << "most expensive first";
+    clickHeader(zutaten, ZutatenSpalte::Gesamtpreis);
+    EXPECT_EQ(shownColumn(zutaten), QStringList({"Salz", "Weizenmehl", "Safran"}));
     form->ListRezepte();
-    EXPECT_EQ(shown(zutaten), QStringList({"Salz", "Weizenmehl", "Safran"})) << "kept across a refill";
-    clickHeader(zutaten, ListName);
-    EXPECT_EQ(shown(zutaten), QStringList({"Safran", "Salz", "Weizenmehl"}));
+    EXPECT_EQ(shownColumn(zutaten), QStringList({"Salz", "Weizenmehl", "Safran"})) << "kept across a refill";
+    clickHeader(zutaten, ZutatenSpalte::Name);
+    EXPECT_EQ(shownColumn(zutaten), QStringList({"Safran", "Salz", "Weizenmehl"}));
 
     showTab(TMainForm::Rezepte);
     ReportListView& rezepte = list("ListView2");
-    clickHeader(rezepte, ListName);
-    EXPECT_EQ(shown(rezepte), QStringList({"G39", "G20", "G19", "G05", "G00"})) << "second click on Name: Z to A";
+    clickHeader(rezepte, RezepteSpalte::Name);
+    EXPECT_EQ(shownColumn(rezepte), QStringList({"G39", "G20", "G19", "G05", "G00"})) << "second click on Name: Z to A";
     filter().setCurrentIndex(1);
-    EXPECT_EQ(shown(rezepte), QStringList({"G19", "G05", "G00"}));
+    EXPECT_EQ(shownColumn(rezepte), QStringList({"G19", "G05", "G00"}));
 }
 
 TEST_F(MainListsTest, EachTabSearchesItsListWithSuchenAndWeitersuchen) {
@@ -169,6 +164,31 @@ TEST_F(MainListsTest, EachTabSearchesItsListWithSuchenAndWeitersuchen) {
         }
         EXPECT_EQ(found, c.found + QStringList{c.found.last()}) << c.list;
     }
+}
+
+TEST_F(MainListsTest, EachListPagePrintsItsListAsShown) {
+    clickHeader(list("ListView1"), ZutatenSpalte::Gesamtpreis);
+    const struct {
+        TMainForm::Tab tab;
+        const char* title;
+        const char* list;
+    } cases[] = {{TMainForm::Zutaten, "Zutaten", "ListView1"},
+                 {TMainForm::Rezepte, "Rezepte", "ListView2"},
+                 {TMainForm::Verkaeufe, "Abverkäufe", "ListView3"}};
+    for (const auto& c : cases) {
+        showTab(c.tab);
+        const auto* page = qobject_cast<const TabPage*>(child<QTabWidget>("PageControl1").currentWidget());
+        ASSERT_NE(page, nullptr) << c.title;
+        const std::optional<ListPrintout> printout = page->printout();
+        ASSERT_TRUE(printout.has_value()) << c.title;
+        EXPECT_EQ(printout->title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(printout->lines.isEmpty());
+        EXPECT_EQ(printout->table.rows.size(), list(c.list).listModel().rowCount());
+        EXPECT_EQ(printout->table.rows.value(0).value(0), shownColumn(list(c.list)).value(0)) << "in the order shown";
+    }
+    showTab(TMainForm::Stammdaten);
+    EXPECT_EQ(qobject_cast<const TabPage*>(child<QTabWidget>("PageControl1").currentWidget()), nullptr)
+        << "the group settings print nothing";
 }
 
 } // namespace

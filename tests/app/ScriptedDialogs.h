@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <typeinfo>
 
 namespace tw::testing {
 
@@ -16,39 +17,67 @@ namespace tw::testing {
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Message {
+        Icon icon = Icon::Error;
         QString title;
         QString text;
+        bool operator==(const Message&) const = default;
     };
 
     QList<Answer> answers; // the next answers to questions
     QStringList fileNames; // the next names chosen in a file dialog; an empty name cancels
     bool printerAccepted = true;
-    std::function<int(QDialog&)> onExec = [](QDialog&) { return int(QDialog::Accepted); };
 
     QList<Message> questions;
-    QList<Message> errors;
-    QStringList informations;
-    QStringList openDialogs; // filter and suffix of each open dialog shown
-    QStringList saveDialogs; // filter and suffix of each save dialog shown
+    QList<Message> messages;
+    QList<FileDialog> openDialogs;
+    QList<FileDialog> saveDialogs;
     QList<QPrinter*> printerSetups;
     QStringList shownDialogs; // window titles
 
-    Answer question(QWidget*, const QString& title, const QString& text) override {
-        questions.append({title, text});
+    // The program's own dialogs are answered in the order they are shown: each handler checks that its dialog is
+    // of the expected class, fills and reads it through its controls and returns its result. A handler may click
+    // a button that shows the next dialog (editor, then chooser, then back to the editor).
+    template <typename D> void expectDialog(std::function<int(D&)> handler) {
+        script_.append([handler = std::move(handler)](QDialog& dialog) {
+            auto* expected = dynamic_cast<D*>(&dialog);
+            if (!expected) {
+                ADD_FAILURE() << "expected a " << typeid(D).name() << ", shown: " << dialog.windowTitle().toStdString();
+                return int(QDialog::Rejected);
+            }
+            return handler(*expected);
+        });
+    }
+    // Dialogs shown without a script entry are accepted as they are.
+    bool scriptDone() const { return script_.isEmpty(); }
+
+    // The messages of one icon.
+    QList<Message> messagesWith(Icon icon) const {
+        QList<Message> found;
+        for (const Message& m : messages) {
+            if (m.icon == icon)
+                found.append(m);
+        }
+        return found;
+    }
+    QList<Message> errors() const { return messagesWith(Icon::Error); }
+
+    Answer question(QWidget*, Icon icon, const QString& title, const QString& text) override {
+        questions.append({icon, title, text});
         if (answers.isEmpty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return Answer::Cancel;
         }
         return answers.takeFirst();
     }
-    void information(QWidget*, const QString& text) override { informations.append(text); }
-    void error(QWidget*, const QString& title, const QString& text) override { errors.append({title, text}); }
-    QString openFileName(QWidget*, const QString& filter, const QString& suffix) override {
-        openDialogs.append(filter + QLatin1Char('|') + suffix);
+    void message(QWidget*, Icon icon, const QString& title, const QString& text) override {
+        messages.append({icon, title, text});
+    }
+    QString openFileName(QWidget*, const FileDialog& dialog) override {
+        openDialogs.append(dialog);
         return nextFileName();
     }
-    QString saveFileName(QWidget*, const QString& filter, const QString& suffix) override {
-        saveDialogs.append(filter + QLatin1Char('|') + suffix);
+    QString saveFileName(QWidget*, const FileDialog& dialog) override {
+        saveDialogs.append(dialog);
         return nextFileName();
     }
     bool printerSetup(QWidget*, QPrinter& printer) override {
@@ -57,7 +86,9 @@ public:
     }
     int exec(QDialog& dialog) override {
         shownDialogs.append(dialog.windowTitle());
-        return onExec(dialog);
+        if (script_.isEmpty())
+            return QDialog::Accepted;
+        return script_.takeFirst()(dialog);
     }
 
 private:
@@ -68,6 +99,8 @@ private:
         }
         return fileNames.takeFirst();
     }
+
+    QList<std::function<int(QDialog&)>> script_;
 };
 
 } // namespace tw::testing

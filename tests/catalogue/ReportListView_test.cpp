@@ -1,6 +1,10 @@
 #include "catalogue/ReportListView.h"
+#include "support/tables.h"
+#include "support/testdata.h"
+#include "support/widgets.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -10,22 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace tw {
+namespace tw::testing {
 namespace {
-
-TextTable zutaten() {
-    TextTable table;
-    table.columns = {{QStringLiteral("Name"), 150, ColumnKind::Text},
-                     {QStringLiteral("Lieferant"), 100, ColumnKind::Text},
-                     {QStringLiteral("Gruppe"), 100, ColumnKind::Text},
-                     {QStringLiteral("Gesamtpreis"), 75, ColumnKind::Number},
-                     {QStringLiteral("Nr"), 0, ColumnKind::Number}};
-    table.rows = {{"Weizenmehl", "Metro", "Backwaren", "12,5000", "0"},
-                  {"Äpfel", "Obsthof", "Obst", "4,2000", "1"},
-                  {"Zucker", "MEHLHANDEL", "Backwaren", "1,1000", "2"},
-                  {"Butter", "Molkerei", "Milch", "7,0000", "3"}};
-    return table;
-}
 
 TextTable numberedRows(int count) {
     TextTable table;
@@ -35,19 +25,6 @@ TextTable numberedRows(int count) {
     return table;
 }
 
-QStringList shownColumn(const ReportListView& view, int column) {
-    QStringList cells;
-    for (int row = 0; row < view.listModel().rowCount(); ++row)
-        cells.append(view.listModel().index(row, column).data().toString());
-    return cells;
-}
-
-void clickHeader(ReportListView& view, int column) {
-    QHeaderView* header = view.header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-}
-
 void select(ReportListView& view, int position) {
     view.selectionModel()->setCurrentIndex(view.listModel().index(position, 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -55,18 +32,19 @@ void select(ReportListView& view, int position) {
 
 class ReportListViewTest : public ::testing::Test {
 protected:
+    ReportListViewTest() : view(german()) {}
     void SetUp() override {
         view.resize(600, 300);
-        view.setTable(zutaten());
+        view.setTable(ingredientTable());
         view.show();
     }
     ReportListView view;
 };
 
 TEST(ReportListModelTest, StaysConsistentThroughRefillsAndResorts) {
-    ReportListModel model;
+    ReportListModel model(german());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setTable(zutaten());
+    model.setTable(ingredientTable());
     const QPersistentModelIndex zucker = model.index(3, 2);
     ASSERT_EQ(zucker.data().toString(), "Backwaren");
     ASSERT_EQ(model.index(3, 0).data().toString(), "Zucker");
@@ -122,7 +100,7 @@ TEST_F(ReportListViewTest, ResortKeepsTheSelectedRecordAndRefillKeepsTheSortStat
     ASSERT_EQ(view.selectedPosition(), 3);
     EXPECT_EQ(view.listModel().shownRow(view.selectedPosition()).constFirst(), "Zucker");
 
-    TextTable refilled = zutaten();
+    TextTable refilled = ingredientTable();
     refilled.rows.append({"Safran", "Gewürzhaus", "Gewürze", "99,0000", "4"});
     view.setTable(refilled);
     EXPECT_EQ(view.selectedPosition(), -1) << "a refill selects no row";
@@ -162,7 +140,7 @@ TEST_F(ReportListViewTest, SearchSelectsTheNextMatchingRow) {
 TEST(ReportListViewSearchTest, BringsTheFoundRowFiftyPixelsBelowTheTopAndFocusesTheList) {
     QWidget window;
     auto* edit = new QLineEdit(&window);
-    auto* view = new ReportListView(&window);
+    auto* view = new ReportListView(german(), &window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(edit);
     layout->addWidget(view);
@@ -183,5 +161,62 @@ TEST(ReportListViewSearchTest, BringsTheFoundRowFiftyPixelsBelowTheTopAndFocuses
     EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->listModel().index(199, 0))));
 }
 
+TEST_F(ReportListViewTest, ListWithoutSortingShowsRecordOrderUntilSortingIsOnAgain) {
+    clickHeader(view, 3);
+    const QStringList byPrice{"Weizenmehl", "Butter", "Äpfel", "Zucker"};
+    ASSERT_EQ(shownColumn(view), byPrice);
+    select(view, 1); // Butter
+
+    view.setSortable(false);
+    const QStringList recordOrder{"Weizenmehl", "Äpfel", "Zucker", "Butter"};
+    EXPECT_EQ(shownColumn(view), recordOrder);
+    EXPECT_EQ(view.selectedNr(), 3) << "the selection follows its row";
+    clickHeader(view, 0);
+    EXPECT_EQ(shownColumn(view), recordOrder) << "header clicks do nothing";
+    TextTable refilled = ingredientTable();
+    refilled.rows.append({"Safran", "Gewürzhaus", "Gewürze", "99,0000", "4"});
+    view.setTable(refilled);
+    EXPECT_EQ(shownColumn(view).last(), "Safran") << "refills keep record order";
+
+    view.setSortable(true);
+    EXPECT_EQ(shownColumn(view), QStringList({"Safran", "Weizenmehl", "Butter", "Äpfel", "Zucker"}))
+        << "sorted again as the user last chose";
+    EXPECT_FALSE(view.header()->sectionsMovable()) << "the order shown is the order printed and exported";
+}
+
+TEST_F(ReportListViewTest, RowsAreFoundByTheirNrWhereverTheyAreSorted) {
+    EXPECT_EQ(view.selectedNr(), -1);
+    for (const int column : {0, 3, 2}) {
+        clickHeader(view, column);
+        for (int nr = 0; nr < 4; ++nr) {
+            ASSERT_TRUE(view.selectRowWithNr(nr)) << nr;
+            EXPECT_EQ(view.selectedNr(), nr);
+            EXPECT_EQ(view.listModel().shownRow(view.selectedPosition()).value(0),
+                      ingredientTable().rows.at(nr).value(0));
+        }
+    }
+    EXPECT_FALSE(view.selectRowWithNr(4));
+    EXPECT_EQ(view.selectedNr(), 3) << "a number without a row changes nothing";
+}
+
+TEST_F(ReportListViewTest, EditableColumnsAreChangedInPlace) {
+    QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_FALSE(view.model()->flags(view.model()->index(0, 0)) & Qt::ItemIsEditable);
+    view.setEditableColumns({0});
+    view.setSortable(false);
+    select(view, 2);
+    QApplication::setActiveWindow(&view);
+    view.setFocus();
+    QTest::keyClick(view.viewport(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "F2 edits the cell";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Rohrzucker"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor hands its text over once Return is handled
+    EXPECT_EQ(view.listModel().table().rows.at(2).value(0), "Rohrzucker");
+    EXPECT_FALSE(view.model()->setData(view.model()->index(2, 1), QStringLiteral("x"))) << "other columns stay";
+}
+
 } // namespace
-} // namespace tw
+} // namespace tw::testing

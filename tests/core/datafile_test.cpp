@@ -1,5 +1,7 @@
 #include "core/datafile.h"
 
+#include "support/files.h"
+#include "support/memoryerrors.h"
 #include "support/testdata.h"
 
 #include <QDir>
@@ -25,6 +27,8 @@ using testing::addRezept;
 using testing::addVerkauf;
 using testing::addZeile;
 using testing::addZutat;
+using testing::readFile;
+using testing::writeFile;
 
 // Builds the expected bytes of a data file field by field, least significant byte first.
 class Bytes {
@@ -156,19 +160,6 @@ QByteArray smallBytes() {
     return ::testing::AssertionFailure() << "differ at byte " << at << " of " << actual.size() << " (expected "
                                          << expected.size() << " bytes): " << actual.mid(at, 8).toHex().constData()
                                          << " instead of " << expected.mid(at, 8).toHex().constData();
-}
-
-// Writes a new file; rewriting one in place can make the file system flush it to disk on every close.
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile::remove(path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The data a load must leave alone: one ingredient and a recipe whose flag is never stored.
@@ -339,20 +330,6 @@ TEST(DataFile, FileCutShortAnywhereIsRejectedAndChangesNothing) {
     }
 }
 
-// Collects the messages of blocks that could not be allocated while it lives.
-class MemoryErrors {
-public:
-    MemoryErrors() {
-        messages().clear();
-        setMemoryErrorHandler([](const QString& message) { messages().append(message); });
-    }
-    ~MemoryErrors() { setMemoryErrorHandler(nullptr); }
-    static QStringList& messages() {
-        static QStringList list;
-        return list;
-    }
-};
-
 TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAllocating) {
     constexpr std::int32_t huge = std::numeric_limits<std::int32_t>::max();
     const QByteArray afterCount = smallBytes().mid(4);
@@ -374,7 +351,7 @@ TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAlloca
          file(Bytes().i32(0).i32(1).text({}).text({}).text({}).f64(1).f64(1).i32(0).i32(0).i32(huge), groups)},
         {"group name length", file(Bytes().i32(0).i32(0).i32(huge), groups)},
     };
-    const MemoryErrors memoryErrors;
+    const testing::MemoryErrorCollector memoryErrors;
     for (const auto& c : cases) {
         Datenbestand target;
         const FileResult result = parseDatenbestand(c.bytes, target);
@@ -382,7 +359,7 @@ TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAlloca
         EXPECT_TRUE(result.message.startsWith(QStringLiteral("Die Datei ist beschädigt: ")))
             << c.what << ": " << result.message.toStdString();
     }
-    EXPECT_TRUE(MemoryErrors::messages().isEmpty());
+    EXPECT_TRUE(memoryErrors.messages.isEmpty());
 
     Datenbestand target;
     EXPECT_EQ(parseDatenbestand(cases[0].bytes, target).message,
@@ -551,7 +528,7 @@ private:
 TEST(DataFileBadInput, DamagedFilesNeverCrashAndNeverChangeTheDataWhenRejected) {
     const QByteArray valid = smallBytes();
     Mutator mutator(20240305);
-    const MemoryErrors memoryErrors;
+    const testing::MemoryErrorCollector memoryErrors;
     for (int round = 0; round < 6000; ++round) {
         const QByteArray bytes = round % 4 == 0 ? mutator.randomBytes() : mutator.mutate(valid);
         Datenbestand target;
@@ -562,7 +539,7 @@ TEST(DataFileBadInput, DamagedFilesNeverCrashAndNeverChangeTheDataWhenRejected) 
             ASSERT_TRUE(isRejection(result)) << "round " << round << ": " << result.message.toStdString();
         }
     }
-    EXPECT_TRUE(MemoryErrors::messages().isEmpty());
+    EXPECT_TRUE(memoryErrors.messages.isEmpty());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("beschaedigt.zat"));

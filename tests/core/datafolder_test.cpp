@@ -1,6 +1,7 @@
 #include "core/datafolder.h"
 
 #include "core/datafile.h"
+#include "support/files.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -52,6 +53,25 @@ TEST(DataFolder, WorkingCopyIsWrittenAndReadThere) {
     ASSERT_TRUE(LoadOptionsFile(gelesen, workingCopyPath(false)).ok());
     EXPECT_EQ(gelesen.zutats[0].name, QStringLiteral("Salz"));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("share/Brenkow/Tellerwerk/zutaten.dat"))));
+}
+
+TEST(DataFolder, DamagedWorkingCopyIsSetAsideUnderAFreeName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zutaten.dat"));
+    const QDateTime now(QDate(2026, 3, 5), QTime(14, 7, 9));
+    const QString stem = dir.filePath(QStringLiteral("zutaten-beschädigt-20260305-140709"));
+    testing::writeFile(stem + QStringLiteral(".dat"), "schon da");
+
+    testing::writeFile(path, "kaputt 1");
+    EXPECT_EQ(keepDamagedWorkingCopy(path, now), stem + QStringLiteral("-2.dat"));
+    testing::writeFile(path, "kaputt 2");
+    EXPECT_EQ(keepDamagedWorkingCopy(path, now), stem + QStringLiteral("-3.dat"));
+
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(testing::readFile(stem + QStringLiteral(".dat")), "schon da") << "a taken name is never overwritten";
+    EXPECT_EQ(testing::readFile(stem + QStringLiteral("-2.dat")), "kaputt 1");
+    EXPECT_EQ(testing::readFile(stem + QStringLiteral("-3.dat")), "kaputt 2");
+    EXPECT_EQ(keepDamagedWorkingCopy(dir.filePath(QStringLiteral("fehlt.dat")), now), QString());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/dynaarray.h"
+#include "support/memoryerrors.h"
 
 #include "core/records.h"
 
@@ -319,16 +320,9 @@ public:
 
 class DynaArrayMemory : public ::testing::Test {
 protected:
-    DynaArrayMemory() {
-        reported().clear();
-        setMemoryErrorHandler([](const QString& message) { reported().append(message); });
-    }
-    ~DynaArrayMemory() override { setMemoryErrorHandler(nullptr); }
+    const QStringList& reported() const { return memoryErrors.messages; }
 
-    static QStringList& reported() {
-        static QStringList messages;
-        return messages;
-    }
+    testing::MemoryErrorCollector memoryErrors;
 
     FailingAllocator allocator;
     TRezeptZeileRec* current = nullptr;

@@ -1,0 +1,28 @@
+#include "app/PageContext.h"
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace tw {
+
+void PageContext::run(const std::function<void()>& command) const {
+    // A record array that runs out of memory abandons its operation and says so once, in a box without a title.
+    const MemoryErrorScope memoryErrors([this](const QString& message) { dialogs.error(window, {}, message); });
+    QString failure;
+    try {
+        command();
+        return;
+    } catch (const std::bad_alloc&) {
+        failure = memoryErrorMessage();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    dialogs.error(window, QStringLiteral("Tellerwerk"), failure);
+}
+
+std::function<void()> PageContext::command(std::function<void()> command) const {
+    return [this, command = std::move(command)] { run(command); };
+}
+
+} // namespace tw

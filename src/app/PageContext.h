@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Dialogs.h"
+#include "core/datenbestand.h"
+
+#include <QLocale>
+
+#include <functional>
+
+class QWidget;
+
+namespace tw {
+
+// What a page of the main window works with: the data of the business, the questions to the user, the user's
+// locale, the refill of the lists and the ending of every command that changes data.
+struct PageContext {
+    Datenbestand& daten;
+    Dialogs& dialogs;
+    QLocale locale;
+    // The window over which messages and the program's own dialogs are shown.
+    QWidget* window = nullptr;
+    // Rebuilds the main lists and filter boxes from the data in memory.
+    std::function<void()> ListRezepte;
+    // Ends a command that changed data: the lists are refilled and the working copy is written.
+    std::function<void()> commit;
+
+    // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
+    // a record array that runs out of memory shows its message in a box of its own.
+    void run(const std::function<void()>& command) const;
+    // A slot that runs `command` as a command.
+    std::function<void()> command(std::function<void()> command) const;
+};
+
+} // namespace tw

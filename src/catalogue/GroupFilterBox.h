@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace tw {
+
+class Gruppentabelle;
+
+// The group filter of the recipe and sales lists: "Alle" at start; after each refill "Alle", "Alle Speisen",
+// "Alle Getränke" and the forty group names, with the entry chosen before kept by its position.
+class GroupFilterBox final : public QComboBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GroupFilterBox)
+
+public:
+    explicit GroupFilterBox(QWidget* parent = nullptr);
+
+    // Fills the entries anew without announcing a change of the chosen entry.
+    void refill(const Gruppentabelle& gruppen);
+};
+
+} // namespace tw

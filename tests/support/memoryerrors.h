@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/dynaarray.h"
+
+#include <QStringList>
+
+namespace tw::testing {
+
+// Collects the messages of record-array blocks that could not be allocated while it lives.
+class MemoryErrorCollector final {
+public:
+    MemoryErrorCollector() : scope_([this](const QString& message) { messages.append(message); }) {}
+
+    QStringList messages;
+
+private:
+    MemoryErrorScope scope_;
+};
+
+} // namespace tw::testing

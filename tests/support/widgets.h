@@ -1,0 +1,40 @@
+#pragma once
+
+#include "catalogue/ReportListView.h"
+
+#include <QHeaderView>
+#include <QObject>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace tw::testing {
+
+// The widget named `name` below `root`. A missing widget fails the test (GoogleTest reports the exception) instead
+// of crashing it.
+template <typename T> T& child(const QObject& root, const char* name) {
+    T* widget = root.findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        throw std::runtime_error(std::string("no widget named ") + name);
+    return *widget;
+}
+
+// A mouse click on a column header, as the user sorts a list.
+inline void clickHeader(ReportListView& view, int column) {
+    QHeaderView* header = view.header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+// The cells of one column in the order shown.
+inline QStringList shownColumn(const ReportListView& view, int column = 0) {
+    QStringList cells;
+    for (int row = 0; row < view.listModel().rowCount(); ++row)
+        cells.append(view.listModel().shownRow(row).value(column));
+    return cells;
+}
+
+} // namespace tw::testing

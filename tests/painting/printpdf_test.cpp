@@ -1,3 +1,4 @@
+#include "painting/diagrampainter.h"
 #include "painting/listprinter.h"
 
 #include "support/testdata.h"
@@ -68,6 +69,22 @@ TEST_F(PrintPdf, ListPrintoutShowsTitleDateCaptionsAndEveryCellOnItsPages) {
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
     EXPECT_EQ(text.count(u"14.12.2025"), 1);
     EXPECT_EQ(text.count(u"Lieferant"), 2);
+}
+
+TEST_F(PrintPdf, DiagramPrintoutShowsTitleMonthsAndAxisLabels) {
+    const DiagramData data{QStringLiteral("Umsatz netto Gruppe: Alle"),
+                           {QStringLiteral("Jan."), QStringLiteral("Feb."), QStringLiteral("März")},
+                           {37, 12.5, 0}};
+    {
+        const auto pdf = writer(diagramJobTitle());
+        ASSERT_TRUE(PrintDiagram(*pdf, data, german()));
+    }
+
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"Umsatz netto Gruppe: Alle")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"März")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"36")) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 namespace tw {
 
 MeasureText measureOn(const QPaintDevice& device) {
-    // QFontMetrics wants a mutable device but only reads its resolution.
-    auto* target = const_cast<QPaintDevice*>(&device);
+    const QPaintDevice* target = &device;
     const std::array<QFontMetrics, 3> metrics{QFontMetrics(printFont(PrintFont::Title), target),
                                               QFontMetrics(printFont(PrintFont::Body), target),
                                               QFontMetrics(printFont(PrintFont::BodyBold), target)};

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth)
+          fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PageContext.h"
-#include "core/texttable.h"
+#include "painting/listprinter.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -9,14 +9,6 @@
 #include <optional>
 
 namespace tw {
-
-// What "Drucken" prints for a page: a title (also the print job's name), extra lines above the table, and the
-// table in the order shown.
-struct ListPrintout {
-    QString title;
-    QStringList lines;
-    TextTable table;
-};
 
 // One tab of the main window that shows data: it owns its lists, filters and buttons and their handlers, and works
 // on the data through its context.
@@ -30,7 +22,7 @@ public:
     // Rebuilds the page's lists from the data (one step of ListRezepte).
     virtual void refill() = 0;
     // What "Drucken" prints while the page is shown.
-    virtual std::optional<ListPrintout> printout() const = 0;
+    virtual std::optional<TablePrintout> printout() const = 0;
 
 protected:
     const PageContext& context() const { return context_; }

@@ -39,8 +39,8 @@ void RezeptePage::refill() {
     groupFilter->refill(context().daten.gruppen);
 }
 
-std::optional<ListPrintout> RezeptePage::printout() const {
-    return ListPrintout{QStringLiteral("Rezepte"), {}, recipeList->listModel().tableAsShown()};
+std::optional<TablePrintout> RezeptePage::printout() const {
+    return TablePrintout{QStringLiteral("Rezepte"), {}, recipeList->listModel().tableAsShown()};
 }
 
 } // namespace tw

@@ -23,8 +23,8 @@ void ZutatenPage::refill() {
     ingredientList->setTable(zutatenTabelle(context().daten, context().locale));
 }
 
-std::optional<ListPrintout> ZutatenPage::printout() const {
-    return ListPrintout{QStringLiteral("Zutaten"), {}, ingredientList->listModel().tableAsShown()};
+std::optional<TablePrintout> ZutatenPage::printout() const {
+    return TablePrintout{QStringLiteral("Zutaten"), {}, ingredientList->listModel().tableAsShown()};
 }
 
 } // namespace tw

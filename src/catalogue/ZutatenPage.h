@@ -15,7 +15,7 @@ public:
     explicit ZutatenPage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override;
-    std::optional<ListPrintout> printout() const override;
+    std::optional<TablePrintout> printout() const override;
 
 private:
     ReportListView* ingredientList = nullptr;

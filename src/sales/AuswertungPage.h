@@ -14,7 +14,7 @@ public:
     explicit AuswertungPage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override {}
-    std::optional<ListPrintout> printout() const override { return std::nullopt; }
+    std::optional<TablePrintout> printout() const override { return std::nullopt; }
 };
 
 } // namespace tw

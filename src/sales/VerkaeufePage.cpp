@@ -49,8 +49,8 @@ void VerkaeufePage::refill() {
     groupFilter->refill(context().daten.gruppen);
 }
 
-std::optional<ListPrintout> VerkaeufePage::printout() const {
-    return ListPrintout{QStringLiteral("Abverkäufe"), {}, salesList->listModel().tableAsShown()};
+std::optional<TablePrintout> VerkaeufePage::printout() const {
+    return TablePrintout{QStringLiteral("Abverkäufe"), {}, salesList->listModel().tableAsShown()};
 }
 
 } // namespace tw

@@ -17,7 +17,7 @@ public:
     explicit VerkaeufePage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override;
-    std::optional<ListPrintout> printout() const override;
+    std::optional<TablePrintout> printout() const override;
 
 private:
     GroupFilterBox* groupFilter = nullptr;

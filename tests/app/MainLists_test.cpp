@@ -179,7 +179,7 @@ TEST_F(MainListsTest, EachListPagePrintsItsListAsShown) {
         showTab(c.tab);
         const auto* page = qobject_cast<const TabPage*>(child<QTabWidget>("PageControl1").currentWidget());
         ASSERT_NE(page, nullptr) << c.title;
-        const std::optional<ListPrintout> printout = page->printout();
+        const std::optional<TablePrintout> printout = page->printout();
         ASSERT_TRUE(printout.has_value()) << c.title;
         EXPECT_EQ(printout->title, QString::fromUtf8(c.title));
         EXPECT_TRUE(printout->lines.isEmpty());

@@ -1,0 +1,21 @@
+#include "painting/diagramdata.h"
+
+#include "core/numbertext.h"
+
+namespace tw {
+
+DiagramData diagramData(const TextTable& table, int row, const QString& kennzahl, const QLocale& locale) {
+    DiagramData data;
+    if (row < 0 || row >= table.rows.size())
+        return data;
+    const QStringList& cells = table.rows[row];
+    data.title = kennzahl + QStringLiteral(" Gruppe: ") + cells.value(0);
+    // Column 0 holds the row captions; every further column is one month.
+    for (int column = 1; column < table.columns.size(); ++column) {
+        data.months << table.columns[column].caption;
+        data.values << numbertext::readOr(cells.value(column), locale);
+    }
+    return data;
+}
+
+} // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/texttable.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace tw {
+
+// What the bar diagram shows: a title, one caption and one value per month.
+struct DiagramData {
+    QString title;
+    QStringList months;
+    QList<double> values;
+};
+
+// Row `row` of the evaluation table as a diagram: the title is the key figure's name, " Gruppe: " and the row's
+// caption; the months are the captions of the table's month columns and the values their cells read back in
+// `locale` (so rounded as shown; a cell that does not read counts as 0). A row the table lacks gives no bars.
+DiagramData diagramData(const TextTable& table, int row, const QString& kennzahl, const QLocale& locale);
+
+} // namespace tw

@@ -1,0 +1,85 @@
+#include "painting/diagramlayout.h"
+
+#include "sales/diagramaxis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tw {
+namespace {
+
+// Cuts toward zero; values beyond the pixel range (a huge negative bar) stop at its end.
+int truncated(double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+} // namespace
+
+int diagramMargin(int dpi) {
+    return truncated(dpi * 0.5905523436069756);
+}
+
+DiagramLayout diagramLayout(const DiagramData& data, const QRect& area, int dpi, const QLocale& locale,
+                            const MeasureText& measure) {
+    DiagramLayout layout;
+    layout.area = area;
+    const int left = area.left();
+    const int top = area.top();
+    const int width = area.width();
+    const int height = area.height();
+    const int g = truncated(dpi * 0.07874031248093008);
+    layout.unit = g;
+    layout.penWidth = truncated(dpi * 0.00984253906011626);
+    const double axisMax = axisMaximum(largestValue(data.values));
+    layout.axisMaximum = axisMax;
+    const QStringList labels = axisLabels(axisMax, locale);
+
+    // The label column is as wide as the widest label plus three units.
+    int labelColumn = g;
+    for (const QString& label : labels)
+        labelColumn = std::max(labelColumn, measure(PrintFont::Body, label).width() + 3 * g);
+    const int x0 = left + labelColumn;
+    const int xRight = left + width - g;
+    const int plotWidth = xRight - x0 + 1;
+
+    const int titleWidth = measure(PrintFont::Title, data.title).width();
+    layout.title = {PrintFont::Title, {x0 + (plotWidth - titleWidth) / 2, top}, data.title};
+    const int yTop = top + 2 * measure(PrintFont::Title, QStringLiteral("L")).height();
+
+    const int months = static_cast<int>(data.values.size());
+    const int labelHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    for (int i = 0; i < months; ++i) {
+        const QString caption = data.months.value(i);
+        const int centre = truncated((i + 0.5) * plotWidth / months + x0);
+        layout.monthCaptions.append(
+            {PrintFont::Body,
+             {centre - measure(PrintFont::Body, caption).width() / 2, top + height - labelHeight},
+             caption});
+    }
+
+    const int yBase = top + height - truncated(labelHeight * 1.5);
+    const int plotHeight = yBase - yTop;
+    layout.axes = QPolygon({QPoint(x0, yTop), QPoint(x0, yBase), QPoint(xRight, yBase)});
+
+    for (int i = 0; i <= 10; ++i) {
+        const int y = truncated(static_cast<double>(i * plotHeight) / 10 + yTop);
+        layout.ticks.append(QLine(x0 - g, y, x0 + g, y));
+        const QSize size = measure(PrintFont::Body, labels[i]);
+        layout.tickLabels.append({PrintFont::Body, {x0 - 2 * g - size.width(), y - size.height() / 2}, labels[i]});
+    }
+
+    // Each bar is centred in its month's slot and 0.4 of the slot wide; the axis maximum reaches the top tick.
+    for (int i = 0; i < months; ++i) {
+        layout.bars.append({truncated((i + 0.5 - 0.2) * plotWidth / months + x0),
+                            truncated((i + 0.5 + 0.2) * plotWidth / months + x0), yBase,
+                            truncated(yBase - plotHeight * data.values[i] / axisMax)});
+    }
+    return layout;
+}
+
+} // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "painting/printfonts.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace tw {
+
+// The size of a text in one of the print fonts, in device pixels: its advance width and the font's line height.
+// The layouts measure through this, so tests can give them fixed metrics.
+using MeasureText = std::function<QSize(PrintFont font, const QString& text)>;
+
+// Measures with the fonts as they come out on `device` (its resolution scales the point sizes).
+MeasureText measureOn(const QPaintDevice& device);
+
+// A text in a print font, placed by its top left corner.
+struct PlacedText {
+    PrintFont font = PrintFont::Body;
+    QPoint topLeft;
+    QString text;
+    friend bool operator==(const PlacedText&, const PlacedText&) = default;
+};
+
+// Draws a placed text in black on a transparent background.
+void drawPlacedText(QPainter& painter, const PlacedText& text);
+
+} // namespace tw

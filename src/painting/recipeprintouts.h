@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/texttable.h"
+#include "costing/portionscaling.h"
+#include "painting/listprinter.h"
+
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+namespace tw {
+
+// The fields of the recipe editor or of the scaling dialog that their printouts read, as the dialog shows them
+// when the button is pressed (changes not yet confirmed included).
+struct RecipeFields {
+    QString name;        // "Name:"
+    QString portionen;   // "Menge in Portionen:"
+    FigureTexts figures; // the seven figure fields, "Einkaufspreis:" to "Tatsächlicher VK-Preis netto:"
+};
+
+// "Kalkulation drucken": the seven figures with two decimals and the number of portions, then `lineList`.
+TablePrintout kalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
+
+// "Rezept drucken": the actual gross price with two decimals and the number of portions, then `lineList`.
+TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
+
+// The scaling dialog's line list: "Name" 150, "Menge" 75, "Einheit" 75, "Preis" 75.
+TextTable scaledLineTable(const QList<ScalingLine>& lines);
+
+} // namespace tw

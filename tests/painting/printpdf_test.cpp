@@ -1,0 +1,91 @@
+#include "painting/diagrampainter.h"
+#include "painting/listprinter.h"
+
+#include "support/testdata.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tw {
+namespace {
+
+using testing::german;
+
+// Real PDFs on A4 at 300 dpi, read back with pdftotext.
+class PrintPdf : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString path() const { return folder_.filePath(QStringLiteral("druck.pdf")); }
+
+    std::unique_ptr<QPdfWriter> writer(const QString& title) const {
+        auto pdf = std::make_unique<QPdfWriter>(path());
+        pdf->setTitle(title);
+        pdf->setResolution(300);
+        pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        return pdf;
+    }
+
+    // The text of every page, each page ending in a form feed.
+    QString pdfText() const {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(), QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+            return QStringLiteral("pdftotext failed: ") + pdftotext.errorString();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(PrintPdf, ListPrintoutShowsTitleDateCaptionsAndEveryCellOnItsPages) {
+    TextTable table;
+    table.columns = {{QStringLiteral("Name"), 150},
+                     {QStringLiteral("Lieferant"), 100},
+                     {QStringLiteral("Preis"), 75, ColumnKind::Number},
+                     {QStringLiteral("Nr"), 0}};
+    for (int i = 0; i < 80; ++i)
+        table.rows << QStringList{QStringLiteral("Kartoffeln %1").arg(i), QStringLiteral("Großmarkt Süd"),
+                                  QStringLiteral("1,25"), QString::number(i)};
+    {
+        const auto pdf = writer(QStringLiteral("Zutaten"));
+        ASSERT_TRUE(DruckeListView(*pdf, QStringLiteral("Zutaten"), table, {}, german(), QDate(2025, 12, 14)));
+    }
+
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"Zutaten 14.12.2025")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Lieferant")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Großmarkt Süd")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Kartoffeln 79")) << text.toStdString();
+    // 80 rows need a second page; only the first carries the title.
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
+    EXPECT_EQ(text.count(u"14.12.2025"), 1);
+    EXPECT_EQ(text.count(u"Lieferant"), 2);
+}
+
+TEST_F(PrintPdf, DiagramPrintoutShowsTitleMonthsAndAxisLabels) {
+    const DiagramData data{QStringLiteral("Umsatz netto Gruppe: Alle"),
+                           {QStringLiteral("Jan."), QStringLiteral("Feb."), QStringLiteral("März")},
+                           {37, 12.5, 0}};
+    {
+        const auto pdf = writer(diagramJobTitle());
+        ASSERT_TRUE(PrintDiagram(*pdf, data, german()));
+    }
+
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"Umsatz netto Gruppe: Alle")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"März")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"36")) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
+} // namespace
+} // namespace tw

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/TabPage.h"
+#include "catalogue/recipevalues.h"
 
 namespace tw {
 
 class GroupFilterBox;
 class ReportListView;
+class TRezeptForm;
 
 // The tab "Rezepte": the recipes with their per-portion figures, a group filter and a search.
 class RezeptePage final : public TabPage {
@@ -18,9 +20,22 @@ public:
     void refill() override;
     std::optional<TablePrintout> printout() const override;
 
+    TRezeptForm& editor() const { return *editor_; }
+
+    void NewRezeptBtnClick();
+    void EditRezeptBtnClick();
+    void RezeptKopieBtnClick();
+    void DelRezeptBtmClick();
+
 private:
+    // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
+    int selectedRecipe() const;
+    // Shows the editor filled with `werte`; true when the user confirmed with OK.
+    bool edit(const RezeptWerte& werte);
+
     GroupFilterBox* groupFilter = nullptr;
     ReportListView* recipeList = nullptr;
+    TRezeptForm* editor_ = nullptr;
 };
 
 } // namespace tw

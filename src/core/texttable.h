@@ -14,6 +14,7 @@ struct TableColumn {
     int width = 0; // pixels; 0 is a hidden column
     ColumnKind kind = ColumnKind::Text;
     bool hidden() const { return width == 0; }
+    bool operator==(const TableColumn&) const = default;
 };
 
 // A list as the user sees it: column captions, widths and kinds, and rows of cell texts. The engine builds

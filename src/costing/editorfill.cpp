@@ -5,13 +5,17 @@
 
 namespace tw {
 
-TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
-    TextTable table;
-    table.columns = {
+QList<TableColumn> editorLineColumns() {
+    return {
         {QStringLiteral("Name"), 150, ColumnKind::Text},   {QStringLiteral("Menge"), 75, ColumnKind::Number},
         {QStringLiteral("Einheit"), 75, ColumnKind::Text}, {QStringLiteral("Preis"), 75, ColumnKind::Number},
         {QStringLiteral("Nr"), 0, ColumnKind::Number},     {QStringLiteral("Gewichtsverlust"), 0, ColumnKind::Number},
     };
+}
+
+TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
+    TextTable table;
+    table.columns = editorLineColumns();
     table.rows.reserve(rezept.zeilen.count());
     for (const TRezeptZeileRec& zeile : rezept.zeilen) {
         const TZutatRec* zutat = daten.zutatFuerZeile(zeile);

@@ -13,6 +13,10 @@ struct EditorZeileSpalte {
     enum : int { Name, Menge, Einheit, Preis, Nr, Gewichtsverlust };
 };
 
+// The columns of the editor's line list: "Name" 150, "Menge" 75, "Einheit" 75, "Preis" 75, hidden "Nr" and
+// "Gewichtsverlust".
+QList<TableColumn> editorLineColumns();
+
 // The recipe editor's line list for a stored recipe: "Name" 150, "Menge" 75 (general), "Einheit" 75,
 // "Preis" 75 (line cost, fixed(2), 0,00 when it fails), "Nr" and "Gewichtsverlust" hidden.
 TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);

@@ -1,0 +1,162 @@
+#include "app/DecimalField.h"
+#include "app/MainFormFixture.h"
+#include "catalogue/RezeptForm.h"
+#include "catalogue/lists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace tw::testing {
+namespace {
+
+class RezeptePageTest : public MainFormTest {
+protected:
+    // Two ingredients; a cake (group 7) with two lines and a sale, and a beer (group 21).
+    void SetUp() override {
+        MainFormTest::SetUp();
+        addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
+        addZutat(daten, QStringLiteral("Butter"), 2.5, 0.25, QStringLiteral("kg"));
+        const int kuchen = addRezept(daten, QStringLiteral("Kuchen"), 12, 3.5, 7);
+        addZeile(daten, kuchen, 0, 0.5);
+        addZeile(daten, kuchen, 1, 0.25);
+        addVerkauf(daten, kuchen, 2024, 3, 5, 4);
+        addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+        writeWorkingCopy(daten);
+        start();
+        child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Rezepte);
+    }
+
+    void click(const char* button) { QTest::mouseClick(&child<QPushButton>(button), Qt::LeftButton); }
+    static void clickIn(QWidget& dialog, const char* button) {
+        QTest::mouseClick(&testing::child<QAbstractButton>(dialog, button), Qt::LeftButton);
+    }
+    ReportListView& recipes() { return list("ListView2"); }
+    QByteArray savedNow() const { return serializeDatenbestand(form->daten()); }
+
+    Datenbestand daten;
+};
+
+TEST_F(RezeptePageTest, NewRecipeIsStoredOnOkAndNothingOnCancel) {
+    const QByteArray before = workingCopy();
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Rezept bearbeiten");
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "");
+        EXPECT_EQ(testing::child<DecimalField>(editor, "PortionenEd").text(), "1,0000");
+        EXPECT_EQ(testing::child<QComboBox>(editor, "GruppeCombo").currentIndex(), 0);
+        EXPECT_EQ(editor.lineList()->listModel().rowCount(), 0);
+        QTest::keyClicks(&testing::child<QLineEdit>(editor, "NameEd"), QStringLiteral("Suppe"));
+        clickIn(editor, "CancelBtn");
+        return editor.result();
+    });
+    click("NewRezeptBtn");
+    EXPECT_EQ(workingCopy(), before) << "cancel writes nothing";
+    EXPECT_EQ(form->daten().rezepte.count(), 2u);
+
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "") << "filled afresh";
+        QTest::keyClicks(&testing::child<QLineEdit>(editor, "NameEd"), QStringLiteral("Suppe"));
+        testing::child<QComboBox>(editor, "GruppeCombo").setCurrentIndex(3);
+        clickIn(editor, "OKBtn");
+        return editor.result();
+    });
+    click("NewRezeptBtn");
+    ASSERT_EQ(form->daten().rezepte.count(), 3u);
+    EXPECT_EQ(form->daten().rezepte[2].name, "Suppe");
+    EXPECT_EQ(form->daten().rezepte[2].gruppe, 3);
+    EXPECT_DOUBLE_EQ(form->daten().rezepte[2].portionen, 1);
+    EXPECT_TRUE(shownColumn(recipes()).contains("Suppe"));
+    EXPECT_EQ(workingCopy(), savedNow());
+}
+
+TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChanges) {
+    clickHeader(recipes(), RezepteSpalte::EkPreis); // Kuchen first now, Bier second
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    const QByteArray before = workingCopy();
+    dialogs->answers = {Dialogs::Answer::Yes};
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        ReportListView& lines = *editor.lineList();
+        EXPECT_EQ(shownColumn(lines), QStringList({"Mehl", "Butter"}));
+        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        lines.selectPosition(1);
+        clickIn(editor, "UpBtn");
+        EXPECT_EQ(shownColumn(lines), QStringList({"Butter", "Mehl"}));
+        clickIn(editor, "UpBtn");
+        EXPECT_EQ(shownColumn(lines), QStringList({"Butter", "Mehl"})) << "the first line stays first";
+        clickIn(editor, "DelZutatBtn");
+        EXPECT_EQ(shownColumn(lines), QStringList({"Mehl"}));
+        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf) << "the figures follow";
+        clickIn(editor, "CancelBtn");
+        return editor.result();
+    });
+    click("EditRezeptBtn");
+    EXPECT_EQ(workingCopy(), before);
+    EXPECT_EQ(form->daten().rezepte[0].zeilen.count(), 2u);
+
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "Kuchen");
+        EXPECT_EQ(testing::child<DecimalField>(editor, "PortionenEd").text(), "12,0000");
+        EXPECT_EQ(editor.figureField(TRezeptForm::TatsVkBrutto)->text(), "3,5000");
+        EXPECT_EQ(shownColumn(*editor.lineList()), QStringList({"Mehl", "Butter"})) << "filled afresh";
+        auto& name = testing::child<QLineEdit>(editor, "NameEd");
+        name.selectAll();
+        QTest::keyClicks(&name, QStringLiteral("Torte"));
+        auto& portionen = testing::child<DecimalField>(editor, "PortionenEd");
+        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        portionen.selectAll();
+        QTest::keyClicks(&portionen, QStringLiteral("6"));
+        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf) << "portions change the figures";
+        clickIn(editor, "OKBtn");
+        return editor.result();
+    });
+    click("EditRezeptBtn");
+    const TRezeptRec& torte = form->daten().rezepte[0];
+    EXPECT_EQ(torte.name, "Torte");
+    EXPECT_DOUBLE_EQ(torte.portionen, 6);
+    EXPECT_EQ(torte.verkaeufe.count(), 1u) << "editing keeps the sales";
+    EXPECT_EQ(form->daten().rezepte[1].name, "Bier");
+    EXPECT_EQ(workingCopy(), savedNow());
+}
+
+TEST_F(RezeptePageTest, CopyAddsKopieOnceAndLeavesTheSalesBehind) {
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "Kuchen (Kopie)");
+        clickIn(editor, "OKBtn");
+        return editor.result();
+    });
+    click("RezeptKopieBtn");
+    ASSERT_EQ(form->daten().rezepte.count(), 3u);
+    const TRezeptRec& kopie = form->daten().rezepte[2];
+    EXPECT_EQ(kopie.name, "Kuchen (Kopie)");
+    EXPECT_EQ(kopie.zeilen.count(), 2u);
+    EXPECT_EQ(kopie.verkaeufe.count(), 0u);
+    EXPECT_EQ(form->daten().rezepte[0].name, "Kuchen");
+}
+
+TEST_F(RezeptePageTest, DeleteAsksAndTakesTheSalesWithIt) {
+    for (const char* command : {"EditRezeptBtn", "RezeptKopieBtn", "DelRezeptBtm"})
+        click(command);
+    const ScriptedDialogs::Message none{Dialogs::Icon::Information, "", "Sie müssen zuerst ein Rezept anklicken."};
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({none, none, none}));
+
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->answers = {Dialogs::Answer::No};
+    click("DelRezeptBtm");
+    EXPECT_EQ(form->daten().rezepte.count(), 2u);
+    EXPECT_EQ(dialogs->questions.last(), (ScriptedDialogs::Message{Dialogs::Icon::Question, "Löschen",
+                                                                   "Wollen Sie dieses Rezept wirklich löschen?"}));
+
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->answers = {Dialogs::Answer::Yes};
+    click("DelRezeptBtm");
+    ASSERT_EQ(form->daten().rezepte.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].name, "Bier");
+    EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier"}));
+    EXPECT_EQ(workingCopy(), savedNow());
+}
+
+} // namespace
+} // namespace tw::testing

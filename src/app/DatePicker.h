@@ -12,9 +12,6 @@ class DatePicker final : public QDateEdit {
 
 public:
     explicit DatePicker(const QLocale& locale, QWidget* parent = nullptr);
-
-    // The locale's short date format with the year widened to four digits.
-    static QString fourDigitYearFormat(const QLocale& locale);
 };
 
 } // namespace tw

@@ -43,7 +43,10 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     resize(980, 660);
 
     maincap = windowTitle();
-    context_.run([this] { LoadZutaten(); });
+    context_.run([this] {
+        LoadZutaten();
+        evaluationPage->FillAuswertung();
+    });
 
     aboutBox = new TAboutBox(this);
 }
@@ -121,8 +124,8 @@ void TMainForm::createTabs() {
     tabs->setObjectName(QStringLiteral("PageControl1"));
     groupPage = new GroupSettingsPage(daten_.gruppen, context_.locale);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
-    pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_),
-             new AuswertungPage(context_)};
+    evaluationPage = new AuswertungPage(context_);
+    pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
     const QStringList captions{QStringLiteral("Zutaten"), QStringLiteral("Rezepte"), QStringLiteral("Verkäufe"),
                                QStringLiteral("Auswertung")};
     for (int i = 0; i < pages.size(); ++i)
@@ -221,6 +224,7 @@ void TMainForm::Neu1Click() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
     ListRezepte();
+    evaluationPage->FillAuswertung();
     setFileName({});
 }
 

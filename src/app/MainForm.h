@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace tw {
 
+class AuswertungPage;
 class GroupSettingsPage;
 class TAboutBox;
 class TabPage;
@@ -96,6 +97,7 @@ private:
     QTabWidget* tabs = nullptr;
     GroupSettingsPage* groupPage = nullptr;
     QList<TabPage*> pages;
+    AuswertungPage* evaluationPage = nullptr;
     TAboutBox* aboutBox = nullptr;
 
     QMenu* fileMenu = nullptr;

@@ -71,7 +71,6 @@ bool ReportListView::selectRowWithNr(int nr) {
 void ReportListView::selectPosition(int position) {
     const QModelIndex index = model_.index(position, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
 }
 
 void ReportListView::clickColumn(int column) {

@@ -34,7 +34,7 @@ public:
     int selectedPosition() const;
     // The "Nr" of the selected row, or −1 when no row is selected.
     int selectedNr() const;
-    // Selects the row whose "Nr" is `nr` wherever it is shown and scrolls it into view; false when there is none.
+    // Selects the row whose "Nr" is `nr` wherever it is shown, without scrolling; false when there is none.
     bool selectRowWithNr(int nr);
     void selectPosition(int position);
 

@@ -1,6 +1,6 @@
 #include "painting/listlayout.h"
 
-#include <QRegularExpression>
+#include "core/datetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,9 +132,7 @@ private:
 } // namespace
 
 QString printTitleLine(const QString& title, QDate date, const QLocale& locale) {
-    static const QRegularExpression year(QStringLiteral("y+"));
-    const QString format = locale.dateFormat(QLocale::ShortFormat).replace(year, QStringLiteral("yyyy"));
-    return title + QLatin1Char(' ') + locale.toString(date, format);
+    return title + QLatin1Char(' ') + shortDateText(date, locale);
 }
 
 QList<int> printColumnWidths(const TextTable& table, int pageWidth, const PrintDistances& distances,

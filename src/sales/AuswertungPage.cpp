@@ -1,7 +1,144 @@
 #include "sales/AuswertungPage.h"
 
+#include "app/DatePicker.h"
+#include "catalogue/ReportListView.h"
+#include "catalogue/lists.h"
+#include "painting/diagramdata.h"
+#include "sales/DiagramBox.h"
+#include "sales/evaluation.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace tw {
 
-AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : TabPage(context, parent) {}
+QDate AuswertungPage::firstDay() {
+    return {1900, 1, 1};
+}
+
+QDate AuswertungPage::lastDay() {
+    return {2199, 12, 31};
+}
+
+AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : TabPage(context, parent) {
+    table = new ReportListView(context.locale, this);
+    table->setObjectName(QStringLiteral("ListView4"));
+    table->setSortable(false);
+    diagram = new DiagramBox(context.locale, this);
+    diagram->setObjectName(QStringLiteral("PaintBox1"));
+    views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("PageControl2"));
+    views->addTab(table, QStringLiteral("Tabellarische Auswertung"));
+    views->addTab(diagram, QStringLiteral("Graphische Auswertung"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createControls());
+    layout->addWidget(views, 1);
+
+    const auto fill = context.command([this] { FillAuswertung(); });
+    connect(kennzahlBox, &QComboBox::currentIndexChanged, this, fill);
+    connect(originalButton, &QRadioButton::clicked, this, fill);
+    connect(simulationButton, &QRadioButton::clicked, this, fill);
+    connect(startPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
+    connect(endPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
+    connect(groupBox, &QComboBox::currentIndexChanged, this, [this] { showDiagram(); });
+}
+
+QWidget* AuswertungPage::createControls() {
+    auto* panel = new QWidget(this);
+    kennzahlBox = new QComboBox(panel);
+    kennzahlBox->setObjectName(QStringLiteral("KennzahlCombo"));
+    kennzahlBox->addItems(kennzahlNamen());
+    originalButton = new QRadioButton(
+        QStringLiteral("Originaldaten (Ist-Darstellung: verwendet die beim jeweiligen Abverkauf gültigen Werte)"),
+        panel);
+    originalButton->setObjectName(QStringLiteral("OriginalCheck"));
+    originalButton->setChecked(true);
+    simulationButton = new QRadioButton(
+        QStringLiteral("aktulle Einstellungen (Simulation: wendet die derzeit eingestellten Werte auf alle Abverkäufe "
+                       "an)"),
+        panel);
+    simulationButton->setObjectName(QStringLiteral("SimulationCheck"));
+    startPicker = new DatePicker(context().locale, panel);
+    startPicker->setObjectName(QStringLiteral("DateTimePicker1"));
+    endPicker = new DatePicker(context().locale, panel);
+    endPicker->setObjectName(QStringLiteral("DateTimePicker2"));
+    for (DatePicker* picker : {startPicker, endPicker})
+        picker->setDateRange(firstDay(), lastDay());
+    startPicker->setDate(QDate(QDate::currentDate().year(), 1, 1));
+    endPicker->setDate(QDate::currentDate());
+    groupBox = new QComboBox(panel);
+    groupBox->setObjectName(QStringLiteral("GruppeBox"));
+    groupBox->setMaxVisibleItems(20);
+    groupBox->addItems(filterEntries(context().daten.gruppen));
+
+    const auto label = [panel](const QString& text, QWidget* buddy) {
+        auto* made = new QLabel(text, panel);
+        made->setBuddy(buddy);
+        return made;
+    };
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(label(QStringLiteral("Kennzahl:"), kennzahlBox), 0, 0);
+    grid->addWidget(kennzahlBox, 0, 1);
+    grid->addWidget(label(QStringLiteral("Start:"), startPicker), 0, 3);
+    grid->addWidget(startPicker, 0, 4);
+    grid->addWidget(label(QStringLiteral("Ende:"), endPicker), 0, 5);
+    grid->addWidget(endPicker, 0, 6);
+    grid->addWidget(originalButton, 1, 0, 1, 7);
+    grid->addWidget(simulationButton, 2, 0, 1, 7);
+    grid->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox), 3, 0, 1, 2);
+    grid->addWidget(groupBox, 3, 2, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(7, 1);
+    return panel;
+}
+
+void AuswertungPage::FillAuswertung() {
+    std::optional<TextTable> built =
+        auswertungsTabelle(context().daten, startPicker->date(), endPicker->date(), kennzahlBox->currentIndex(),
+                           simulationButton->isChecked(), context().locale);
+    if (!built)
+        return;
+    table->setTable(std::move(*built));
+    showDiagram();
+}
+
+void AuswertungPage::showDiagram() {
+    diagram->setDiagram(diagramData(table->listModel().table(), groupBox->currentIndex(), kennzahlBox->currentText(),
+                                    context().locale));
+}
+
+void AuswertungPage::DateTimePicker1Change() {
+    if (endPicker->date() < startPicker->date()) {
+        const QSignalBlocker blocker(endPicker);
+        endPicker->setDate(startPicker->date());
+    }
+    FillAuswertung();
+}
+
+void AuswertungPage::DateTimePicker2Change() {
+    if (startPicker->date() > endPicker->date()) {
+        const QSignalBlocker blocker(startPicker);
+        startPicker->setDate(endPicker->date());
+    }
+    FillAuswertung();
+}
+
+void AuswertungPage::showEvent(QShowEvent* event) {
+    TabPage::showEvent(event);
+    context().run([this] { FillAuswertung(); });
+}
+
+std::optional<TablePrintout> AuswertungPage::printout() const {
+    if (views->currentWidget() != table)
+        return std::nullopt;
+    return TablePrintout{QStringLiteral("Auswertung"), {}, table->listModel().tableAsShown()};
+}
 
 } // namespace tw

@@ -1,20 +1,56 @@
 #pragma once
 
 #include "app/TabPage.h"
+#include "core/texttable.h"
+
+class QComboBox;
+class QRadioButton;
+class QTabWidget;
 
 namespace tw {
 
-// The tab "Auswertung": the monthly evaluation of the sales. It is rebuilt when it is shown or one of its
-// controls changes, not by the refill of the main lists.
+class DatePicker;
+class DiagramBox;
+class ReportListView;
+
+// The tab "Auswertung": the sales evaluated month by month over a date range for one key figure, as a table and as
+// a bar diagram of one row. It is rebuilt when the tab is shown and when one of its controls changes, not by the
+// refill of the main lists.
 class AuswertungPage final : public TabPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AuswertungPage)
 
 public:
+    // The earliest and latest day the date pickers offer.
+    static QDate firstDay();
+    static QDate lastDay();
+
     explicit AuswertungPage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override {}
-    std::optional<TablePrintout> printout() const override { return std::nullopt; }
+    std::optional<TablePrintout> printout() const override;
+
+    // Rebuilds the table and the diagram; does nothing while the start lies after the end.
+    void FillAuswertung();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createControls();
+    void showDiagram();
+    void DateTimePicker1Change();
+    void DateTimePicker2Change();
+
+    QComboBox* kennzahlBox = nullptr;
+    QRadioButton* originalButton = nullptr;
+    QRadioButton* simulationButton = nullptr;
+    DatePicker* startPicker = nullptr;
+    DatePicker* endPicker = nullptr;
+    QComboBox* groupBox = nullptr;
+    QTabWidget* views = nullptr;
+    ReportListView* table = nullptr;
+    DiagramBox* diagram = nullptr;
 };
 
 } // namespace tw

@@ -1,14 +1,22 @@
 #include "sales/VerkaeufePage.h"
 
 #include "app/DatePicker.h"
+#include "app/DecimalField.h"
 #include "catalogue/GroupFilterBox.h"
 #include "catalogue/ReportListView.h"
 #include "catalogue/SearchBar.h"
 #include "catalogue/lists.h"
+#include "sales/VerkaufsListeForm.h"
+#include "sales/saleslist.h"
+#include "sales/salesrecording.h"
 
+#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cstdint>
 
 namespace tw {
 
@@ -37,10 +45,101 @@ VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(salesList);
     layout->addWidget(search);
+    layout->addWidget(createRecordingPanel());
+    salesListDialog_ = new TVerkaufsListeForm(context.dialogs, context.locale, this);
 
     const auto refillLists = context.command([this] { this->context().ListRezepte(); });
     connect(groupFilter, &QComboBox::currentIndexChanged, this, refillLists);
     connect(dayPicker, &QDateEdit::dateChanged, this, refillLists);
+}
+
+QWidget* VerkaeufePage::createRecordingPanel() {
+    auto* panel = new QWidget(this);
+    calendar = new QCalendarWidget(panel);
+    calendar->setObjectName(QStringLiteral("MonthCalendar1"));
+    calendar->setLocale(context().locale);
+    calendar->setSelectedDate(QDate::currentDate());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* calendarLabel =
+        new QLabel(QStringLiteral("Datum anklicken auf das Sie die Abverkäufe erfassen wollen:"), panel);
+    calendarLabel->setBuddy(calendar);
+
+    portionField = new WholeNumberField(1, 100000000, context().locale, panel);
+    portionField->setObjectName(QStringLiteral("PortionEd"));
+    auto* portionLabel = new QLabel(QStringLiteral("Verkaufte Portionen:"), panel);
+    portionLabel->setBuddy(portionField);
+    auto* addButton = new QPushButton(QStringLiteral("Hinzufügen"), panel);
+    addButton->setObjectName(QStringLiteral("VerkaufBtn"));
+    auto* listButton = new QPushButton(QStringLiteral("Verkaufsliste"), panel);
+    listButton->setObjectName(QStringLiteral("VerkaufsListeBtn"));
+    auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
+                                           "ein und drücken Sie \"%1\".")
+                                .arg(addButton->text()),
+                            panel);
+    hint->setObjectName(QStringLiteral("HinweisLabel"));
+    hint->setWordWrap(true);
+
+    auto* calendarColumn = new QVBoxLayout;
+    calendarColumn->addWidget(calendarLabel);
+    calendarColumn->addWidget(calendar);
+    auto* portionRow = new QHBoxLayout;
+    portionRow->addWidget(portionLabel);
+    portionRow->addWidget(portionField);
+    portionRow->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(addButton);
+    buttonRow->addWidget(listButton);
+    buttonRow->addStretch();
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->addStretch();
+    commandColumn->addLayout(portionRow);
+    commandColumn->addLayout(buttonRow);
+    commandColumn->addWidget(hint);
+    commandColumn->addStretch();
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(calendarColumn);
+    layout->addSpacing(24);
+    layout->addLayout(commandColumn, 1);
+
+    connect(addButton, &QPushButton::clicked, this, context().command([this] { VerkaufBtnClick(); }));
+    connect(listButton, &QPushButton::clicked, this, context().command([this] { VerkaufsListeBtnClick(); }));
+    return panel;
+}
+
+int VerkaeufePage::selectedRecipe() const {
+    const int nr = salesList->selectedNr();
+    if (nr < 0)
+        context().dialogs.information(context().window, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
+    return nr;
+}
+
+void VerkaeufePage::commitAndReselect(int nr) {
+    context().commit();
+    salesList->selectRowWithNr(nr);
+}
+
+void VerkaeufePage::VerkaufBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    recordSale(context().daten, nr, calendar->selectedDate(), static_cast<int>(portionField->value()));
+    portionField->setValue(1);
+    commitAndReselect(nr);
+}
+
+void VerkaeufePage::VerkaufsListeBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    TRezeptRec* rezept = context().daten.rezepte.GetObject(static_cast<std::uint32_t>(nr));
+    if (!rezept)
+        return;
+    salesListDialog_->fill(verkaufslisteTabelle(*rezept, context().locale));
+    salesListDialog_->setDeleteRecord([rezept](int position) { loescheVerkauf(*rezept, position); });
+    context().dialogs.exec(*salesListDialog_);
+    salesListDialog_->setDeleteRecord({});
+    commitAndReselect(nr);
 }
 
 void VerkaeufePage::refill() {

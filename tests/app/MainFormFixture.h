@@ -10,6 +10,7 @@
 #include "support/widgets.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,15 @@ protected:
         return *form;
     }
 
-    template <typename T> T& child(const char* name) const { return testing::child<T>(*form, name); }
+    // A widget of the main window itself; the dialogs have lists of the same names.
+    template <typename T> T& child(const char* name) const {
+        for (T* widget : form->findChildren<T*>(QString::fromLatin1(name))) {
+            const auto* asWidget = qobject_cast<const QWidget*>(widget);
+            if (!asWidget || !qobject_cast<const QDialog*>(asWidget->window()))
+                return *widget;
+        }
+        return testing::child<T>(QObject(), name);
+    }
     ReportListView& list(const char* name) const { return child<ReportListView>(name); }
 
     QString path(const QString& name) const { return home.filePath(name); }

@@ -109,11 +109,6 @@ TEST_F(MainListsTest, TheDayPickerChoosesTheDayOfTheSalesList) {
     }
 }
 
-TEST(DatePickerTest, ShowsFourDigitYearsInTheLocaleOrder) {
-    EXPECT_EQ(DatePicker::fourDigitYearFormat(german()), "dd.MM.yyyy");
-    EXPECT_EQ(DatePicker::fourDigitYearFormat(english()), "M/d/yyyy");
-}
-
 TEST_F(MainListsTest, HeaderClicksSortAndTheOrderSurvivesRefills) {
     ReportListView& zutaten = list("ListView1");
     ASSERT_EQ(shownColumn(zutaten), QStringList({"Safran", "Salz", "Weizenmehl"}));

@@ -1,0 +1,123 @@
+#include "app/DatePicker.h"
+#include "app/DecimalField.h"
+#include "app/MainFormFixture.h"
+#include "catalogue/lists.h"
+#include "sales/VerkaufsListeForm.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace tw::testing {
+namespace {
+
+constexpr double genau = 1e-9;
+
+class VerkaeufePageTest : public MainFormTest {
+protected:
+    // A soup of group 0 (VAT 19 %) at 11.90 whose portion costs 1.50, and a beer among the drinks.
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Datenbestand daten;
+        addZutat(daten, QStringLiteral("Brühe"), 3, 1, QStringLiteral("l"));
+        addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+        const int suppe = addRezept(daten, QStringLiteral("Suppe"), 1, 11.9, 0);
+        addZeile(daten, suppe, 0, 0.5);
+        writeWorkingCopy(daten);
+        start();
+        child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+    }
+
+    ReportListView& sales() { return list("ListView3"); }
+    void click(const char* button) { QTest::mouseClick(&child<QPushButton>(button), Qt::LeftButton); }
+    void record(QDate day, const QString& portions) {
+        child<QCalendarWidget>("MonthCalendar1").setSelectedDate(day);
+        auto& field = child<DecimalField>("PortionEd");
+        field.selectAll();
+        QTest::keyClicks(&field, portions);
+        click("VerkaufBtn");
+    }
+    const TRezeptRec& suppe() const { return form->daten().rezepte[1]; }
+};
+
+TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1");
+    EXPECT_EQ(child<QLabel>("HinweisLabel").text(),
+              "Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge ein und drücken Sie "
+              "\"Hinzufügen\".");
+    clickHeader(sales(), VerkaeufeSpalte::Name); // Suppe first, then Bier
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+
+    record(QDate(2024, 3, 5), QStringLiteral("3"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    const TVerkaufRec& tag = suppe().verkaeufe[0];
+    EXPECT_EQ(tag.portionen, 3);
+    EXPECT_NEAR(tag.umsatznetto, 30, genau);
+    EXPECT_NEAR(tag.umsatzbrutto, 35.7, genau);
+    EXPECT_NEAR(tag.wareneinsatz, 4.5, genau);
+    EXPECT_NEAR(tag.wequote, 15, genau);
+    EXPECT_NEAR(tag.db, 25.5, genau);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1") << "the portions field is back to 1";
+    EXPECT_EQ(sales().selectedNr(), 1) << "the recipe's row is selected again wherever it is sorted";
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u) << "the same day adds to its record";
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 5);
+    EXPECT_NEAR(suppe().verkaeufe[0].db, 42.5, genau);
+
+    record(QDate(2024, 3, 1), QStringLiteral("1"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 2u) << "another day, even an earlier one, is appended";
+    EXPECT_EQ(suppe().verkaeufe[1].tag, 1);
+    EXPECT_EQ(sales().selectedNr(), 1);
+}
+
+TEST_F(VerkaeufePageTest, WithoutASelectedRowNothingIsRecorded) {
+    const QByteArray before = workingCopy();
+    click("VerkaufBtn");
+    click("VerkaufsListeBtn");
+    const ScriptedDialogs::Message none{Dialogs::Icon::Information, "", "Sie müssen zuerst ein Gericht anklicken."};
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({none, none}));
+    EXPECT_EQ(workingCopy(), before);
+}
+
+TEST_F(VerkaeufePageTest, TheSalesListDeletesOneRecordAndTheMainListsFollowWhenItCloses) {
+    child<DatePicker>("DateTimePicker3").setDate(QDate(2024, 3, 1));
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    for (const int day : {1, 2, 3})
+        record(QDate(2024, 3, day), QString::number(day));
+    dialogs->answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    dialogs->expectDialog<TVerkaufsListeForm>([this](TVerkaufsListeForm& dialog) {
+        ReportListView& rows = *dialog.list();
+        EXPECT_EQ(shownColumn(rows, 1), QStringList({"01.03.2024", "02.03.2024", "03.03.2024"}));
+        EXPECT_EQ(shownColumn(rows, 3), QStringList({"1", "2", "3"}));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialogs->messages.last().text, "Sie müssen zuerst einen Eintrag anklicken.")
+            << "Esc asks to delete instead of closing";
+        rows.selectPosition(1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(rows.listModel().rowCount(), 3) << "No keeps the record";
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+        EXPECT_EQ(shownColumn(rows, 3), QStringList({"1", "3"}));
+        const ReportListModel& main = list("ListView3").listModel();
+        EXPECT_EQ(main.shownRow(main.positionOfNr(1)).value(VerkaeufeSpalte::Jahresmenge), "6")
+            << "the main list changes only when the dialog closes";
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaufsListeBtn");
+
+    ASSERT_EQ(suppe().verkaeufe.count(), 2u);
+    EXPECT_EQ(suppe().verkaeufe[0].tag, 1);
+    EXPECT_EQ(suppe().verkaeufe[1].tag, 3);
+    EXPECT_EQ(dialogs->questions.last(),
+              (ScriptedDialogs::Message{Dialogs::Icon::Question, "Abverkauf löschen",
+                                        "Wollen Sie diesen Abverkauf wirklich löschen? Dies kann nicht rückgängig "
+                                        "gemacht werden."}));
+    EXPECT_EQ(sales().selectedNr(), 1);
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+} // namespace
+} // namespace tw::testing

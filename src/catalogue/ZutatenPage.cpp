@@ -2,21 +2,49 @@
 
 #include "catalogue/ReportListView.h"
 #include "catalogue/SearchBar.h"
+#include "catalogue/ZutatForm.h"
+#include "catalogue/ingredientedits.h"
 #include "catalogue/lists.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tw {
 
+namespace {
+
+const QString deleteTitle = QStringLiteral("Löschen");
+
+} // namespace
+
 ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
-    : TabPage(context, parent), ingredientList(new ReportListView(context.locale, this)) {
+    : TabPage(context, parent), ingredientList(new ReportListView(context.locale, this)),
+      zutatForm(new TZutatForm(context.locale, this)) {
     ingredientList->setObjectName(QStringLiteral("ListView1"));
     ingredientList->setTable({zutatenSpalten(), {}});
     auto* search = new SearchBar(*ingredientList, {"SuchEd", "SuchenBtn", "WeitersuchenBtn"}, this);
 
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), &ZutatenPage::NewZutatBtnClick));
+    buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), &ZutatenPage::ZutatEditBtnClick));
+    buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), &ZutatenPage::DelZutatBtnClick));
+    buttons->addStretch();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
     layout->addWidget(ingredientList);
     layout->addWidget(search);
+
+    connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
+}
+
+QPushButton* ZutatenPage::commandButton(const char* objectName, const QString& caption,
+                                        void (ZutatenPage::*handler)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    connect(button, &QPushButton::clicked, this, context().command([this, handler] { (this->*handler)(); }));
+    return button;
 }
 
 void ZutatenPage::refill() {
@@ -25,6 +53,62 @@ void ZutatenPage::refill() {
 
 std::optional<TablePrintout> ZutatenPage::printout() const {
     return TablePrintout{QStringLiteral("Zutaten"), {}, ingredientList->listModel().tableAsShown()};
+}
+
+int ZutatenPage::selectedIngredient() const {
+    const int nr = ingredientList->selectedNr();
+    if (nr < 0)
+        context().dialogs.information(context().window, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
+    return nr;
+}
+
+void ZutatenPage::NewZutatBtnClick() {
+    Datenbestand& daten = context().daten;
+    zutatForm->fill(IngredientValues{}, ingredientChoices(daten));
+    if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
+        return;
+    TZutatRec* zutat = daten.zutats.Add();
+    if (!zutat)
+        return; // the catalogue could not grow; its memory error has been shown
+    storeIngredient(*zutat, zutatForm->values(), context().locale);
+    context().commit();
+}
+
+// Also offers the catalogue's current texts in the drop-downs, as a new ingredient does.
+void ZutatenPage::ZutatEditBtnClick() {
+    const int nr = selectedIngredient();
+    Datenbestand& daten = context().daten;
+    if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
+        return;
+    const auto index = static_cast<std::uint32_t>(nr);
+    zutatForm->fill(ingredientValues(daten.zutats[index]), ingredientChoices(daten));
+    if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
+        return;
+    storeIngredient(daten.zutats[index], zutatForm->values(), context().locale);
+    context().commit();
+}
+
+void ZutatenPage::ListView1DblClick() {
+    ZutatEditBtnClick();
+}
+
+void ZutatenPage::DelZutatBtnClick() {
+    const int nr = selectedIngredient();
+    Datenbestand& daten = context().daten;
+    if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
+        return;
+    Dialogs& dialogs = context().dialogs;
+    if (ingredientInUse(daten, nr)) {
+        dialogs.error(context().window, deleteTitle,
+                      QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt "
+                                     "wird."));
+        return;
+    }
+    if (dialogs.question(context().window, Dialogs::Icon::Question, deleteTitle,
+                         QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
+        return;
+    if (deleteIngredient(daten, nr))
+        context().commit();
 }
 
 } // namespace tw

@@ -2,11 +2,15 @@
 
 #include "app/TabPage.h"
 
+class QPushButton;
+
 namespace tw {
 
 class ReportListView;
+class TZutatForm;
 
-// The tab "Zutaten": the ingredient catalogue with its search.
+// The tab "Zutaten": the ingredient catalogue with its search and the commands that add, change and delete
+// ingredients through the dialog "Zutat bearbeiten".
 class ZutatenPage final : public TabPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ZutatenPage)
@@ -18,7 +22,18 @@ public:
     std::optional<TablePrintout> printout() const override;
 
 private:
+    QPushButton* commandButton(const char* objectName, const QString& caption, void (ZutatenPage::*handler)());
+
+    void NewZutatBtnClick();
+    void ZutatEditBtnClick();
+    void ListView1DblClick();
+    void DelZutatBtnClick();
+
+    // The catalogue index of the selected row, or −1 after telling the user to select one first.
+    int selectedIngredient() const;
+
     ReportListView* ingredientList = nullptr;
+    TZutatForm* zutatForm = nullptr;
 };
 
 } // namespace tw

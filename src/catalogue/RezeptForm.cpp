@@ -53,9 +53,9 @@ TRezeptForm::TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const 
 
 void TRezeptForm::createControls() {
     name_ = new QLineEdit(this);
-    name_->setObjectName(QStringLiteral("NameEd"));
+    name_->setObjectName(QStringLiteral("Edit1"));
     portionen_ = new DecimalField(4, locale_, this);
-    portionen_->setObjectName(QStringLiteral("PortionenEd"));
+    portionen_->setObjectName(QStringLiteral("RxSpinEdit1"));
     gruppe_ = new QComboBox(this);
     gruppe_->setObjectName(QStringLiteral("GruppeCombo"));
     gruppe_->setMaxVisibleItems(20);
@@ -81,8 +81,12 @@ void TRezeptForm::createControls() {
                                               "Kalkulierter VK-Preis netto:",
                                               "Tatsächlicher VK-Preis brutto:",
                                               "Tatsächlicher VK-Preis netto:"};
+    // The figure fields' names, in the order of the captions.
+    const std::array<const char*, 7> names{"RxSpinEdit3", "RxSpinEdit4", "RxSpinEdit5", "RxSpinEdit6",
+                                           "RxSpinEdit7", "RxSpinEdit2", "RxSpinEdit9"};
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         auto* field = new DecimalField(4, locale_, perPortion);
+        field->setObjectName(QString::fromLatin1(names[i]));
         if (i != TatsVkBrutto) {
             field->setReadOnly(true);
             field->setEnabled(false);
@@ -145,7 +149,7 @@ void TRezeptForm::createControls() {
     auto* okButton = button(QStringLiteral("OK"), "OKBtn", this);
     okButton->setDefault(true);
     printCalculation_ = button(QStringLiteral("Kalkulation drucken"), "PrintKalkBtn", this);
-    printRecipe_ = button(QStringLiteral("Rezept drucken"), "PrintRezeptBtn", this);
+    printRecipe_ = button(QStringLiteral("Rezept drucken"), "BitBtn6", this);
     auto* cancelButton = button(QStringLiteral("Abbrechen"), "CancelBtn", this);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -198,6 +202,22 @@ RezeptWerte TRezeptForm::values() const {
     werte.zutatenrezeptur = zutatenrezeptur_->isChecked();
     werte.zeilen = lineList_->listModel().table();
     return werte;
+}
+
+RecipeFields TRezeptForm::fields() const {
+    RecipeFields shown{name_->text(), portionen_->text(), {}};
+    for (std::size_t i = 0; i < figures_.size(); ++i)
+        shown.figures[i] = figures_[i]->text();
+    return shown;
+}
+
+ScalingInput TRezeptForm::scalingInput() const {
+    const RecipeFields shown = fields();
+    ScalingInput input{shown.name, anzahl_->text(), shown.portionen, shown.figures, {}};
+    for (const QStringList& row : lineList_->listModel().table().rows)
+        input.lines.append({row.value(EditorZeileSpalte::Name), row.value(EditorZeileSpalte::Menge),
+                            row.value(EditorZeileSpalte::Einheit), row.value(EditorZeileSpalte::Preis)});
+    return input;
 }
 
 void TRezeptForm::setLine(int position, const QStringList& cells) {

@@ -4,6 +4,7 @@
 #include "catalogue/recipevalues.h"
 #include "core/gruppentabelle.h"
 #include "costing/editorcalculation.h"
+#include "painting/recipeprintouts.h"
 
 #include <QDialog>
 #include <QLocale>
@@ -42,6 +43,10 @@ public:
     // Fills every control but "Portionen:" (which keeps its value between uses) and runs the actual-net step.
     void fill(const RezeptWerte& werte);
     RezeptWerte values() const;
+    // The name, portions and figures as shown, for the printouts.
+    RecipeFields fields() const;
+    // What "Megen berechnen" scales: the fields as shown, "Portionen:" and the lines.
+    ScalingInput scalingInput() const;
 
     // The line commands that need the ingredient chooser: the owner adds or changes a line through it.
     void setLineChooser(std::function<void(TRezeptForm& form, int selectedLine)> choose) {

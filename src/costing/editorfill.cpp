@@ -31,6 +31,22 @@ TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, c
     return table;
 }
 
+QStringList editorLine(const QString& name, const QString& einheit, const QString& nr, const QString& preisText,
+                       const QString& zutatMengeText, const QString& mengeText, const QString& gewichtsverlustText,
+                       const QLocale& locale) {
+    const double menge = numbertext::readOr(mengeText, locale);
+    const double gewichtsverlust = numbertext::readOr(gewichtsverlustText, locale);
+    const double preis = zeilenpreis(numbertext::readOr(preisText, locale), numbertext::readOr(zutatMengeText, locale),
+                                     menge, gewichtsverlust)
+                             .value_or(0);
+    return {name,
+            numbertext::general(menge, locale),
+            einheit,
+            numbertext::fixed(preis, 2, locale),
+            nr,
+            numbertext::general(gewichtsverlust, locale)};
+}
+
 EditorFill fillEditor(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
     EditorFill fill;
     fill.name = rezept.name;

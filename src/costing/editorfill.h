@@ -21,6 +21,13 @@ QList<TableColumn> editorLineColumns();
 // "Preis" 75 (line cost, fixed(2), 0,00 when it fails), "Nr" and "Gewichtsverlust" hidden.
 TextTable editorLineTable(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);
 
+// The line list row for an ingredient chosen in the chooser: its name, unit and "Nr" from the chosen row, the
+// amount and weight loss from the chooser's fields (general texts), and the line cost from the row's purchase
+// price and amount (as shown, 4 decimals) with the two fields, fixed(2), 0,00 when it fails.
+QStringList editorLine(const QString& name, const QString& einheit, const QString& nr, const QString& preisText,
+                       const QString& zutatMengeText, const QString& mengeText, const QString& gewichtsverlustText,
+                       const QLocale& locale);
+
 // The editor's fields as editing a stored recipe fills them, after the actual-net step.
 struct EditorFill {
     QString name;

@@ -43,11 +43,11 @@ TEST_F(RezeptePageTest, NewRecipeIsStoredOnOkAndNothingOnCancel) {
     const QByteArray before = workingCopy();
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
         EXPECT_EQ(editor.windowTitle(), "Rezept bearbeiten");
-        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "");
-        EXPECT_EQ(testing::child<DecimalField>(editor, "PortionenEd").text(), "1,0000");
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "");
+        EXPECT_EQ(testing::child<DecimalField>(editor, "RxSpinEdit1").text(), "1,0000");
         EXPECT_EQ(testing::child<QComboBox>(editor, "GruppeCombo").currentIndex(), 0);
         EXPECT_EQ(editor.lineList()->listModel().rowCount(), 0);
-        QTest::keyClicks(&testing::child<QLineEdit>(editor, "NameEd"), QStringLiteral("Suppe"));
+        QTest::keyClicks(&testing::child<QLineEdit>(editor, "Edit1"), QStringLiteral("Suppe"));
         clickIn(editor, "CancelBtn");
         return editor.result();
     });
@@ -56,8 +56,8 @@ TEST_F(RezeptePageTest, NewRecipeIsStoredOnOkAndNothingOnCancel) {
     EXPECT_EQ(form->daten().rezepte.count(), 2u);
 
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
-        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "") << "filled afresh";
-        QTest::keyClicks(&testing::child<QLineEdit>(editor, "NameEd"), QStringLiteral("Suppe"));
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "") << "filled afresh";
+        QTest::keyClicks(&testing::child<QLineEdit>(editor, "Edit1"), QStringLiteral("Suppe"));
         testing::child<QComboBox>(editor, "GruppeCombo").setCurrentIndex(3);
         clickIn(editor, "OKBtn");
         return editor.result();
@@ -96,14 +96,14 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
     EXPECT_EQ(form->daten().rezepte[0].zeilen.count(), 2u);
 
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
-        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "Kuchen");
-        EXPECT_EQ(testing::child<DecimalField>(editor, "PortionenEd").text(), "12,0000");
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "Kuchen");
+        EXPECT_EQ(testing::child<DecimalField>(editor, "RxSpinEdit1").text(), "12,0000");
         EXPECT_EQ(editor.figureField(TRezeptForm::TatsVkBrutto)->text(), "3,5000");
         EXPECT_EQ(shownColumn(*editor.lineList()), QStringList({"Mehl", "Butter"})) << "filled afresh";
-        auto& name = testing::child<QLineEdit>(editor, "NameEd");
+        auto& name = testing::child<QLineEdit>(editor, "Edit1");
         name.selectAll();
         QTest::keyClicks(&name, QStringLiteral("Torte"));
-        auto& portionen = testing::child<DecimalField>(editor, "PortionenEd");
+        auto& portionen = testing::child<DecimalField>(editor, "RxSpinEdit1");
         const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
         portionen.selectAll();
         QTest::keyClicks(&portionen, QStringLiteral("6"));
@@ -123,7 +123,7 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
 TEST_F(RezeptePageTest, CopyAddsKopieOnceAndLeavesTheSalesBehind) {
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
-        EXPECT_EQ(testing::child<QLineEdit>(editor, "NameEd").text(), "Kuchen (Kopie)");
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "Kuchen (Kopie)");
         clickIn(editor, "OKBtn");
         return editor.result();
     });

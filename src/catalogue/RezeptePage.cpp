@@ -4,7 +4,13 @@
 #include "catalogue/ReportListView.h"
 #include "catalogue/RezeptForm.h"
 #include "catalogue/SearchBar.h"
+#include "catalogue/ZeigeBildForm.h"
+#include "catalogue/ZutatAuswaehlenForm.h"
 #include "catalogue/lists.h"
+#include "catalogue/zutatauswahl.h"
+#include "core/numbertext.h"
+#include "costing/CalcAmountsForm.h"
+#include "costing/editorfill.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +60,12 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     layout->addWidget(search);
 
     editor_ = new TRezeptForm(context.daten.gruppen, context.dialogs, context.locale, this);
+    chooser_ = new TZutatAuswaehlenForm(context.dialogs, context.locale, this);
+    pictureViewer = new TZeigeBildForm(this);
+    amountsDialog = new TCalcAmountsForm(context.locale, this);
+    editor_->setLineChooser([this](TRezeptForm&, int line) { chooseLine(line); });
+    connect(editor_->showPictureButton(), &QPushButton::clicked, this, context.command([this] { showPicture(); }));
+    connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
 
     connect(groupFilter, &QComboBox::currentIndexChanged, this,
             context.command([this] { this->context().ListRezepte(); }));
@@ -74,6 +86,44 @@ int RezeptePage::selectedRecipe() const {
 bool RezeptePage::edit(const RezeptWerte& werte) {
     editor_->fill(werte);
     return context().dialogs.exec(*editor_) == QDialog::Accepted;
+}
+
+void RezeptePage::chooseLine(int line) {
+    chooser_->setZutaten(zutatenTabelle(context().daten, context().locale));
+    if (line < 0) {
+        chooser_->setMenge(0);
+        chooser_->setGewichtsverlust(0);
+    } else {
+        const QStringList cells = editor_->lineList()->listModel().table().rows.value(line);
+        chooser_->selectZutat(recordNr(cells, EditorZeileSpalte::Nr));
+        if (const std::optional<double> menge =
+                numbertext::read(cells.value(EditorZeileSpalte::Menge), context().locale))
+            chooser_->setMenge(*menge);
+        if (const std::optional<double> verlust =
+                numbertext::read(cells.value(EditorZeileSpalte::Gewichtsverlust), context().locale))
+            chooser_->setGewichtsverlust(*verlust);
+    }
+    if (context().dialogs.exec(*chooser_) != QDialog::Accepted || chooser_->selectedNr() < 0)
+        return;
+    const QStringList chosen = chooser_->selectedRow();
+    editor_->setLine(line, editorLine(chosen.value(AuswahlSpalte::Name), chosen.value(AuswahlSpalte::Einheit),
+                                      chosen.value(AuswahlSpalte::Nr), chosen.value(AuswahlSpalte::Preis),
+                                      chosen.value(AuswahlSpalte::Menge), chooser_->mengeText(),
+                                      chooser_->gewichtsverlustText(), context().locale));
+}
+
+// A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
+void RezeptePage::showPicture() {
+    if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->values().bilddatei)) {
+        context().dialogs.error(editor_, QStringLiteral("Tellerwerk"), *failure);
+        return;
+    }
+    context().dialogs.exec(*pictureViewer);
+}
+
+void RezeptePage::calculateAmounts() {
+    amountsDialog->fill(editor_->scalingInput());
+    context().dialogs.exec(*amountsDialog);
 }
 
 void RezeptePage::NewRezeptBtnClick() {

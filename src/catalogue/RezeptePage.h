@@ -7,7 +7,10 @@ namespace tw {
 
 class GroupFilterBox;
 class ReportListView;
+class TCalcAmountsForm;
 class TRezeptForm;
+class TZeigeBildForm;
+class TZutatAuswaehlenForm;
 
 // The tab "Rezepte": the recipes with their per-portion figures, a group filter and a search.
 class RezeptePage final : public TabPage {
@@ -21,6 +24,7 @@ public:
     std::optional<TablePrintout> printout() const override;
 
     TRezeptForm& editor() const { return *editor_; }
+    TZutatAuswaehlenForm& chooser() const { return *chooser_; }
 
     void NewRezeptBtnClick();
     void EditRezeptBtnClick();
@@ -32,10 +36,17 @@ private:
     int selectedRecipe() const;
     // Shows the editor filled with `werte`; true when the user confirmed with OK.
     bool edit(const RezeptWerte& werte);
+    // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.
+    void chooseLine(int line);
+    void showPicture();
+    void calculateAmounts();
 
     GroupFilterBox* groupFilter = nullptr;
     ReportListView* recipeList = nullptr;
     TRezeptForm* editor_ = nullptr;
+    TZutatAuswaehlenForm* chooser_ = nullptr;
+    TZeigeBildForm* pictureViewer = nullptr;
+    TCalcAmountsForm* amountsDialog = nullptr;
 };
 
 } // namespace tw

@@ -39,12 +39,8 @@ QStringList editorLine(const QString& name, const QString& einheit, const QStrin
     const double preis = zeilenpreis(numbertext::readOr(preisText, locale), numbertext::readOr(zutatMengeText, locale),
                                      menge, gewichtsverlust)
                              .value_or(0);
-    return {name,
-            numbertext::general(menge, locale),
-            einheit,
-            numbertext::fixed(preis, 2, locale),
-            nr,
-            numbertext::general(gewichtsverlust, locale)};
+    return {name, numbertext::general(menge, locale),          einheit, numbertext::fixed(preis, 2, locale),
+            nr,   numbertext::general(gewichtsverlust, locale)};
 }
 
 EditorFill fillEditor(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {

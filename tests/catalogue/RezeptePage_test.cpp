@@ -1,7 +1,12 @@
 #include "app/DecimalField.h"
+#include "app/FileNameField.h"
 #include "app/MainFormFixture.h"
 #include "catalogue/RezeptForm.h"
+#include "catalogue/ZutatAuswaehlenForm.h"
 #include "catalogue/lists.h"
+#include "catalogue/zutatauswahl.h"
+#include "costing/CalcAmountsForm.h"
+#include "costing/editorfill.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -156,6 +161,71 @@ TEST_F(RezeptePageTest, DeleteAsksAndTakesTheSalesWithIt) {
     EXPECT_EQ(form->daten().rezepte[0].name, "Bier");
     EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier"}));
     EXPECT_EQ(workingCopy(), savedNow());
+}
+
+TEST_F(RezeptePageTest, LinesAreAddedAndChangedThroughTheChooser) {
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->expectDialog<TRezeptForm>([this](TRezeptForm& editor) {
+        ReportListView& lines = *editor.lineList();
+        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        clickIn(editor, "NewZutatBtn"); // the chooser adds butter
+        EXPECT_EQ(lines.listModel().table().rows.value(2), QStringList({"Butter", "0,5", "kg", "6,25", "1", "20"}));
+        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf);
+        lines.selectPosition(0);
+        clickIn(editor, "ZutatEditBtn"); // the chooser turns the flour line into butter
+        EXPECT_EQ(lines.listModel().table().rows.value(0).value(EditorZeileSpalte::Name), "Butter");
+        EXPECT_EQ(lines.listModel().table().rows.value(0).value(EditorZeileSpalte::Menge), "0,5");
+        clickIn(editor, "OKBtn");
+        return editor.result();
+    });
+    dialogs->expectDialog<TZutatAuswaehlenForm>([](TZutatAuswaehlenForm& chooser) {
+        EXPECT_EQ(chooser.selectedNr(), -1) << "a new line starts without a choice";
+        EXPECT_EQ(chooser.mengeText().toDouble(), 0);
+        clickHeader(chooser.list(), AuswahlSpalte::Preis); // sorted by price: Butter first
+        chooser.selectZutat(1);
+        chooser.setMenge(0.5);
+        chooser.setGewichtsverlust(20);
+        QTest::mouseClick(&testing::child<QPushButton>(chooser, "okButton"), Qt::LeftButton);
+        return chooser.result();
+    });
+    dialogs->expectDialog<TZutatAuswaehlenForm>([](TZutatAuswaehlenForm& chooser) {
+        EXPECT_EQ(chooser.selectedNr(), 0) << "the line's own ingredient is marked wherever it is sorted";
+        EXPECT_EQ(chooser.list().listModel().shownRow(0).value(AuswahlSpalte::Name), "Butter")
+            << "the chooser keeps its sort order";
+        chooser.selectZutat(1);
+        QTest::mouseClick(&testing::child<QPushButton>(chooser, "okButton"), Qt::LeftButton);
+        return chooser.result();
+    });
+    click("EditRezeptBtn");
+    EXPECT_TRUE(dialogs->scriptDone());
+    const TRezeptRec& kuchen = form->daten().rezepte[0];
+    ASSERT_EQ(kuchen.zeilen.count(), 3u);
+    EXPECT_EQ(kuchen.zeilen[0].zutatnr, 1);
+    EXPECT_DOUBLE_EQ(kuchen.zeilen[2].gewichtsverlust, 20);
+}
+
+TEST_F(RezeptePageTest, PictureAndScalingOpenFromTheEditor) {
+    const QString missing = path(QStringLiteral("fehlt.png"));
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->expectDialog<TRezeptForm>([&missing](TRezeptForm& editor) {
+        testing::child<QLineEdit>(editor, "Edit1").setText(QStringLiteral("Kuchen neu"));
+        testing::child<FileNameField>(editor, "BildEd").setFileName(missing);
+        clickIn(editor, "ZeigeBildBtn");
+        editor.portionenField()->setValue(24);
+        clickIn(editor, "CalcAmountsBtn");
+        clickIn(editor, "CancelBtn");
+        return editor.result();
+    });
+    dialogs->expectDialog<TCalcAmountsForm>([](TCalcAmountsForm& dialog) {
+        EXPECT_EQ(dialog.fields().name, "Kuchen neu") << "the editor's fields as shown";
+        EXPECT_EQ(dialog.lineTable().rows.size(), 2);
+        return int(QDialog::Accepted);
+    });
+    click("EditRezeptBtn");
+    ASSERT_EQ(dialogs->errors().size(), 1) << "the viewer does not open";
+    EXPECT_EQ(dialogs->errors().at(0).title, "Tellerwerk");
+    EXPECT_FALSE(dialogs->errors().at(0).text.isEmpty());
+    EXPECT_EQ(dialogs->shownDialogs, QStringList({"Rezept bearbeiten", "Mengen berechnen"}));
 }
 
 } // namespace

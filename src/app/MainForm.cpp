@@ -9,6 +9,7 @@
 #include "catalogue/ZutatenPage.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
+#include "painting/pdfprint.h"
 #include "sales/AuswertungPage.h"
 #include "sales/VerkaeufePage.h"
 
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -32,8 +34,14 @@ const Dialogs::FileDialog dataFileDialog{QStringLiteral("Tellerwerk Datei (*.zat
 } // namespace
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), arguments_(std::move(arguments)),
-      context_{daten_, *dialogs_, locale, this, [this] { ListRezepte(); }, [this] { commit(); }} {
+    : QMainWindow(parent), dialogs_(std::move(dialogs)),
+      arguments_(std::move(arguments)), context_{daten_,
+                                                 *dialogs_,
+                                                 locale,
+                                                 this,
+                                                 [this] { ListRezepte(); },
+                                                 [this] { commit(); },
+                                                 [this](const PrintJob& job) { print(job); }} {
     setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();
@@ -88,9 +96,10 @@ void TMainForm::createActions() {
     saveAsAction->setToolTip(QStringLiteral("Speichern unter..."));
     printerSetupAction = commandAction("Druckereinrichten1", QStringLiteral("&Drucker einrichten..."), {},
                                        &TMainForm::Druckereinrichten1Click);
-    printAction = commandAction("Drucken1", QStringLiteral("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    printAction = commandAction("Drucken1", QStringLiteral("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                &TMainForm::Drucken1Click);
     printAction->setIcon(toolbaricons::drucken());
-    printButtonAction = commandAction("DruckenBtn", QStringLiteral("Drucken"), {}, nullptr);
+    printButtonAction = commandAction("DruckenBtn", QStringLiteral("Drucken"), {}, &TMainForm::Drucken1Click);
     printButtonAction->setIcon(toolbaricons::drucken());
     printButtonAction->setToolTip(QStringLiteral("Drucken"));
     quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
@@ -258,7 +267,34 @@ void TMainForm::Datei1Click() {
 }
 
 void TMainForm::Druckereinrichten1Click() {
-    dialogs_->printerSetup(this, printer());
+    if (dialogs_->printerSetup(this, printer()))
+        printerChosen = true;
+}
+
+void TMainForm::Drucken1Click() {
+    const auto* page = qobject_cast<const TabPage*>(tabs->currentWidget());
+    const std::optional<PrintJob> job = page ? page->printJob() : std::nullopt;
+    if (!job) {
+        dialogs_->error(this, {}, QStringLiteral("Dieser Reiter kann nicht ausgedruckt werden."));
+        return;
+    }
+    print(*job);
+}
+
+void TMainForm::print(const PrintJob& job) {
+    if (printerChosen || !QPrinterInfo::availablePrinters().isEmpty()) {
+        printer().setDocName(job.title);
+        if (!job.paint(printer()))
+            showError(QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title));
+        return;
+    }
+    const QString path =
+        dialogs_->saveFileName(this, {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true});
+    if (path.isEmpty())
+        return;
+    const FileResult result = printToPdf(job, path);
+    if (!result.ok())
+        showError(result.message);
 }
 
 void TMainForm::ber1Click() {

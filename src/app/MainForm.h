@@ -54,12 +54,16 @@ public:
     void SaveZutaten();
     // The ending of every command that changes data: the lists are refilled and the working copy is written.
     void commit();
+    // Prints on the printer chosen with "Drucker einrichten..." or, when none was chosen and none is installed,
+    // into a PDF file the user names.
+    void print(const PrintJob& job);
 
     void Neu1Click();
     void ffnen1Click();
     void Speichern1Click();
     void Speichernunter1Click();
     void Datei1Click();
+    void Drucken1Click();
     void Druckereinrichten1Click();
     void ber1Click();
 
@@ -91,6 +95,7 @@ private:
     QString maincap;
     QString afilename_;
     bool shownOnce = false;
+    bool printerChosen = false;
     // False when a damaged working copy could not be set aside: it is then never overwritten during this run.
     bool workingCopyWritable = true;
 

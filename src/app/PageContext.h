@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "core/datenbestand.h"
+#include "painting/printjob.h"
 
 #include <QLocale>
 
@@ -23,6 +24,8 @@ struct PageContext {
     std::function<void()> ListRezepte;
     // Ends a command that changed data: the lists are refilled and the working copy is written.
     std::function<void()> commit;
+    // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
+    std::function<void(const PrintJob& job)> print;
 
     // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
     // a record array that runs out of memory shows its message in a box of its own.

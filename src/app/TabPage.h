@@ -2,11 +2,13 @@
 
 #include "app/PageContext.h"
 #include "painting/listprinter.h"
+#include "painting/printjob.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 namespace tw {
 
@@ -21,8 +23,15 @@ public:
 
     // Rebuilds the page's lists from the data (one step of ListRezepte).
     virtual void refill() = 0;
-    // What "Drucken" prints while the page is shown.
+    // The list that "Drucken" prints while the page is shown, as a table printout.
     virtual std::optional<TablePrintout> printout() const = 0;
+    // What "Drucken" prints while the page is shown: the list, unless the page prints something else.
+    virtual std::optional<PrintJob> printJob() const {
+        std::optional<TablePrintout> list = printout();
+        if (!list)
+            return std::nullopt;
+        return tablePrintJob(std::move(*list), context_.locale);
+    }
 
 protected:
     const PageContext& context() const { return context_; }

@@ -66,6 +66,19 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     editor_->setLineChooser([this](TRezeptForm&, int line) { chooseLine(line); });
     connect(editor_->showPictureButton(), &QPushButton::clicked, this, context.command([this] { showPicture(); }));
     connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
+    const auto printFromEditor = [this, &context](RecipePrintout make) {
+        return context.command(
+            [this, make] { printRecipe(make, editor_->fields(), editor_->lineList()->listModel().table()); });
+    };
+    connect(editor_->printCalculationButton(), &QPushButton::clicked, this, printFromEditor(&kalkulationPrintout));
+    connect(editor_->printRecipeButton(), &QPushButton::clicked, this, printFromEditor(&rezeptPrintout));
+    const auto printFromScaling = [this](RecipePrintout make) {
+        return [this, make](const RecipeFields& fields, const TextTable& lines) {
+            this->context().run([&] { printRecipe(make, fields, lines); });
+        };
+    };
+    connect(amountsDialog, &TCalcAmountsForm::kalkulationDruckenClicked, this, printFromScaling(&kalkulationPrintout));
+    connect(amountsDialog, &TCalcAmountsForm::rezeptDruckenClicked, this, printFromScaling(&rezeptPrintout));
 
     connect(groupFilter, &QComboBox::currentIndexChanged, this,
             context.command([this] { this->context().ListRezepte(); }));
@@ -119,6 +132,10 @@ void RezeptePage::showPicture() {
         return;
     }
     context().dialogs.exec(*pictureViewer);
+}
+
+void RezeptePage::printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines) {
+    context().print(tablePrintJob(make(fields, lines, context().locale), context().locale));
 }
 
 void RezeptePage::calculateAmounts() {

@@ -2,6 +2,7 @@
 
 #include "app/TabPage.h"
 #include "catalogue/recipevalues.h"
+#include "painting/recipeprintouts.h"
 
 namespace tw {
 
@@ -40,6 +41,9 @@ private:
     void chooseLine(int line);
     void showPicture();
     void calculateAmounts();
+    // Prints a recipe or calculation printout of the fields and lines a dialog shows.
+    using RecipePrintout = TablePrintout (*)(const RecipeFields&, const TextTable&, const QLocale&);
+    void printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines);
 
     GroupFilterBox* groupFilter = nullptr;
     ReportListView* recipeList = nullptr;

@@ -136,9 +136,13 @@ void AuswertungPage::showEvent(QShowEvent* event) {
 }
 
 std::optional<TablePrintout> AuswertungPage::printout() const {
-    if (views->currentWidget() != table)
-        return std::nullopt;
     return TablePrintout{QStringLiteral("Auswertung"), {}, table->listModel().tableAsShown()};
+}
+
+std::optional<PrintJob> AuswertungPage::printJob() const {
+    if (views->currentWidget() == diagram)
+        return diagramPrintJob(diagram->diagram(), context().locale);
+    return TabPage::printJob();
 }
 
 } // namespace tw

@@ -29,6 +29,8 @@ public:
 
     void refill() override {}
     std::optional<TablePrintout> printout() const override;
+    // The table or, while the diagram is shown, the diagram.
+    std::optional<PrintJob> printJob() const override;
 
     // Rebuilds the table and the diagram; does nothing while the start lies after the end.
     void FillAuswertung();

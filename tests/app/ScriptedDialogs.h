@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ public:
     QList<Answer> answers; // the next answers to questions
     QStringList fileNames; // the next names chosen in a file dialog; an empty name cancels
     bool printerAccepted = true;
+    QString printerOutputFile; // the file a printer chosen in the set-up prints into
 
     QList<Message> questions;
     QList<Message> messages;
@@ -82,6 +84,8 @@ public:
     }
     bool printerSetup(QWidget*, QPrinter& printer) override {
         printerSetups.append(&printer);
+        if (printerAccepted && !printerOutputFile.isEmpty())
+            printer.setOutputFileName(printerOutputFile);
         return printerAccepted;
     }
     int exec(QDialog& dialog) override {

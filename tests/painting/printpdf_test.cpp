@@ -1,12 +1,12 @@
 #include "painting/diagrampainter.h"
 #include "painting/listprinter.h"
 
+#include "support/pdftext.h"
 #include "support/testdata.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,14 +33,7 @@ protected:
         return pdf;
     }
 
-    // The text of every page, each page ending in a form feed.
-    QString pdfText() const {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(), QStringLiteral("-")});
-        if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-            return QStringLiteral("pdftotext failed: ") + pdftotext.errorString();
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
+    QString pdfText() const { return testing::pdfText(path()); }
 
 private:
     QTemporaryDir folder_;

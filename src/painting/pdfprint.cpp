@@ -1,0 +1,29 @@
+#include "painting/pdfprint.h"
+
+#include "core/safewrite.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace tw {
+
+FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setTitle(job.title);
+        writer.setCreator(QStringLiteral("Tellerwerk"));
+        writer.setResolution(dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        if (!job.paint(writer))
+            return {FileResult::Status::Failed,
+                    QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title)};
+    }
+    return writeFileSafely(path, document.data());
+}
+
+} // namespace tw

@@ -5,7 +5,13 @@
 #include "support/headless.h"
 #include "support/largebusiness.h"
 
+#include "catalogue/ReportListView.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +60,53 @@ void BM_StartUpLargeBusiness(benchmark::State& state) {
     QFile::remove(tw::workingCopyPath(false));
 }
 BENCHMARK(BM_StartUpLargeBusiness)->Unit(benchmark::kMillisecond);
+
+// A shown window holding the large business, on the given tab.
+std::unique_ptr<tw::TMainForm> largeWindowOn(tw::TMainForm::Tab tab) {
+    QFile::remove(tw::workingCopyPath(false));
+    std::unique_ptr<tw::TMainForm> form = createWindow();
+    tw::Datenbestand large;
+    tw::bench::buildLargeBusiness(large);
+    form->daten().swapWith(large);
+    form->ListRezepte();
+    form->resize(1200, 800);
+    form->show();
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+    QApplication::processEvents();
+    return form;
+}
+
+// A change of key figure on the "Auswertung" tab over 36 months: the table and the diagram are rebuilt and drawn,
+// with the diagram's sub-page shown.
+void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
+    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Auswertung);
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2022, 1, 1));
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2024, 12, 31));
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    auto* kennzahl = form->findChild<QComboBox*>(QStringLiteral("KennzahlCombo"));
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % kennzahl->count();
+        kennzahl->setCurrentIndex(next);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AuswertungKeyFigure36Months)->Unit(benchmark::kMillisecond);
+
+// "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the working copy written and
+// the row selected again.
+void BM_RecordSaleLargeBusiness(benchmark::State& state) {
+    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Verkaeufe);
+    auto* sales = form->findChild<tw::ReportListView*>(QStringLiteral("ListView3"));
+    auto* add = form->findChild<QPushButton*>(QStringLiteral("VerkaufBtn"));
+    for (auto _ : state) {
+        sales->selectRowWithNr(7);
+        add->click();
+        QApplication::processEvents();
+    }
+    QFile::remove(tw::workingCopyPath(false));
+}
+BENCHMARK(BM_RecordSaleLargeBusiness)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -97,15 +97,20 @@ void ReportListView::search(const QString& text, bool fromStart) {
 }
 
 void ReportListView::applyColumns() {
-    const QList<TableColumn>& columns = model_.table().columns;
+    const TextTable& table = model_.table();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
-    for (int c = 0; c < columns.size(); ++c) {
-        const TableColumn& column = columns.at(c);
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    for (int c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns.at(c);
         setColumnHidden(c, column.hidden());
-        if (!column.hidden()) {
-            const int captionWidth = header()->fontMetrics().horizontalAdvance(column.caption) + margins;
-            header()->resizeSection(c, std::max(column.width, captionWidth));
+        if (column.hidden())
+            continue;
+        int width = std::max(column.width, header()->fontMetrics().horizontalAdvance(column.caption) + margins);
+        if (columnsFitCells_) {
+            for (const QStringList& row : table.rows)
+                width = std::max(width, fontMetrics().horizontalAdvance(row.value(c)) + cellMargins);
         }
+        header()->resizeSection(c, width);
     }
 }
 

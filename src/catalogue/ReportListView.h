@@ -27,6 +27,9 @@ public:
     // A list that is not sortable shows its rows in record order and ignores header clicks; switching sorting
     // on again sorts by the state the list had.
     void setSortable(bool sortable);
+    // Widens each column to its widest cell as well as to its caption; for short lists whose figures must show
+    // whole (the evaluation), since it measures every cell.
+    void setColumnsFitCells(bool fit) { columnsFitCells_ = fit; }
     // Lets the user edit the cells of these columns in place (double click, F2 or a click on the selected row).
     void setEditableColumns(const QList<int>& columns);
 
@@ -51,6 +54,7 @@ private:
     void showSortIndicator();
 
     ReportListModel model_;
+    bool columnsFitCells_ = false;
 };
 
 } // namespace tw

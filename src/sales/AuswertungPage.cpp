@@ -8,7 +8,7 @@
 #include "sales/evaluation.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -29,6 +29,7 @@ AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : Ta
     table = new ReportListView(context.locale, this);
     table->setObjectName(QStringLiteral("ListView4"));
     table->setSortable(false);
+    table->setColumnsFitCells(true);
     diagram = new DiagramBox(context.locale, this);
     diagram->setObjectName(QStringLiteral("PaintBox1"));
     views = new QTabWidget(this);
@@ -75,6 +76,7 @@ QWidget* AuswertungPage::createControls() {
     groupBox = new QComboBox(panel);
     groupBox->setObjectName(QStringLiteral("GruppeBox"));
     groupBox->setMaxVisibleItems(20);
+    groupBox->setMinimumContentsLength(24);
     groupBox->addItems(filterEntries(context().daten.gruppen));
 
     const auto label = [panel](const QString& text, QWidget* buddy) {
@@ -82,20 +84,26 @@ QWidget* AuswertungPage::createControls() {
         made->setBuddy(buddy);
         return made;
     };
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(label(QStringLiteral("Kennzahl:"), kennzahlBox), 0, 0);
-    grid->addWidget(kennzahlBox, 0, 1);
-    grid->addWidget(label(QStringLiteral("Start:"), startPicker), 0, 3);
-    grid->addWidget(startPicker, 0, 4);
-    grid->addWidget(label(QStringLiteral("Ende:"), endPicker), 0, 5);
-    grid->addWidget(endPicker, 0, 6);
-    grid->addWidget(originalButton, 1, 0, 1, 7);
-    grid->addWidget(simulationButton, 2, 0, 1, 7);
-    grid->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox), 3, 0, 1, 2);
-    grid->addWidget(groupBox, 3, 2, 1, 3);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(7, 1);
+    auto* firstRow = new QHBoxLayout;
+    firstRow->addWidget(label(QStringLiteral("Kennzahl:"), kennzahlBox));
+    firstRow->addWidget(kennzahlBox);
+    firstRow->addSpacing(24);
+    firstRow->addWidget(label(QStringLiteral("Start:"), startPicker));
+    firstRow->addWidget(startPicker);
+    firstRow->addSpacing(12);
+    firstRow->addWidget(label(QStringLiteral("Ende:"), endPicker));
+    firstRow->addWidget(endPicker);
+    firstRow->addStretch();
+    auto* groupRow = new QHBoxLayout;
+    groupRow->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox));
+    groupRow->addWidget(groupBox);
+    groupRow->addStretch();
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(firstRow);
+    layout->addWidget(originalButton);
+    layout->addWidget(simulationButton);
+    layout->addLayout(groupRow);
     return panel;
 }
 

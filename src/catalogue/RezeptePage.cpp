@@ -5,6 +5,7 @@
 #include "catalogue/RezeptForm.h"
 #include "catalogue/SearchBar.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +45,7 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
         connect(button, &QPushButton::clicked, this, context.command(handlers[i]));
         buttons->addWidget(button);
     }
+    buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
     connect(recipeList, &QAbstractItemView::doubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
 

@@ -5,6 +5,7 @@
 #include "catalogue/ZutatForm.h"
 #include "catalogue/ingredientedits.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,6 +30,7 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), &ZutatenPage::NewZutatBtnClick));
     buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), &ZutatenPage::ZutatEditBtnClick));
     buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), &ZutatenPage::DelZutatBtnClick));
+    buttons->addWidget(csvExportButton(context, *ingredientList, "BitBtn5", this));
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "app/DatePicker.h"
 #include "catalogue/ReportListView.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
 #include "painting/diagramdata.h"
 #include "sales/DiagramBox.h"
 #include "sales/evaluation.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -94,6 +96,7 @@ QWidget* AuswertungPage::createControls() {
     grid->addWidget(simulationButton, 2, 0, 1, 7);
     grid->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox), 3, 0, 1, 2);
     grid->addWidget(groupBox, 3, 2, 1, 3);
+    grid->addWidget(csvExportButton(context(), *table, "BitBtn3", panel), 3, 6);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(7, 1);
     return panel;

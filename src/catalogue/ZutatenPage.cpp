@@ -6,6 +6,7 @@
 #include "catalogue/ingredientedits.h"
 #include "catalogue/lists.h"
 #include "output/CsvExportDialog.h"
+#include "output/CsvImportBar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,6 +38,7 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(ingredientList);
     layout->addWidget(search);
+    layout->addWidget(new CsvImportBar(context, *ingredientList, this));
 
     connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
 }

@@ -19,6 +19,8 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const Dialogs:
     dialog.setNameFilter(wanted.filter);
     dialog.setDefaultSuffix(wanted.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !wanted.confirmOverwrite);
+    if (!wanted.initialPath.isEmpty())
+        dialog.selectFile(wanted.initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -16,11 +16,13 @@ public:
     enum class Icon { Information, Question, Error };
 
     // What a file dialog offers: a name filter such as "Tellerwerk Datei (*.zat)", the suffix added to a name
-    // without one, and whether a save dialog asks before it replaces a file.
+    // without one, whether a save dialog asks before it replaces a file, and the file (folder and name) it shows
+    // first; without one the platform chooses.
     struct FileDialog {
         QString filter;
         QString defaultSuffix;
         bool confirmOverwrite = false;
+        QString initialPath = {};
         bool operator==(const FileDialog&) const = default;
     };
 

@@ -11,6 +11,7 @@
 #include "core/numbertext.h"
 #include "costing/CalcAmountsForm.h"
 #include "costing/editorfill.h"
+#include "output/CsvExportDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,7 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
         connect(button, &QPushButton::clicked, this, context.command(handlers[i]));
         buttons->addWidget(button);
     }
+    buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
     connect(recipeList, &QAbstractItemView::doubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
 

@@ -5,6 +5,8 @@
 #include "catalogue/ZutatForm.h"
 #include "catalogue/ingredientedits.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
+#include "output/CsvImportBar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,12 +31,14 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), &ZutatenPage::NewZutatBtnClick));
     buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), &ZutatenPage::ZutatEditBtnClick));
     buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), &ZutatenPage::DelZutatBtnClick));
+    buttons->addWidget(csvExportButton(context, *ingredientList, "BitBtn5", this));
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(ingredientList);
     layout->addWidget(search);
+    layout->addWidget(new CsvImportBar(context, *ingredientList, this));
 
     connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
 }

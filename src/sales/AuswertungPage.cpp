@@ -3,6 +3,7 @@
 #include "app/DatePicker.h"
 #include "catalogue/ReportListView.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
 #include "painting/diagramdata.h"
 #include "sales/DiagramBox.h"
 #include "sales/evaluation.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -98,6 +100,7 @@ QWidget* AuswertungPage::createControls() {
     groupRow->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox));
     groupRow->addWidget(groupBox);
     groupRow->addStretch();
+    groupRow->addWidget(csvExportButton(context(), *table, "BitBtn3", panel));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(firstRow);

@@ -6,6 +6,7 @@
 #include "catalogue/ReportListView.h"
 #include "catalogue/SearchBar.h"
 #include "catalogue/lists.h"
+#include "output/CsvExportDialog.h"
 #include "sales/VerkaufsListeForm.h"
 #include "sales/saleslist.h"
 #include "sales/salesrecording.h"
@@ -41,6 +42,7 @@ VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
     top->addWidget(dayLabel);
     top->addWidget(dayPicker);
     top->addStretch();
+    top->addWidget(csvExportButton(context, *salesList, "BitBtn2", this));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(salesList);

@@ -1,6 +1,7 @@
 #include "core/datafile.h"
 
 #include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/memoryerrors.h"
 #include "support/testdata.h"
 
@@ -11,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <bit>
-#include <csignal>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -27,6 +25,7 @@ using testing::addRezept;
 using testing::addVerkauf;
 using testing::addZeile;
 using testing::addZutat;
+using testing::FileSizeLimit;
 using testing::readFile;
 using testing::writeFile;
 
@@ -407,28 +406,6 @@ TEST(DataFile, TargetThatCannotBeWrittenIsReported) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"ordner"});
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("ordner"))).isEmpty());
 }
-
-// Lets no file grow beyond a size while it lives, as a full medium would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(DataFile, WriteThatFailsHalfwayLeavesTheOldFileWhole) {
     QTemporaryDir dir;

@@ -1,0 +1,75 @@
+#include "output/CsvImportBar.h"
+
+#include "app/PageContext.h"
+#include "catalogue/ReportListView.h"
+#include "output/csvimport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+// Switches sorting of a list off while it lives, so that the rows appended stay in the order read, and on again
+// however the command ends.
+class SortingSuspended final {
+public:
+    explicit SortingSuspended(ReportListView& list) : list_(list) { list_.setSortable(false); }
+    ~SortingSuspended() { list_.setSortable(true); }
+    SortingSuspended(const SortingSuspended&) = delete;
+    SortingSuspended& operator=(const SortingSuspended&) = delete;
+
+private:
+    ReportListView& list_;
+};
+
+} // namespace
+
+CsvImportBar::CsvImportBar(const PageContext& context, ReportListView& ingredientList, QWidget* parent)
+    : QWidget(parent), context_(context), ingredientList(ingredientList),
+      skipHeaderCheck(new QCheckBox(QStringLiteral("Spaltenüberschriften nicht importieren"), this)) {
+    skipHeaderCheck->setObjectName(QStringLiteral("DoNotImportColumnsCheck"));
+    skipHeaderCheck->setChecked(true);
+    auto* importButton = new QPushButton(QStringLiteral("CSV Datei importieren..."), this);
+    importButton->setObjectName(QStringLiteral("ImportBtn"));
+    connect(importButton, &QPushButton::clicked, this, context.command([this] { ImportBtnClick(); }));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(importButton);
+    layout->addWidget(skipHeaderCheck);
+    layout->addStretch();
+}
+
+void CsvImportBar::ImportBtnClick() {
+    const SortingSuspended unsorted(ingredientList);
+    const QString fname =
+        context_.dialogs.openFileName(context_.window, {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv")});
+    if (!fname.isEmpty())
+        importFile(fname);
+}
+
+void CsvImportBar::importFile(const QString& fname) {
+    QFile file(fname);
+    if (!file.open(QIODevice::ReadOnly)) {
+        context_.dialogs.message(context_.window, Dialogs::Icon::Error, {},
+                                 QStringLiteral("Konnte die Datei nicht öffnen."));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        context_.dialogs.error(context_.window, QStringLiteral("Tellerwerk"),
+                               QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                                   .arg(QDir::toNativeSeparators(fname), file.errorString()));
+        return;
+    }
+    file.close();
+    importZutaten(context_.daten, bytes, skipHeaderCheck->isChecked(), context_.locale);
+    context_.commit();
+}
+
+} // namespace tw

@@ -1,8 +1,7 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
+#include "cli/editorfields.h"
 #include "cli/values.h"
-#include "costing/editorfill.h"
-#include "costing/portionscaling.h"
 
 #include <QStringList>
 
@@ -22,20 +21,6 @@ const FigureTexts& figureLabels() {
         QStringLiteral("Tatsächlicher VK-Preis netto:"),
     };
     return labels;
-}
-
-FigureTexts editorFigures(const EditorFill& fill) {
-    return {fill.figures.einkaufspreis, fill.figures.deckungsbeitrag, fill.figures.wequote,
-            fill.figures.vkbruttokalk,  fill.figures.vknettokalk,     fill.vkBrutto,
-            fill.figures.vkNetto};
-}
-
-// The editor's line list as its first four columns show it: Name, Menge, Einheit, Preis.
-QList<ScalingLine> editorLines(const EditorFill& fill) {
-    QList<ScalingLine> lines;
-    for (const QStringList& row : fill.lines.rows)
-        lines.append({row.value(0), row.value(1), row.value(2), row.value(3)});
-    return lines;
 }
 
 QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<ScalingLine>& lines) {
@@ -61,8 +46,7 @@ QString runCalc(const ParsedArguments& arguments) {
 
     if (!n)
         return calculationText(fill.portionen, editorFigures(fill), editorLines(fill));
-    const ScalingResult scaled =
-        scalePortions({fill.name, QString::number(*n), fill.portionen, editorFigures(fill), editorLines(fill)}, locale);
+    const ScalingResult scaled = scaledEditor(fill, *n, locale);
     return calculationText(scaled.menge, scaled.figures, scaled.lines);
 }
 

@@ -5,7 +5,7 @@
 namespace tw::cli {
 
 QList<Command> allCommands() {
-    return {infoCommand(), exportCommand(), calcCommand(), recordSaleCommand(), importCsvCommand()};
+    return {infoCommand(), exportCommand(), calcCommand(), recordSaleCommand(), importCsvCommand(), printCommand()};
 }
 
 OptionSpec localeOptionSpec() {

@@ -1,9 +1,39 @@
 #include "cli/dispatch.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Keeps the platform's notes (such as an unset XDG_RUNTIME_DIR) off stderr, which carries only the tool's own
+// German error line; critical messages still pass.
+QtMessageHandler defaultMessageHandler = nullptr;
+
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        defaultMessageHandler(type, context, message);
+}
+
+// Printing measures and draws text with the fonts of a GUI application; it runs on the offscreen platform unless
+// another is asked for, so it needs no display. The other commands start no GUI at all.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        defaultMessageHandler = qInstallMessageHandler(&dropPlatformNotes);
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tellerwerk-cli"));
     return tw::cli::runCli(QCoreApplication::arguments().mid(1));
 }

@@ -31,7 +31,8 @@ protected:
             .replace(QStringLiteral("{nocsv}"), dir.filePath(QStringLiteral("fehlt.csv")))
             .replace(QStringLiteral("{nofolder}"), dir.filePath(QStringLiteral("fehlt/liste.csv")))
             .replace(QStringLiteral("{csv}"), dir.filePath(QStringLiteral("zutaten.csv")))
-            .replace(QStringLiteral("{out}"), dir.filePath(QStringLiteral("liste.csv")));
+            .replace(QStringLiteral("{out}"), dir.filePath(QStringLiteral("liste.csv")))
+            .replace(QStringLiteral("{pdf}"), dir.filePath(QStringLiteral("liste.pdf")));
     }
 
     QStringList folderEntries() const {
@@ -85,6 +86,16 @@ TEST_F(CliErrors, CommandLineMistakes) {
          "Die Option --reverse gilt nur zusammen mit --sort."},
         {{"calc", "{data}"}, "Die Option --recipe fehlt."},
         {{"record-sale", "{data}", "--recipe", "0", "--portions", "1"}, "Die Option --date fehlt."},
+        {{"print", "menu", "{data}", "--pdf", "{pdf}"},
+         "Unbekannter Ausdruck „menu“: erlaubt sind ingredients, recipes, sales, evaluation, diagram, calculation und "
+         "recipe."},
+        {{"print", "recipes", "{data}"}, "Die Option --pdf fehlt."},
+        {{"print", "calculation", "{data}", "--recipe", "0"}, "Die Option --pdf fehlt."},
+        {{"print", "recipes", "{data}", "--pdf", "{pdf}", "--row", "1"},
+         "Die Option --row gilt nicht für die Liste „recipes“."},
+        {{"print", "recipe", "{data}", "--pdf", "{pdf}", "--recipe", "0", "--filter", "1"},
+         "Die Option --filter gilt nicht für „recipe“."},
+        {{"print", "calculation", "{data}", "--pdf", "{pdf}"}, "Die Option --recipe fehlt."},
     };
     for (const ErrorCase& c : cases)
         expectFailure(c.arguments, QString::fromUtf8(c.message));
@@ -118,6 +129,12 @@ TEST_F(CliErrors, ValuesOutOfRangeOrMalformed) {
          "Ungültiger Wert „2,5“ für --portions: erwartet wird eine ganze Zahl von 1 bis 100000000."},
         {{"record-sale", "{data}", "--recipe", "0", "--date", "2024-13-01", "--portions", "1"},
          "Ungültiger Wert „2024-13-01“ für --date: erwartet wird ein Tag im Format JJJJ-MM-TT."},
+        {{"print", "recipe", "{data}", "--recipe", "2", "--pdf", "{pdf}"},
+         "Ungültiger Wert „2“ für --recipe: erwartet wird eine ganze Zahl von 0 bis 1."},
+        {{"print", "diagram", "{data}", "--row", "43", "--pdf", "{pdf}"},
+         "Ungültiger Wert „43“ für --row: erwartet wird eine ganze Zahl von 0 bis 42."},
+        {{"print", "ingredients", "{data}", "--dpi", "71", "--pdf", "{pdf}"},
+         "Ungültiger Wert „71“ für --dpi: erwartet wird eine ganze Zahl von 72 bis 2400."},
         {{"record-sale", "{data}", "--recipe", "7", "--date", "2024-03-05", "--portions", "1"},
          "Ungültiger Wert „7“ für --recipe: erwartet wird eine ganze Zahl von 0 bis 1."},
     };
@@ -139,13 +156,16 @@ TEST_F(CliErrors, FilesThatCannotBeReadOrWritten) {
          "Die Datei „{damaged}“ konnte nicht gelesen werden; sie ist unvollständig oder beschädigt."},
         {{"import-csv", "{data}", "{nocsv}"}, "Konnte die Datei nicht öffnen."},
         {{"export", "ingredients", "{data}", "{nofolder}"}, "Die Datei „{nofolder}“ konnte nicht geschrieben werden."},
+        {{"print", "diagram", "{missing}", "--pdf", "{pdf}"}, "Die Datei „{missing}“ konnte nicht geöffnet werden."},
+        {{"print", "ingredients", "{data}", "--pdf", "{nofolder}"},
+         "Die Datei „{nofolder}“ konnte nicht geschrieben werden."},
     };
     for (const ErrorCase& c : cases)
         expectFailure(c.arguments, QString::fromUtf8(c.message));
 }
 
 // A write that fails part-way (here because the tool may not write files larger than 100 bytes, which every
-// data file and every list is) must neither replace the data file nor leave a cut-off file behind.
+// data file, list and printout is) must neither replace the data file nor leave a cut-off file behind.
 TEST_F(CliErrors, AWriteThatFailsPartWayChangesNoFile) {
     const auto smallFilesOnly = [] {
         const rlimit limit{100, 100};
@@ -162,6 +182,8 @@ TEST_F(CliErrors, AWriteThatFailsPartWayChangesNoFile) {
          "Die Datei „{data}“ konnte nicht geschrieben werden."},
         {{"import-csv", "{data}", "{csv}"}, "Die Datei „{data}“ konnte nicht geschrieben werden."},
         {{"export", "ingredients", "{data}", "{out}"}, "Die Datei „{out}“ konnte nicht geschrieben werden."},
+        {{"print", "recipe", "{data}", "--recipe", "0", "--pdf", "{pdf}"},
+         "Die Datei „{pdf}“ konnte nicht geschrieben werden."},
     };
     for (const ErrorCase& c : cases)
         expectFailure(c.arguments, QString::fromUtf8(c.message), smallFilesOnly);

@@ -33,14 +33,16 @@ TEST(CliInfo, AnEmptyDataSetHasNoEntries) {
 
 TEST(CliHelp, ListsEveryCommandInGermanAndWritesNothingElse) {
     for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
-                                         QStringList{QStringLiteral("export"), QStringLiteral("--help")}}) {
+                                         QStringList{QStringLiteral("export"), QStringLiteral("--help")},
+                                         QStringList{QStringLiteral("print"), QStringLiteral("--help")}}) {
         const CliResult result = runTool(arguments);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_TRUE(result.err.isEmpty());
         EXPECT_TRUE(result.out.startsWith(QStringLiteral("Aufruf: tellerwerk-cli BEFEHL"))) << result.out.toStdString();
         for (const char* command :
              {"info DATEN.zat", "export LISTE DATEN.zat AUSGABE.csv", "calc DATEN.zat --recipe NR",
-              "record-sale DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P", "import-csv DATEN.zat EINGABE.csv"})
+              "record-sale DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P", "import-csv DATEN.zat EINGABE.csv",
+              "print AUSDRUCK DATEN.zat --pdf AUSGABE.pdf"})
             EXPECT_TRUE(result.out.contains(QStringLiteral("\n  ") + QLatin1String(command))) << command;
     }
 }

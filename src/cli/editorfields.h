@@ -1,0 +1,19 @@
+#pragma once
+
+#include "costing/editorfill.h"
+#include "costing/portionscaling.h"
+
+#include <QList>
+
+namespace tw::cli {
+
+// The recipe editor's seven figure fields as editing a stored recipe fills them, in the editor's order.
+FigureTexts editorFigures(const EditorFill& fill);
+
+// The editor's line list as its first four columns show it: Name, Menge, Einheit, Preis.
+QList<ScalingLine> editorLines(const EditorFill& fill);
+
+// "Mengen berechnen" on the filled editor with "Portionen:" set to `n`.
+ScalingResult scaledEditor(const EditorFill& fill, int n, const QLocale& locale);
+
+} // namespace tw::cli

@@ -1,0 +1,163 @@
+#include "cli/listrequest.h"
+
+#include "catalogue/lists.h"
+#include "catalogue/sorting.h"
+#include "cli/clierror.h"
+#include "cli/commands.h"
+#include "cli/values.h"
+#include "sales/evaluation.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace tw::cli {
+
+namespace {
+
+// "a, b und c"
+QString listedNames(const QList<ListChoice>& choices) {
+    QStringList names;
+    for (const ListChoice& choice : choices)
+        names.append(choice.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+const ListChoice& chosenList(const ParsedArguments& arguments, const QList<ListChoice>& choices,
+                             const QStringList& commandOptions) {
+    const QString& name = arguments.positionals[0];
+    const auto choice =
+        std::find_if(choices.cbegin(), choices.cend(), [&name](const ListChoice& c) { return name == c.name; });
+    if (choice == choices.cend())
+        throw CliError{QStringLiteral("Unbekannte Liste „%1“: erlaubt sind %2.").arg(name, listedNames(choices))};
+    expectOnlyOptions(arguments, choice->options + commandOptions, QStringLiteral("die Liste „%1“").arg(name));
+    return *choice;
+}
+
+// The evaluation's range; a date left out is moved along as the window's date pickers move it.
+std::pair<QDate, QDate> evaluationRange(const ParsedArguments& arguments) {
+    const QDate today = QDate::currentDate();
+    const std::optional<QDate> from = dateOption(arguments, QStringLiteral("from"));
+    const std::optional<QDate> to = dateOption(arguments, QStringLiteral("to"));
+    if (from && to && *from > *to)
+        throw CliError{QStringLiteral("Der Beginn (--from) liegt nach dem Ende (--to).")};
+    QDate start = from.value_or(QDate(today.year(), 1, 1));
+    QDate ende = to.value_or(today);
+    if (start > ende) {
+        if (from)
+            ende = start;
+        else
+            start = ende;
+    }
+    return {start, ende};
+}
+
+// The order in which the window shows the list: the start state, or one click on the column given with
+// "--sort" and a second one with "--reverse".
+QList<int> shownOrder(const ParsedArguments& arguments, const TextTable& table, const QLocale& locale) {
+    const std::optional<int> column =
+        numberOption(arguments, QStringLiteral("sort"), 0, static_cast<int>(table.columns.size()) - 1);
+    const bool reverse = arguments.isSet(QStringLiteral("reverse"));
+    if (reverse && !column)
+        throw CliError{QStringLiteral("Die Option --reverse gilt nur zusammen mit --sort.")};
+    SortState state;
+    if (column) {
+        state.click(*column);
+        if (reverse)
+            state.click(*column);
+    }
+    return sortedOrder(table, state, locale);
+}
+
+} // namespace
+
+const QList<ListChoice>& windowLists() {
+    static const QList<ListChoice> choices{
+        {QStringLiteral("ingredients"), ListKind::Zutaten, {"locale", "sort", "reverse"}},
+        {QStringLiteral("recipes"), ListKind::Rezepte, {"locale", "filter", "sort", "reverse"}},
+        {QStringLiteral("sales"), ListKind::Verkaeufe, {"locale", "filter", "day", "sort", "reverse"}},
+        {QStringLiteral("evaluation"), ListKind::Auswertung, {"locale", "from", "to", "figure", "simulate"}},
+    };
+    return choices;
+}
+
+QList<OptionSpec> listOptionSpecs() {
+    return {localeOptionSpec(),
+            {QStringLiteral("filter"), QStringLiteral("I"),
+             QStringLiteral("recipes und sales: Filter 0 bis 42 (0 „Alle“, 1 „Alle Speisen“, 2 „Alle Getränke“, "
+                            "3 + n Gruppe n); Vorgabe 0")},
+            {QStringLiteral("day"), QStringLiteral("JJJJ-MM-TT"),
+             QStringLiteral("sales: der angezeigte Tag (Vorgabe: heute)")},
+            {QStringLiteral("from"), QStringLiteral("JJJJ-MM-TT"),
+             QStringLiteral("evaluation: Beginn (Vorgabe: 1. Januar des laufenden Jahres)")},
+            {QStringLiteral("to"), QStringLiteral("JJJJ-MM-TT"), QStringLiteral("evaluation: Ende (Vorgabe: heute)")},
+            {QStringLiteral("figure"), QStringLiteral("K"),
+             QStringLiteral("evaluation: Kennzahl 0 bis 4 (Umsatz netto, Umsatz brutto, Wareneinsatz, "
+                            "Wareneinsatzquote, Deckungsbeitrag); Vorgabe 0")},
+            {QStringLiteral("simulate"),
+             {},
+             QStringLiteral("evaluation: mit den aktuellen Einstellungen statt der Originaldaten")},
+            {QStringLiteral("sort"), QStringLiteral("S"),
+             QStringLiteral("ein Klick auf den Kopf der Spalte S (ab 0) aus der Anfangssortierung")},
+            {QStringLiteral("reverse"), {}, QStringLiteral("ein zweiter Klick auf dieselbe Spalte")}};
+}
+
+void expectOnlyOptions(const ParsedArguments& arguments, const QStringList& allowed, const QString& target) {
+    for (const QString& option : arguments.optionNames()) {
+        if (!allowed.contains(option))
+            throw CliError{QStringLiteral("Die Option --%1 gilt nicht für %2.").arg(option, target)};
+    }
+}
+
+ListRequest listRequest(const ParsedArguments& arguments, const QList<ListChoice>& choices,
+                        const QStringList& commandOptions) {
+    const ListChoice& choice = chosenList(arguments, choices, commandOptions);
+    const auto [start, ende] = evaluationRange(arguments);
+    return {choice,
+            numberOption(arguments, QStringLiteral("filter"), 0, 42).value_or(0),
+            dateOption(arguments, QStringLiteral("day")).value_or(QDate::currentDate()),
+            numberOption(arguments, QStringLiteral("figure"), 0, 4).value_or(0),
+            arguments.isSet(QStringLiteral("simulate")),
+            start,
+            ende};
+}
+
+TextTable ShownList::inShownOrder() const {
+    TextTable shown{table.columns, {}};
+    for (const int row : order)
+        shown.rows.append(table.rows[row]);
+    return shown;
+}
+
+ShownList shownList(const ListRequest& request, const ParsedArguments& arguments, const Datenbestand& daten,
+                    const QLocale& locale) {
+    ShownList list;
+    switch (request.choice.kind) {
+    case ListKind::Zutaten:
+        list.table = zutatenTabelle(daten, locale);
+        break;
+    case ListKind::Rezepte:
+        list.table = rezepteTabelle(daten, request.filter, locale);
+        break;
+    case ListKind::Verkaeufe:
+        list.table = verkaeufeTabelle(daten, request.filter, request.day, locale);
+        break;
+    case ListKind::Auswertung: {
+        std::optional<TextTable> auswertung =
+            auswertungsTabelle(daten, request.start, request.ende, request.figure, request.simulate, locale);
+        if (!auswertung)
+            throw CliError{QStringLiteral("Der Zeitraum von %1 bis %2 lässt sich nicht auswerten.")
+                               .arg(request.start.toString(Qt::ISODate), request.ende.toString(Qt::ISODate))};
+        list.table = std::move(*auswertung);
+        // The evaluation table cannot be sorted; it keeps the order of its rows.
+        list.order.resize(list.table.rows.size());
+        std::iota(list.order.begin(), list.order.end(), 0);
+        return list;
+    }
+    }
+    list.order = shownOrder(arguments, list.table, locale);
+    return list;
+}
+
+} // namespace tw::cli

@@ -1,0 +1,153 @@
+#include "cli/clierror.h"
+#include "cli/commands.h"
+#include "cli/datafiles.h"
+#include "cli/editorfields.h"
+#include "cli/listrequest.h"
+#include "cli/pdffile.h"
+#include "cli/values.h"
+#include "painting/diagrampainter.h"
+#include "painting/listprinter.h"
+#include "painting/recipeprintouts.h"
+#include "sales/evaluation.h"
+
+#include <algorithm>
+
+namespace tw::cli {
+
+namespace {
+
+const QString diagramName = QStringLiteral("diagram");
+const QString calculationName = QStringLiteral("calculation");
+const QString recipeName = QStringLiteral("recipe");
+
+// The options every printout takes besides those of what it prints.
+const QStringList& pdfOptions() {
+    static const QStringList options{QStringLiteral("pdf"), QStringLiteral("dpi")};
+    return options;
+}
+
+// The lists "Drucken" prints, and the diagram, which shows one row of the evaluation table.
+const QList<ListChoice>& printableLists() {
+    static const QList<ListChoice> lists = [] {
+        QList<ListChoice> choices = windowLists();
+        choices.append({diagramName, ListKind::Auswertung, {"locale", "from", "to", "figure", "simulate", "row"}});
+        return choices;
+    }();
+    return lists;
+}
+
+// The title "Drucken" gives the list of each tab.
+QString listTitle(ListKind kind) {
+    switch (kind) {
+    case ListKind::Zutaten:
+        return QStringLiteral("Zutaten");
+    case ListKind::Rezepte:
+        return QStringLiteral("Rezepte");
+    case ListKind::Verkaeufe:
+        return QStringLiteral("Abverkäufe");
+    case ListKind::Auswertung:
+        break;
+    }
+    return QStringLiteral("Auswertung");
+}
+
+PdfTarget pdfTarget(const ParsedArguments& arguments) {
+    return {requiredValue(arguments, QStringLiteral("pdf")),
+            numberOption(arguments, QStringLiteral("dpi"), 72, 2400).value_or(300)};
+}
+
+void printList(const ParsedArguments& arguments) {
+    const ListRequest request = listRequest(arguments, printableLists(), pdfOptions());
+    const PdfTarget target = pdfTarget(arguments);
+    const QLocale locale = localeOption(arguments);
+    const int row = numberOption(arguments, QStringLiteral("row"), 0, 42).value_or(0);
+
+    Datenbestand daten;
+    loadDataFile(daten, arguments.positionals[1]);
+    const ShownList list = shownList(request, arguments, daten, locale);
+
+    if (request.choice.name == diagramName) {
+        const DiagramData diagram = diagramData(list.table, row, kennzahlNamen().value(request.figure), locale);
+        writePdfFile(target, diagramJobTitle(),
+                     [&](QPagedPaintDevice& printer) { return PrintDiagram(printer, diagram, locale); });
+        return;
+    }
+    const QString title = listTitle(request.choice.kind);
+    const TextTable table = list.inShownOrder();
+    writePdfFile(target, title,
+                 [&](QPagedPaintDevice& printer) { return DruckeListView(printer, title, table, {}, locale); });
+}
+
+// The recipe editor's printouts of a stored recipe, or with "--portions" those of the scaling dialog.
+void printRecipe(const ParsedArguments& arguments) {
+    const QString& kind = arguments.positionals[0];
+    expectOnlyOptions(arguments,
+                      pdfOptions() +
+                          QStringList{QStringLiteral("locale"), QStringLiteral("recipe"), QStringLiteral("portions")},
+                      QStringLiteral("„%1“").arg(kind));
+    requiredValue(arguments, QStringLiteral("recipe"));
+    const PdfTarget target = pdfTarget(arguments);
+    const QLocale locale = localeOption(arguments);
+    const std::optional<int> n = numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
+
+    Datenbestand daten;
+    loadDataFile(daten, arguments.positionals[1]);
+    const int index = recipeOption(arguments, daten.rezepte.count());
+    const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
+
+    RecipeFields fields{fill.name, fill.portionen, editorFigures(fill)};
+    TextTable lineList = fill.lines;
+    if (n) {
+        const ScalingResult scaled = scaledEditor(fill, *n, locale);
+        fields = {scaled.name, scaled.menge, scaled.figures};
+        lineList = scaledLineTable(scaled.lines);
+    }
+    const TablePrintout printout = kind == calculationName ? kalkulationPrintout(fields, lineList, locale)
+                                                           : rezeptPrintout(fields, lineList, locale);
+    writePdfFile(target, printout.title,
+                 [&](QPagedPaintDevice& printer) { return printTablePrintout(printer, printout, locale); });
+}
+
+QString runPrint(const ParsedArguments& arguments) {
+    expectPositionals(arguments, 2, printCommand());
+    const QString& kind = arguments.positionals[0];
+    if (kind == calculationName || kind == recipeName) {
+        printRecipe(arguments);
+        return {};
+    }
+    const bool isList = std::any_of(printableLists().cbegin(), printableLists().cend(),
+                                    [&kind](const ListChoice& list) { return list.name == kind; });
+    if (!isList)
+        throw CliError{QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
+                                      "evaluation, diagram, calculation und recipe.")
+                           .arg(kind)};
+    printList(arguments);
+    return {};
+}
+
+} // namespace
+
+Command printCommand() {
+    QList<OptionSpec> options = listOptionSpecs();
+    options.append({{QStringLiteral("row"), QStringLiteral("R"),
+                     QStringLiteral("diagram: Zeile der Auswertung 0 bis 42 wie „Gruppe für graphische Darstellung:“ "
+                                    "(0 „Alle“, 1 „Alle Speisen“, 2 „Alle Getränke“, 3 + n Gruppe n); Vorgabe 0")},
+                    {QStringLiteral("recipe"), QStringLiteral("NR"),
+                     QStringLiteral("calculation und recipe: Nummer des Rezepts (ab 0)")},
+                    {QStringLiteral("portions"), QStringLiteral("N"),
+                     QStringLiteral("calculation und recipe: stattdessen der Ausdruck von „Mengen berechnen“ für N "
+                                    "Portionen (1 bis 100000000)")},
+                    {QStringLiteral("pdf"), QStringLiteral("AUSGABE.pdf"),
+                     QStringLiteral("die PDF-Datei, in die gedruckt wird (muss angegeben werden)")},
+                    {QStringLiteral("dpi"), QStringLiteral("DPI"),
+                     QStringLiteral("Auflösung des Ausdrucks, 72 bis 2400; Vorgabe 300")}});
+    return {QStringLiteral("print"), QStringLiteral("AUSDRUCK DATEN.zat --pdf AUSGABE.pdf [Optionen]"),
+            QStringLiteral("Druckt wie „Drucken“ auf A4-Seiten in eine PDF-Datei. AUSDRUCK ist eine Liste wie bei "
+                           "export – ingredients („Zutaten“), recipes („Rezepte“), sales („Abverkäufe“), evaluation "
+                           "(„Auswertung“) – mit denselben Optionen; diagram, das Diagramm der Auswertung mit den "
+                           "Optionen von evaluation und --row; calculation („Kalkulation drucken“) oder recipe "
+                           "(„Rezept drucken“) des Rezept-Editors für Rezept NR."),
+            options, &runPrint};
+}
+
+} // namespace tw::cli

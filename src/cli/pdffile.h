@@ -1,10 +1,8 @@
 #pragma once
 
+#include "painting/printjob.h"
+
 #include <QString>
-
-#include <functional>
-
-class QPagedPaintDevice;
 
 namespace tw::cli {
 
@@ -14,8 +12,8 @@ struct PdfTarget {
     int dpi = 300;
 };
 
-// Prints on A4 pages of a PDF document titled `title` and writes it to the target only when the printout is
-// complete, so a failure (a CliError) leaves no file behind. `print` returns false when the job cannot start.
-void writePdfFile(const PdfTarget& target, const QString& title, const std::function<bool(QPagedPaintDevice&)>& print);
+// Prints the job into the target PDF, written only when the printout is complete, so a failure (a CliError) leaves
+// no file behind.
+void writePdfFile(const PdfTarget& target, const PrintJob& job);
 
 } // namespace tw::cli

@@ -5,8 +5,7 @@
 #include "cli/listrequest.h"
 #include "cli/pdffile.h"
 #include "cli/values.h"
-#include "painting/diagrampainter.h"
-#include "painting/listprinter.h"
+#include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
 #include "sales/evaluation.h"
 
@@ -68,14 +67,10 @@ void printList(const ParsedArguments& arguments) {
 
     if (request.choice.name == diagramName) {
         const DiagramData diagram = diagramData(list.table, row, kennzahlNamen().value(request.figure), locale);
-        writePdfFile(target, diagramJobTitle(),
-                     [&](QPagedPaintDevice& printer) { return PrintDiagram(printer, diagram, locale); });
+        writePdfFile(target, diagramPrintJob(diagram, locale));
         return;
     }
-    const QString title = listTitle(request.choice.kind);
-    const TextTable table = list.inShownOrder();
-    writePdfFile(target, title,
-                 [&](QPagedPaintDevice& printer) { return DruckeListView(printer, title, table, {}, locale); });
+    writePdfFile(target, tablePrintJob({listTitle(request.choice.kind), {}, list.inShownOrder()}, locale));
 }
 
 // The recipe editor's printouts of a stored recipe, or with "--portions" those of the scaling dialog.
@@ -104,8 +99,7 @@ void printRecipe(const ParsedArguments& arguments) {
     }
     const TablePrintout printout = kind == calculationName ? kalkulationPrintout(fields, lineList, locale)
                                                            : rezeptPrintout(fields, lineList, locale);
-    writePdfFile(target, printout.title,
-                 [&](QPagedPaintDevice& printer) { return printTablePrintout(printer, printout, locale); });
+    writePdfFile(target, tablePrintJob(printout, locale));
 }
 
 QString runPrint(const ParsedArguments& arguments) {

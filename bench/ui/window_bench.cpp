@@ -93,6 +93,21 @@ void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
 }
 BENCHMARK(BM_AuswertungKeyFigure36Months)->Unit(benchmark::kMillisecond);
 
+// The same over the widest range the date pickers offer (300 years), with the table shown.
+void BM_AuswertungWholePickerRange(benchmark::State& state) {
+    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Auswertung);
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2199, 12, 31));
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1900, 1, 1));
+    auto* kennzahl = form->findChild<QComboBox*>(QStringLiteral("KennzahlCombo"));
+    int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % kennzahl->count();
+        kennzahl->setCurrentIndex(next);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AuswertungWholePickerRange)->Unit(benchmark::kMillisecond);
+
 // "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the working copy written and
 // the row selected again.
 void BM_RecordSaleLargeBusiness(benchmark::State& state) {

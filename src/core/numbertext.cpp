@@ -177,7 +177,10 @@ double readOr(QStringView text, const QLocale& locale, double fallback) {
     return read(text, locale).value_or(fallback);
 }
 
-std::optional<std::int32_t> readInt32(QStringView text) {
+namespace {
+
+// Reads a whole text as a signed whole number of type T (blanks around it allowed).
+template <typename T> std::optional<T> readWhole(QStringView text) {
     text = text.trimmed();
     const QByteArray ascii = text.toLatin1();
     const char* begin = ascii.constData();
@@ -187,11 +190,21 @@ std::optional<std::int32_t> readInt32(QStringView text) {
         if (begin != end && *begin == '-')
             return std::nullopt;
     }
-    std::int32_t value = 0;
+    T value = 0;
     const auto [ptr, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || ptr != end)
         return std::nullopt;
     return value;
+}
+
+} // namespace
+
+std::optional<std::int32_t> readInt32(QStringView text) {
+    return readWhole<std::int32_t>(text);
+}
+
+std::optional<std::int64_t> readInt64(QStringView text) {
+    return readWhole<std::int64_t>(text);
 }
 
 double rounded(double value, int decimals) {

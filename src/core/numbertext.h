@@ -26,6 +26,7 @@ double readOr(QStringView text, const QLocale& locale, double fallback = 0);
 
 // Reads a whole text as a signed 32-bit whole number (blanks around it allowed).
 std::optional<std::int32_t> readInt32(QStringView text);
+std::optional<std::int64_t> readInt64(QStringView text);
 
 // The value that fixed(value, decimals) shows, read back.
 double rounded(double value, int decimals);

@@ -21,7 +21,8 @@ QString skaliert(const QString& zelle, double n, double portionen, const QLocale
 } // namespace
 
 ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
-    const double n = numbertext::readInt32(input.n).value_or(1);
+    // Up to the 10000000000 portions the editor's field offers; an unreadable text counts as 1.
+    const double n = static_cast<double>(numbertext::readInt64(input.n).value_or(1));
     const double portionen = numbertext::readOr(input.portionen, locale);
 
     ScalingResult result;

@@ -23,7 +23,7 @@ using FigureTexts = std::array<QString, 7>;
 
 struct ScalingInput {
     QString name;
-    QString n;         // "Portionen:"; unreadable counts as 1
+    QString n;         // "Portionen:", a whole number; unreadable counts as 1
     QString portionen; // "Menge in Portionen:"; unreadable counts as 0
     FigureTexts figures;
     QList<ScalingLine> lines;

@@ -6,13 +6,14 @@
 #include "support/largebusiness.h"
 
 #include "catalogue/ReportListView.h"
+#include "sales/AuswertungPage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -76,13 +77,13 @@ std::unique_ptr<tw::TMainForm> largeWindowOn(tw::TMainForm::Tab tab) {
     return form;
 }
 
-// A change of key figure on the "Auswertung" tab over 36 months: the table and the diagram are rebuilt and drawn,
-// with the diagram's sub-page shown.
-void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
+// Changes of key figure on the "Auswertung" tab from `start` to `end`: each rebuilds and draws the table and the
+// diagram of the sub-page shown.
+void changeKeyFigures(benchmark::State& state, QDate start, QDate end, int subPage) {
     const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Auswertung);
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2022, 1, 1));
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2024, 12, 31));
-    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(1);
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(end);
+    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(subPage);
     auto* kennzahl = form->findChild<QComboBox*>(QStringLiteral("KennzahlCombo"));
     int next = 0;
     for (auto _ : state) {
@@ -91,20 +92,16 @@ void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
+
+// Over 36 months, with the diagram shown.
+void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
+    changeKeyFigures(state, QDate(2022, 1, 1), QDate(2024, 12, 31), 1);
+}
 BENCHMARK(BM_AuswertungKeyFigure36Months)->Unit(benchmark::kMillisecond);
 
-// The same over the widest range the date pickers offer (300 years), with the table shown.
+// Over the widest range the date pickers offer (300 years), with the table shown.
 void BM_AuswertungWholePickerRange(benchmark::State& state) {
-    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Auswertung);
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2199, 12, 31));
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1900, 1, 1));
-    auto* kennzahl = form->findChild<QComboBox*>(QStringLiteral("KennzahlCombo"));
-    int next = 0;
-    for (auto _ : state) {
-        next = (next + 1) % kennzahl->count();
-        kennzahl->setCurrentIndex(next);
-        QApplication::processEvents();
-    }
+    changeKeyFigures(state, tw::AuswertungPage::firstDay(), tw::AuswertungPage::lastDay(), 0);
 }
 BENCHMARK(BM_AuswertungWholePickerRange)->Unit(benchmark::kMillisecond);
 

@@ -152,14 +152,15 @@ void RezeptePage::NewRezeptBtnClick() {
     context().commit();
 }
 
+TRezeptRec& RezeptePage::recipe(int nr) const {
+    return context().daten.rezepte[static_cast<std::uint32_t>(nr)];
+}
+
 void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
-    if (nr < 0)
+    if (nr < 0 || !edit(rezeptWerte(context().daten, recipe(nr), context().locale)))
         return;
-    Datenbestand& daten = context().daten;
-    if (!edit(rezeptWerte(daten, daten.rezepte[static_cast<std::uint32_t>(nr)], context().locale)))
-        return;
-    speichereRezept(editor_->values(), daten.rezepte[static_cast<std::uint32_t>(nr)], context().locale);
+    speichereRezept(editor_->values(), recipe(nr), context().locale);
     context().commit();
 }
 
@@ -167,8 +168,7 @@ void RezeptePage::RezeptKopieBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    RezeptWerte werte =
-        rezeptWerte(context().daten, context().daten.rezepte[static_cast<std::uint32_t>(nr)], context().locale);
+    RezeptWerte werte = rezeptWerte(context().daten, recipe(nr), context().locale);
     werte.name += QStringLiteral(" (Kopie)");
     if (!edit(werte))
         return;

@@ -35,6 +35,7 @@ public:
 private:
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
     int selectedRecipe() const;
+    TRezeptRec& recipe(int nr) const;
     // Shows the editor filled with `werte`; true when the user confirmed with OK.
     bool edit(const RezeptWerte& werte);
     // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.

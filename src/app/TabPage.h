@@ -4,7 +4,6 @@
 #include "painting/listprinter.h"
 #include "painting/printjob.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <optional>

@@ -195,7 +195,10 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
     const MemoryErrorScope reportedInResult([](const QString&) {});
     Reader in(bytes);
 
+    // Each array gets the block for its whole count at once, so reading moves no record twice.
     const std::uint32_t zutatCount = in.count(zutatMinBytes);
+    if (!target.zutats.Reserve(zutatCount))
+        return failure(outOfMemory());
     for (std::uint32_t i = 0; i < zutatCount && !in.failed(); ++i) {
         TZutatRec* z = target.zutats.Add();
         if (!z)
@@ -210,6 +213,8 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
     }
 
     const std::uint32_t rezeptCount = in.count(rezeptMinBytes);
+    if (!target.rezepte.Reserve(rezeptCount))
+        return failure(outOfMemory());
     for (std::uint32_t i = 0; i < rezeptCount && !in.failed(); ++i) {
         TRezeptRec* r = target.AddRezept();
         if (!r)
@@ -221,6 +226,8 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
         r->vkbrutto = in.f64();
         r->gruppe = in.i32();
         const std::uint32_t zeileCount = in.count(zeileBytes);
+        if (!r->zeilen.Reserve(zeileCount))
+            return failure(outOfMemory());
         for (std::uint32_t j = 0; j < zeileCount; ++j) {
             TRezeptZeileRec* zeile = r->zeilen.Add();
             if (!zeile)
@@ -230,6 +237,8 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
             zeile->gewichtsverlust = in.f64();
         }
         const std::uint32_t verkaufCount = in.count(verkaufBytes);
+        if (!r->verkaeufe.Reserve(verkaufCount))
+            return failure(outOfMemory());
         for (std::uint32_t j = 0; j < verkaufCount; ++j) {
             TVerkaufRec* v = r->verkaeufe.Add();
             if (!v)

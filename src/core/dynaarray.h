@@ -77,7 +77,7 @@ public:
 
     T* Add() {
         T* fresh = nullptr;
-        if (!allocateFor(count_ + 1, fresh))
+        if (!makeRoomFor(count_ + 1, fresh))
             return nullptr;
         if (fresh)
             relocate(fresh, count_ + 1);
@@ -86,11 +86,23 @@ public:
         return GetObject(count_ - 1);
     }
 
+    // Makes room for `records` records at once, in the block the array has at that count, so that adding up to
+    // that count moves no record again (reading a file or importing a list). False, reported, when the block
+    // cannot be allocated; the array is then unchanged.
+    bool Reserve(std::uint32_t records) {
+        T* fresh = nullptr;
+        if (!makeRoomFor(records, fresh))
+            return false;
+        if (fresh)
+            relocate(fresh, records);
+        return true;
+    }
+
     T* Insert(std::int32_t nr) {
         if (nr < 0 || static_cast<std::uint32_t>(nr) > count_)
             return nullptr;
         T* fresh = nullptr;
-        if (!allocateFor(count_ + 1, fresh))
+        if (!makeRoomFor(count_ + 1, fresh))
             return nullptr;
         if (fresh)
             relocate(fresh, count_ + 1);
@@ -206,6 +218,11 @@ private:
         if (records == 0)
             return 0;
         return (static_cast<std::uint64_t>(records - 1) / buffersize() + 1) * sizeof(T) * buffersize();
+    }
+
+    // Like allocateFor, but keeps a larger block made by Reserve.
+    bool makeRoomFor(std::uint32_t records, T*& fresh) {
+        return blockBytes(records) <= amemsize_ || allocateFor(records, fresh);
     }
 
     // Allocates a new zero-filled block when `records` records need room of another size than the current

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include <cstdint>
+
 namespace tw {
 
 namespace {
@@ -127,7 +129,11 @@ TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale) {
 
 int importZutaten(Datenbestand& daten, const QByteArray& bytes, bool skipHeader, const QLocale& locale) {
     int angefuegt = 0;
-    for (const QStringList& row : csvZutatZeilen(decodeCsvBytes(bytes), skipHeader)) {
+    const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+    // The catalogue gets the block for all new rows at once, so a long price list moves no record twice.
+    if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(rows.size())))
+        return 0;
+    for (const QStringList& row : rows) {
         TZutatRec* z = daten.zutats.Add();
         if (!z)
             break;

@@ -342,6 +342,24 @@ TEST_F(DynaArrayMemory, OnlyTheHundredthRecordStepsAllocate) {
     allocator.failNext = false;
 }
 
+TEST_F(DynaArrayMemory, ReservingTakesTheFinalBlockAtOnce) {
+    fill(array, 30);
+    ASSERT_TRUE(array.Reserve(250));
+    EXPECT_EQ(allocator.allocations, 2);
+    EXPECT_EQ(array.amemsize(), 300 * sizeof(TRezeptZeileRec)) << "the block the array has at 250 records";
+    EXPECT_EQ(array.count(), 30u);
+    fill(array, 220);
+    EXPECT_EQ(allocator.allocations, 2) << "filling up to the reserved count moves nothing";
+    EXPECT_EQ(array[29].zutatnr, 29);
+    EXPECT_TRUE(array.Reserve(10)) << "a smaller count changes nothing";
+    EXPECT_EQ(allocator.allocations, 2);
+
+    allocator.failNext = true;
+    EXPECT_FALSE(array.Reserve(1000));
+    EXPECT_EQ(array.count(), 250u);
+    EXPECT_EQ(reported().size(), 1);
+}
+
 TEST_F(DynaArrayMemory, FirstBlockThatCannotBeAllocatedLeavesTheArrayEmpty) {
     current = sentinel;
     allocator.failNext = true;

@@ -72,8 +72,7 @@ QAction* TMainForm::commandAction(const char* objectName, const QString& text, c
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcut(shortcut);
-    if (handler)
-        connect(action, &QAction::triggered, this, context_.command([this, handler] { (this->*handler)(); }));
+    connect(action, &QAction::triggered, this, context_.command([this, handler] { (this->*handler)(); }));
     return action;
 }
 
@@ -102,8 +101,8 @@ void TMainForm::createActions() {
     printButtonAction = commandAction("DruckenBtn", QStringLiteral("Drucken"), {}, &TMainForm::Drucken1Click);
     printButtonAction->setIcon(toolbaricons::drucken());
     printButtonAction->setToolTip(QStringLiteral("Drucken"));
-    quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                               &TMainForm::Beenden1Click);
     aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, &TMainForm::ber1Click);
 }
 
@@ -161,7 +160,7 @@ void TMainForm::commit() {
 }
 
 void TMainForm::showError(const QString& message) {
-    dialogs_->error(this, QStringLiteral("Tellerwerk"), message);
+    context_.showError(message);
 }
 
 // Reads the working copy. A damaged one is set aside first, so that the next write does not destroy it; when it
@@ -295,6 +294,10 @@ void TMainForm::print(const PrintJob& job) {
     const FileResult result = printToPdf(job, path);
     if (!result.ok())
         showError(result.message);
+}
+
+void TMainForm::Beenden1Click() {
+    close();
 }
 
 void TMainForm::ber1Click() {

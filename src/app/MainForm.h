@@ -65,6 +65,8 @@ public:
     void Datei1Click();
     void Drucken1Click();
     void Druckereinrichten1Click();
+    // "Beenden" closes the window, which saves as closing always does.
+    void Beenden1Click();
     void ber1Click();
 
 protected:

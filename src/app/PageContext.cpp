@@ -18,7 +18,11 @@ void PageContext::run(const std::function<void()>& command) const {
     } catch (const std::exception& error) {
         failure = QString::fromLocal8Bit(error.what());
     }
-    dialogs.error(window, QStringLiteral("Tellerwerk"), failure);
+    showError(failure);
+}
+
+void PageContext::showError(const QString& message, QWidget* parent) const {
+    dialogs.error(parent ? parent : window, QStringLiteral("Tellerwerk"), message);
 }
 
 std::function<void()> PageContext::command(std::function<void()> command) const {

@@ -27,6 +27,9 @@ struct PageContext {
     // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
     std::function<void(const PrintJob& job)> print;
 
+    // Shows a message in the general error box titled "Tellerwerk", over `parent` or else the window.
+    void showError(const QString& message, QWidget* parent = nullptr) const;
+
     // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
     // a record array that runs out of memory shows its message in a box of its own.
     void run(const std::function<void()>& command) const;

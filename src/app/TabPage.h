@@ -6,10 +6,15 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
+class QPushButton;
+
 namespace tw {
+
+class ReportListView;
 
 // One tab of the main window that shows data: it owns its lists, filters and buttons and their handlers, and works
 // on the data through its context.
@@ -34,6 +39,11 @@ public:
 
 protected:
     const PageContext& context() const { return context_; }
+
+    // A button on the page that runs `handler` as a command.
+    QPushButton* commandButton(const char* objectName, const QString& caption, std::function<void()> handler);
+    // The "Nr" of the list's selected row, or −1 after telling the user `chooseFirst` (an information message).
+    int selectedNrOrTell(const ReportListView& list, const QString& chooseFirst) const;
 
 private:
     const PageContext& context_;

@@ -74,19 +74,9 @@ void TRezeptForm::createControls() {
 
     auto* perPortion = new QGroupBox(QStringLiteral("Pro Portion"), this);
     auto* figureForm = new QFormLayout(perPortion);
-    const std::array<const char*, 7> captions{"Einkaufspreis:",
-                                              "Deckungsbeitrag:",
-                                              "Wareneinsatz-Quote:",
-                                              "Kalkulierter VK-Preis brutto:",
-                                              "Kalkulierter VK-Preis netto:",
-                                              "Tatsächlicher VK-Preis brutto:",
-                                              "Tatsächlicher VK-Preis netto:"};
-    // The figure fields' names, in the order of the captions.
-    const std::array<const char*, 7> names{"RxSpinEdit3", "RxSpinEdit4", "RxSpinEdit5", "RxSpinEdit6",
-                                           "RxSpinEdit7", "RxSpinEdit2", "RxSpinEdit9"};
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         auto* field = new DecimalField(4, locale_, perPortion);
-        field->setObjectName(QString::fromLatin1(names[i]));
+        field->setObjectName(QString::fromLatin1(figureFields[i].objectName));
         if (i != TatsVkBrutto) {
             field->setReadOnly(true);
             field->setEnabled(false);
@@ -94,7 +84,7 @@ void TRezeptForm::createControls() {
             field->setFocusPolicy(Qt::NoFocus);
         }
         figures_[i] = field;
-        figureForm->addRow(QString::fromUtf8(captions[i]), field);
+        figureForm->addRow(QString::fromUtf8(figureFields[i].caption), field);
     }
 
     auto* top = new QHBoxLayout;
@@ -213,11 +203,7 @@ RecipeFields TRezeptForm::fields() const {
 
 ScalingInput TRezeptForm::scalingInput() const {
     const RecipeFields shown = fields();
-    ScalingInput input{shown.name, anzahl_->text(), shown.portionen, shown.figures, {}};
-    for (const QStringList& row : lineList_->listModel().table().rows)
-        input.lines.append({row.value(EditorZeileSpalte::Name), row.value(EditorZeileSpalte::Menge),
-                            row.value(EditorZeileSpalte::Einheit), row.value(EditorZeileSpalte::Preis)});
-    return input;
+    return {shown.name, anzahl_->text(), shown.portionen, shown.figures, scalingLines(lineList_->listModel().table())};
 }
 
 void TRezeptForm::setLine(int position, const QStringList& cells) {

@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
-#include <functional>
-#include <utility>
 
 namespace tw {
 
@@ -38,19 +36,14 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     top->addWidget(filterLabel);
     top->addWidget(groupFilter);
     top->addStretch();
-    const std::pair<const char*, QString> commands[] = {{"NewRezeptBtn", QStringLiteral("Neues Rezept...")},
-                                                        {"EditRezeptBtn", QStringLiteral("Bearbeiten...")},
-                                                        {"RezeptKopieBtn", QStringLiteral("Kopieren...")},
-                                                        {"DelRezeptBtm", QStringLiteral("Löschen")}};
-    const std::function<void()> handlers[] = {[this] { NewRezeptBtnClick(); }, [this] { EditRezeptBtnClick(); },
-                                              [this] { RezeptKopieBtnClick(); }, [this] { DelRezeptBtmClick(); }};
     auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(commands[i].second, this);
-        button->setObjectName(QString::fromLatin1(commands[i].first));
-        connect(button, &QPushButton::clicked, this, context.command(handlers[i]));
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(
+        commandButton("NewRezeptBtn", QStringLiteral("Neues Rezept..."), [this] { NewRezeptBtnClick(); }));
+    buttons->addWidget(
+        commandButton("EditRezeptBtn", QStringLiteral("Bearbeiten..."), [this] { EditRezeptBtnClick(); }));
+    buttons->addWidget(
+        commandButton("RezeptKopieBtn", QStringLiteral("Kopieren..."), [this] { RezeptKopieBtnClick(); }));
+    buttons->addWidget(commandButton("DelRezeptBtm", QStringLiteral("Löschen"), [this] { DelRezeptBtmClick(); }));
     buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
     connect(recipeList, &QAbstractItemView::doubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
@@ -92,10 +85,7 @@ void RezeptePage::refill() {
 }
 
 int RezeptePage::selectedRecipe() const {
-    const int nr = recipeList->selectedNr();
-    if (nr < 0)
-        context().dialogs.information(context().window, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
-    return nr;
+    return selectedNrOrTell(*recipeList, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
 }
 
 bool RezeptePage::edit(const RezeptWerte& werte) {
@@ -130,7 +120,7 @@ void RezeptePage::chooseLine(int line) {
 // A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
 void RezeptePage::showPicture() {
     if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->values().bilddatei)) {
-        context().dialogs.error(editor_, QStringLiteral("Tellerwerk"), *failure);
+        context().showError(*failure, editor_);
         return;
     }
     context().dialogs.exec(*pictureViewer);

@@ -28,9 +28,9 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     auto* search = new SearchBar(*ingredientList, {"SuchEd", "SuchenBtn", "WeitersuchenBtn"}, this);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), &ZutatenPage::NewZutatBtnClick));
-    buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), &ZutatenPage::ZutatEditBtnClick));
-    buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), &ZutatenPage::DelZutatBtnClick));
+    buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), [this] { NewZutatBtnClick(); }));
+    buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), [this] { ZutatEditBtnClick(); }));
+    buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), [this] { DelZutatBtnClick(); }));
     buttons->addWidget(csvExportButton(context, *ingredientList, "BitBtn5", this));
     buttons->addStretch();
 
@@ -43,14 +43,6 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
 }
 
-QPushButton* ZutatenPage::commandButton(const char* objectName, const QString& caption,
-                                        void (ZutatenPage::*handler)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(objectName));
-    connect(button, &QPushButton::clicked, this, context().command([this, handler] { (this->*handler)(); }));
-    return button;
-}
-
 void ZutatenPage::refill() {
     ingredientList->setTable(zutatenTabelle(context().daten, context().locale));
 }
@@ -60,10 +52,7 @@ std::optional<TablePrintout> ZutatenPage::printout() const {
 }
 
 int ZutatenPage::selectedIngredient() const {
-    const int nr = ingredientList->selectedNr();
-    if (nr < 0)
-        context().dialogs.information(context().window, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
-    return nr;
+    return selectedNrOrTell(*ingredientList, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
 }
 
 void ZutatenPage::NewZutatBtnClick() {

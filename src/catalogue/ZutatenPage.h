@@ -22,8 +22,6 @@ public:
     std::optional<TablePrintout> printout() const override;
 
 private:
-    QPushButton* commandButton(const char* objectName, const QString& caption, void (ZutatenPage::*handler)());
-
     void NewZutatBtnClick();
     void ZutatEditBtnClick();
     void ListView1DblClick();

@@ -4,6 +4,7 @@
 #include "costing/editorfill.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace tw {
 
@@ -16,16 +17,9 @@ RezeptWerte neueRezeptWerte(const QLocale& locale) {
 }
 
 RezeptWerte rezeptWerte(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale) {
-    RezeptWerte werte;
-    werte.name = rezept.name;
-    werte.portionen = numbertext::fixed(rezept.portionen, 4, locale);
-    werte.vkBrutto = numbertext::fixed(rezept.vkbrutto, 4, locale);
-    werte.gruppe = rezept.gruppe >= 0 && rezept.gruppe < Gruppentabelle::anzahl ? rezept.gruppe : -1;
-    werte.beschreibung = rezept.beschreibung;
-    werte.bilddatei = rezept.bilddatei;
-    werte.zutatenrezeptur = rezept.zutatenrezeptur;
-    werte.zeilen = editorLineTable(daten, rezept, locale);
-    return werte;
+    EditorFill fill = fillEditor(daten, rezept, locale);
+    return {std::move(fill.name), std::move(fill.portionen), std::move(fill.vkBrutto), fill.gruppe,
+            rezept.beschreibung,  rezept.bilddatei,          rezept.zutatenrezeptur,   std::move(fill.lines)};
 }
 
 void speichereRezept(const RezeptWerte& werte, TRezeptRec& rezept, const QLocale& locale) {

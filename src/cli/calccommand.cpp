@@ -9,24 +9,10 @@ namespace tw::cli {
 
 namespace {
 
-// The captions of the editor's figure fields in the editor's order, the order of FigureTexts.
-const FigureTexts& figureLabels() {
-    static const FigureTexts labels{
-        QStringLiteral("Einkaufspreis:"),
-        QStringLiteral("Deckungsbeitrag:"),
-        QStringLiteral("Wareneinsatz-Quote:"),
-        QStringLiteral("Kalkulierter VK-Preis brutto:"),
-        QStringLiteral("Kalkulierter VK-Preis netto:"),
-        QStringLiteral("Tatsächlicher VK-Preis brutto:"),
-        QStringLiteral("Tatsächlicher VK-Preis netto:"),
-    };
-    return labels;
-}
-
 QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<ScalingLine>& lines) {
     QStringList out{QStringLiteral("Menge in Portionen:\t") + portionen};
     for (std::size_t i = 0; i < figures.size(); ++i)
-        out.append(figureLabels()[i] + QLatin1Char('\t') + figures[i]);
+        out.append(QString::fromUtf8(figureFields[i].caption) + QLatin1Char('\t') + figures[i]);
     out.append(QString());
     for (const ScalingLine& line : lines)
         out.append(QStringList{line.name, line.menge, line.einheit, line.preis}.join(QLatin1Char('\t')));
@@ -45,7 +31,7 @@ QString runCalc(const ParsedArguments& arguments) {
     const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
 
     if (!n)
-        return calculationText(fill.portionen, editorFigures(fill), editorLines(fill));
+        return calculationText(fill.portionen, editorFigures(fill), scalingLines(fill.lines));
     const ScalingResult scaled = scaledEditor(fill, *n, locale);
     return calculationText(scaled.menge, scaled.figures, scaled.lines);
 }

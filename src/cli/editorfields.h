@@ -10,9 +10,6 @@ namespace tw::cli {
 // The recipe editor's seven figure fields as editing a stored recipe fills them, in the editor's order.
 FigureTexts editorFigures(const EditorFill& fill);
 
-// The editor's line list as its first four columns show it: Name, Menge, Einheit, Preis.
-QList<ScalingLine> editorLines(const EditorFill& fill);
-
 // "Mengen berechnen" on the filled editor with "Portionen:" set to `n`.
 ScalingResult scaledEditor(const EditorFill& fill, int n, const QLocale& locale);
 

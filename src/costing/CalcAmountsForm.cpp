@@ -18,21 +18,6 @@ namespace {
 
 constexpr int feldDezimalen = 4;
 
-// The seven figure fields in the order of FigureTexts: caption and object name.
-struct FigureField {
-    const char* caption;
-    const char* objectName;
-};
-constexpr std::array<FigureField, 7> figureFields{{
-    {"Einkaufspreis:", "RxSpinEdit3"},
-    {"Deckungsbeitrag:", "RxSpinEdit4"},
-    {"Wareneinsatz-Quote:", "RxSpinEdit5"},
-    {"Kalkulierter VK-Preis brutto:", "RxSpinEdit6"},
-    {"Kalkulierter VK-Preis netto:", "RxSpinEdit7"},
-    {"Tatsächlicher VK-Preis brutto:", "RxSpinEdit2"},
-    {"Tatsächlicher VK-Preis netto:", "RxSpinEdit9"},
-}};
-
 // A greyed number field with four decimals and no arrows, wide enough for the figures of many portions.
 DecimalField* figureField(const QString& objectName, const QLocale& locale, QWidget* parent) {
     auto* field = new DecimalField(feldDezimalen, locale, parent);

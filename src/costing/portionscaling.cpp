@@ -20,6 +20,14 @@ QString skaliert(const QString& zelle, double n, double portionen, const QLocale
 
 } // namespace
 
+QList<ScalingLine> scalingLines(const TextTable& editorLines) {
+    QList<ScalingLine> lines;
+    lines.reserve(editorLines.rows.size());
+    for (const QStringList& row : editorLines.rows)
+        lines.append({row.value(0), row.value(1), row.value(2), row.value(3)});
+    return lines;
+}
+
 ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
     // Up to the 10000000000 portions the editor's field offers; an unreadable text counts as 1.
     const double n = static_cast<double>(numbertext::readInt64(input.n).value_or(1));

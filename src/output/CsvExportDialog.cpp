@@ -30,7 +30,7 @@ void CsvExportDialog::exportList(const PageContext& context, const ReportListVie
     lastPath_ = fname;
     const FileResult result = ExportToFile(list, fname);
     if (!result.ok())
-        context.dialogs.error(context.window, QStringLiteral("Tellerwerk"), result.message);
+        context.showError(result.message);
 }
 
 FileResult CsvExportDialog::ExportToFile(const ReportListView& listview1, const QString& fname) {

@@ -62,9 +62,8 @@ void CsvImportBar::importFile(const QString& fname) {
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        context_.dialogs.error(context_.window, QStringLiteral("Tellerwerk"),
-                               QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                                   .arg(QDir::toNativeSeparators(fname), file.errorString()));
+        context_.showError(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                               .arg(QDir::toNativeSeparators(fname), file.errorString()));
         return;
     }
     file.close();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -141,9 +142,11 @@ void AuswertungPage::DateTimePicker2Change() {
     FillAuswertung();
 }
 
+// Showing the tab rebuilds the evaluation; the window coming back from the task bar does not.
 void AuswertungPage::showEvent(QShowEvent* event) {
     TabPage::showEvent(event);
-    context().run([this] { FillAuswertung(); });
+    if (!event->spontaneous())
+        context().run([this] { FillAuswertung(); });
 }
 
 std::optional<TablePrintout> AuswertungPage::printout() const {

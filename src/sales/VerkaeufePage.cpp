@@ -70,10 +70,9 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     portionField->setObjectName(QStringLiteral("PortionEd"));
     auto* portionLabel = new QLabel(QStringLiteral("Verkaufte Portionen:"), panel);
     portionLabel->setBuddy(portionField);
-    auto* addButton = new QPushButton(QStringLiteral("Hinzufügen"), panel);
-    addButton->setObjectName(QStringLiteral("VerkaufBtn"));
-    auto* listButton = new QPushButton(QStringLiteral("Verkaufsliste"), panel);
-    listButton->setObjectName(QStringLiteral("VerkaufsListeBtn"));
+    QPushButton* addButton = commandButton("VerkaufBtn", QStringLiteral("Hinzufügen"), [this] { VerkaufBtnClick(); });
+    QPushButton* listButton =
+        commandButton("VerkaufsListeBtn", QStringLiteral("Verkaufsliste"), [this] { VerkaufsListeBtnClick(); });
     auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
                                            "ein und drücken Sie \"%1\".")
                                 .arg(addButton->text()),
@@ -103,17 +102,11 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     layout->addLayout(calendarColumn);
     layout->addSpacing(24);
     layout->addLayout(commandColumn, 1);
-
-    connect(addButton, &QPushButton::clicked, this, context().command([this] { VerkaufBtnClick(); }));
-    connect(listButton, &QPushButton::clicked, this, context().command([this] { VerkaufsListeBtnClick(); }));
     return panel;
 }
 
 int VerkaeufePage::selectedRecipe() const {
-    const int nr = salesList->selectedNr();
-    if (nr < 0)
-        context().dialogs.information(context().window, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
-    return nr;
+    return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
 }
 
 void VerkaeufePage::commitAndReselect(int nr) {

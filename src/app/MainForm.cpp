@@ -8,13 +8,12 @@
 #include "catalogue/RezeptePage.h"
 #include "catalogue/ZutatenPage.h"
 #include "core/datafile.h"
-#include "core/datafolder.h"
+#include "core/fileidentity.h"
 #include "painting/pdfprint.h"
 #include "sales/AuswertungPage.h"
 #include "sales/VerkaeufePage.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -41,7 +40,11 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
                                                  this,
                                                  [this] { ListRezepte(); },
                                                  [this] { commit(); },
-                                                 [this](const PrintJob& job) { print(job); }} {
+                                                 [this](const PrintJob& job) { print(job); },
+                                                 [this](const QString& path) {
+                                                     return isSameFile(path, afilename_) ||
+                                                            isSameFile(path, workingCopy_.path());
+                                                 }} {
     setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();
@@ -150,8 +153,9 @@ void TMainForm::ListRezepte() {
 }
 
 void TMainForm::SaveZutaten() {
-    if (workingCopyWritable)
-        saveDataFile(workingCopyPath(true));
+    const QString failure = workingCopy_.save(daten_);
+    if (!failure.isEmpty())
+        showError(failure);
 }
 
 void TMainForm::commit() {
@@ -163,24 +167,12 @@ void TMainForm::showError(const QString& message) {
     context_.showError(message);
 }
 
-// Reads the working copy. A damaged one is set aside first, so that the next write does not destroy it; when it
-// cannot be set aside, it is not written during this run.
 void TMainForm::LoadZutaten() {
-    const QString path = workingCopyPath(false);
-    const FileResult result = LoadOptionsFile(daten_, path);
-    if (result.ok()) {
+    const WorkingCopy::Loaded loaded = workingCopy_.load(daten_);
+    if (loaded.replaced)
         dataReplaced();
-    } else if (result.status == FileResult::Status::Failed) {
-        const QString kept = keepDamagedWorkingCopy(path, QDateTime::currentDateTime());
-        workingCopyWritable = !kept.isEmpty();
-        showError(workingCopyWritable
-                      ? QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
-                            .arg(result.message, QDir::toNativeSeparators(kept))
-                      : QStringLiteral("%1\n\nDie beschädigte Arbeitskopie „%2“ konnte nicht beiseitegelegt werden. "
-                                       "Sie wird in dieser Sitzung nicht überschrieben; Ihre Änderungen sichern Sie "
-                                       "mit „Speichern unter...“.")
-                            .arg(result.message, QDir::toNativeSeparators(path)));
-    }
+    if (!loaded.message.isEmpty())
+        showError(loaded.message);
     setFileName({});
 }
 
@@ -289,7 +281,7 @@ void TMainForm::print(const PrintJob& job) {
     }
     const QString path =
         dialogs_->saveFileName(this, {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true});
-    if (path.isEmpty())
+    if (path.isEmpty() || context_.refusesOutput(path))
         return;
     const FileResult result = printToPdf(job, path);
     if (!result.ok())

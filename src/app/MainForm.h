@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/PageContext.h"
 #include "core/datenbestand.h"
+#include "core/workingcopy.h"
 
 #include <QList>
 #include <QLocale>
@@ -98,8 +99,7 @@ private:
     QString afilename_;
     bool shownOnce = false;
     bool printerChosen = false;
-    // False when a damaged working copy could not be set aside: it is then never overwritten during this run.
-    bool workingCopyWritable = true;
+    WorkingCopy workingCopy_;
 
     QTabWidget* tabs = nullptr;
     GroupSettingsPage* groupPage = nullptr;

@@ -1,5 +1,7 @@
 #include "app/PageContext.h"
 
+#include <QDir>
+
 #include <exception>
 #include <new>
 #include <utility>
@@ -23,6 +25,14 @@ void PageContext::run(const std::function<void()>& command) const {
 
 void PageContext::showError(const QString& message, QWidget* parent) const {
     dialogs.error(parent ? parent : window, QStringLiteral("Tellerwerk"), message);
+}
+
+bool PageContext::refusesOutput(const QString& path) const {
+    if (!holdsData(path))
+        return false;
+    showError(QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.")
+                  .arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 std::function<void()> PageContext::command(std::function<void()> command) const {

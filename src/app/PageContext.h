@@ -26,9 +26,14 @@ struct PageContext {
     std::function<void()> commit;
     // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
     std::function<void(const PrintJob& job)> print;
+    // True when writing `path` would overwrite the business's data: the open data file or the working copy.
+    std::function<bool(const QString& path)> holdsData;
 
     // Shows a message in the general error box titled "Tellerwerk", over `parent` or else the window.
     void showError(const QString& message, QWidget* parent = nullptr) const;
+
+    // Says so in the error box when an export or printout names a file that holds the data; true then.
+    bool refusesOutput(const QString& path) const;
 
     // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
     // a record array that runs out of memory shows its message in a box of its own.

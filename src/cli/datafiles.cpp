@@ -2,8 +2,12 @@
 
 #include "cli/clierror.h"
 #include "core/datafile.h"
+#include "core/fileidentity.h"
+#include "core/filelock.h"
 
 #include <QDir>
+
+#include <new>
 
 namespace tw::cli {
 
@@ -12,6 +16,9 @@ namespace {
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
+
+// How long a command waits for another one that changes the same file.
+constexpr std::chrono::seconds lockWait(10);
 
 } // namespace
 
@@ -22,16 +29,35 @@ void loadDataFile(Datenbestand& daten, const QString& path) {
         return;
     case FileResult::Status::NotOpened:
         throw CliError{QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden.").arg(shown(path))};
+    case FileResult::Status::Damaged:
+        throw CliError{
+            QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden; sie ist unvollständig oder beschädigt.")
+                .arg(shown(path))};
     case FileResult::Status::Failed:
-        break;
+        throw CliError{result.message};
+    case FileResult::Status::OutOfMemory:
+        throw std::bad_alloc();
     }
-    throw CliError{QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden; sie ist unvollständig oder beschädigt.")
-                       .arg(shown(path))};
 }
 
-void saveDataFile(const Datenbestand& daten, const QString& path) {
-    if (!SaveOptionsFile(daten, path).ok())
-        throw CliError{QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(shown(path))};
+void changeDataFile(const QString& path, const std::function<void(Datenbestand&)>& change) {
+    const FileLock lock(path, lockWait);
+    if (lock.heldByAnother())
+        throw CliError{
+            QStringLiteral("Die Datei „%1“ wird von einem anderen Programm benutzt; sie wurde nicht geändert.")
+                .arg(shown(path))};
+    Datenbestand daten;
+    loadDataFile(daten, path);
+    change(daten);
+    const FileResult saved = SaveOptionsFile(daten, path);
+    if (!saved.ok())
+        throw CliError{saved.message};
+}
+
+void expectOtherThanDataFile(const QString& output, const QString& dataPath) {
+    if (isSameFile(output, dataPath))
+        throw CliError{QStringLiteral("Die Ausgabe „%1“ ist die Datendatei selbst und wird nicht überschrieben.")
+                           .arg(shown(output))};
 }
 
 } // namespace tw::cli

@@ -5,8 +5,6 @@
 #include "cli/values.h"
 #include "output/csvexport.h"
 
-#include <QDir>
-
 namespace tw::cli {
 
 namespace {
@@ -16,14 +14,15 @@ QString runExport(const ParsedArguments& arguments) {
     const ListRequest request = listRequest(arguments, windowLists(), {});
     const QLocale locale = localeOption(arguments);
 
+    const QString& out = arguments.positionals[2];
+    expectOtherThanDataFile(out, arguments.positionals[1]);
+
     Datenbestand daten;
     loadDataFile(daten, arguments.positionals[1]);
     const ShownList list = shownList(request, arguments, daten, locale);
-
-    const QString& out = arguments.positionals[2];
-    if (!writeCsvFile(out, list.table, list.order).ok())
-        throw CliError{
-            QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(out))};
+    const FileResult written = writeCsvFile(out, list.table, list.order);
+    if (!written.ok())
+        throw CliError{written.message};
     return {};
 }
 

@@ -2,23 +2,30 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
 #include "cli/values.h"
+#include "core/filereading.h"
 #include "output/csvimport.h"
 
-#include <QFile>
+#include <new>
+#include <utility>
 
 namespace tw::cli {
 
 namespace {
 
 QByteArray readCsvFile(const QString& path) {
-    const CliError cannotOpen{QStringLiteral("Konnte die Datei nicht öffnen.")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotOpen;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpen;
-    return bytes;
+    FileBytes file = readRegularFile(path);
+    switch (file.result.status) {
+    case FileResult::Status::Ok:
+        return std::move(file.bytes);
+    case FileResult::Status::NotOpened:
+        throw CliError{QStringLiteral("Konnte die Datei nicht öffnen.")};
+    case FileResult::Status::OutOfMemory:
+        throw std::bad_alloc();
+    case FileResult::Status::Damaged:
+    case FileResult::Status::Failed:
+        break;
+    }
+    throw CliError{file.result.message};
 }
 
 QString runImportCsv(const ParsedArguments& arguments) {
@@ -26,11 +33,9 @@ QString runImportCsv(const ParsedArguments& arguments) {
     const QLocale locale = localeOption(arguments);
     const bool skipHeader = !arguments.isSet(QStringLiteral("keep-header"));
 
-    const QString& path = arguments.positionals[0];
-    Datenbestand daten;
-    loadDataFile(daten, path);
-    importZutaten(daten, readCsvFile(arguments.positionals[1]), skipHeader, locale);
-    saveDataFile(daten, path);
+    changeDataFile(arguments.positionals[0], [&](Datenbestand& daten) {
+        importZutaten(daten, readCsvFile(arguments.positionals[1]), skipHeader, locale);
+    });
     return {};
 }
 

@@ -51,8 +51,9 @@ QString listTitle(ListKind kind) {
 }
 
 PdfTarget pdfTarget(const ParsedArguments& arguments) {
-    return {requiredValue(arguments, QStringLiteral("pdf")),
-            numberOption(arguments, QStringLiteral("dpi"), 72, 2400).value_or(300)};
+    const QString& path = requiredValue(arguments, QStringLiteral("pdf"));
+    expectOtherThanDataFile(path, arguments.positionals[1]);
+    return {path, numberOption(arguments, QStringLiteral("dpi"), 72, 2400).value_or(300)};
 }
 
 void printList(const ParsedArguments& arguments) {

@@ -16,13 +16,11 @@ QString runRecordSale(const ParsedArguments& arguments) {
     const QDate day = *dateOption(arguments, QStringLiteral("date"));
     const int portionen = *numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
 
-    const QString& path = arguments.positionals[0];
-    Datenbestand daten;
-    loadDataFile(daten, path);
-    const int index = recipeOption(arguments, daten.rezepte.count());
-    if (!recordSale(daten, index, day, portionen))
-        throw CliError{QStringLiteral("Der Abverkauf konnte nicht erfasst werden.")};
-    saveDataFile(daten, path);
+    changeDataFile(arguments.positionals[0], [&](Datenbestand& daten) {
+        const int index = recipeOption(arguments, daten.rezepte.count());
+        if (!recordSale(daten, index, day, portionen))
+            throw CliError{QStringLiteral("Der Abverkauf konnte nicht erfasst werden.")};
+    });
     return {};
 }
 

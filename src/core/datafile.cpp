@@ -1,9 +1,8 @@
 #include "core/datafile.h"
 
+#include "core/filereading.h"
 #include "core/safewrite.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 
 #include <bit>
@@ -22,10 +21,6 @@ constexpr qsizetype verkaufBytes = 3 * 2 + 4 + 5 * 8;
 
 QString damaged(const QString& reason) {
     return QStringLiteral("Die Datei ist beschädigt: %1").arg(reason);
-}
-
-QString nativePath(const QString& fname) {
-    return QDir::toNativeSeparators(fname);
 }
 
 // Appends the fields of the file in little-endian order.
@@ -132,12 +127,13 @@ qsizetype serializedSize(const Datenbestand& daten) {
     return size;
 }
 
-FileResult failure(const QString& message) {
-    return {FileResult::Status::Failed, message};
+FileResult damagedFile(const QString& message) {
+    return {FileResult::Status::Damaged, message};
 }
 
-QString outOfMemory() {
-    return QStringLiteral("Die Datei konnte nicht gelesen werden: ") + memoryErrorMessage();
+FileResult outOfMemory() {
+    return {FileResult::Status::OutOfMemory,
+            QStringLiteral("Die Datei konnte nicht gelesen werden: ") + memoryErrorMessage()};
 }
 
 } // namespace
@@ -198,11 +194,11 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
     // Each array gets the block for its whole count at once, so reading moves no record twice.
     const std::uint32_t zutatCount = in.count(zutatMinBytes);
     if (!target.zutats.Reserve(zutatCount))
-        return failure(outOfMemory());
+        return outOfMemory();
     for (std::uint32_t i = 0; i < zutatCount && !in.failed(); ++i) {
         TZutatRec* z = target.zutats.Add();
         if (!z)
-            return failure(outOfMemory());
+            return outOfMemory();
         z->name = in.text();
         z->lieferant = in.text();
         z->gruppe = in.text();
@@ -214,11 +210,11 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
 
     const std::uint32_t rezeptCount = in.count(rezeptMinBytes);
     if (!target.rezepte.Reserve(rezeptCount))
-        return failure(outOfMemory());
+        return outOfMemory();
     for (std::uint32_t i = 0; i < rezeptCount && !in.failed(); ++i) {
         TRezeptRec* r = target.AddRezept();
         if (!r)
-            return failure(outOfMemory());
+            return outOfMemory();
         r->name = in.text();
         r->beschreibung = in.text();
         r->bilddatei = in.text();
@@ -227,22 +223,22 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
         r->gruppe = in.i32();
         const std::uint32_t zeileCount = in.count(zeileBytes);
         if (!r->zeilen.Reserve(zeileCount))
-            return failure(outOfMemory());
+            return outOfMemory();
         for (std::uint32_t j = 0; j < zeileCount; ++j) {
             TRezeptZeileRec* zeile = r->zeilen.Add();
             if (!zeile)
-                return failure(outOfMemory());
+                return outOfMemory();
             zeile->zutatnr = in.i32();
             zeile->menge = in.f64();
             zeile->gewichtsverlust = in.f64();
         }
         const std::uint32_t verkaufCount = in.count(verkaufBytes);
         if (!r->verkaeufe.Reserve(verkaufCount))
-            return failure(outOfMemory());
+            return outOfMemory();
         for (std::uint32_t j = 0; j < verkaufCount; ++j) {
             TVerkaufRec* v = r->verkaeufe.Add();
             if (!v)
-                return failure(outOfMemory());
+                return outOfMemory();
             v->jahr = in.u16();
             v->monat = in.u16();
             v->tag = in.u16();
@@ -262,7 +258,7 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
     }
 
     if (in.failed())
-        return failure(in.error());
+        return damagedFile(in.error());
     return {};
 }
 
@@ -271,17 +267,11 @@ FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {
 }
 
 FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname) {
-    QFile file(fname);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileResult::Status::NotOpened, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                           .arg(nativePath(fname), file.errorString()));
-    file.close();
-
+    const FileBytes file = readRegularFile(fname);
+    if (!file.result.ok())
+        return file.result;
     Datenbestand gelesen;
-    const FileResult result = parseDatenbestand(bytes, gelesen);
+    const FileResult result = parseDatenbestand(file.bytes, gelesen);
     if (result.ok())
         daten.swapWith(gelesen);
     return result;

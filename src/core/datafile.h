@@ -7,10 +7,12 @@
 
 namespace tw {
 
-// Outcome of reading or writing a data file. `NotOpened` is a file that could not be opened for reading,
-// which the program passes over silently; `Failed` carries a message for the error box.
+// Outcome of reading or writing a file. `NotOpened` is a file that could not be opened for reading, which the
+// program passes over silently. The others carry a message for the error box: `Damaged` is a data file whose
+// bytes are cut short or implausible, `Failed` a file that could not be read or written or was refused, and
+// `OutOfMemory` says nothing about the file itself.
 struct FileResult {
-    enum class Status { Ok, NotOpened, Failed };
+    enum class Status { Ok, NotOpened, Damaged, Failed, OutOfMemory };
     Status status = Status::Ok;
     QString message;
     bool ok() const { return status == Status::Ok; }
@@ -27,7 +29,8 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target);
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname);
 
 // Replaces the data set by the file's contents only when the whole file was read; otherwise `daten` stays as it
-// was. A file that cannot be opened gives `NotOpened`.
+// was. A file that cannot be opened gives `NotOpened`; one that is not a regular file or is too large for a data
+// file is refused before it is read.
 FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname);
 
 } // namespace tw

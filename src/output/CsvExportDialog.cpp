@@ -25,7 +25,7 @@ CsvExportDialog& CsvExportDialog::of(QWidget& window) {
 void CsvExportDialog::exportList(const PageContext& context, const ReportListView& list) {
     const QString fname = context.dialogs.saveFileName(
         context.window, {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"), true, lastPath_});
-    if (fname.isEmpty())
+    if (fname.isEmpty() || context.refusesOutput(fname))
         return;
     lastPath_ = fname;
     const FileResult result = ExportToFile(list, fname);

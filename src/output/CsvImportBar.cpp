@@ -2,11 +2,10 @@
 
 #include "app/PageContext.h"
 #include "catalogue/ReportListView.h"
+#include "core/filereading.h"
 #include "output/csvimport.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -54,20 +53,17 @@ void CsvImportBar::ImportBtnClick() {
 }
 
 void CsvImportBar::importFile(const QString& fname) {
-    QFile file(fname);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes file = readRegularFile(fname);
+    if (file.result.status == FileResult::Status::NotOpened) {
         context_.dialogs.message(context_.window, Dialogs::Icon::Error, {},
                                  QStringLiteral("Konnte die Datei nicht öffnen."));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        context_.showError(QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
-                               .arg(QDir::toNativeSeparators(fname), file.errorString()));
+    if (!file.result.ok()) {
+        context_.showError(file.result.message);
         return;
     }
-    file.close();
-    importZutaten(context_.daten, bytes, skipHeaderCheck->isChecked(), context_.locale);
+    importZutaten(context_.daten, file.bytes, skipHeaderCheck->isChecked(), context_.locale);
     context_.commit();
 }
 

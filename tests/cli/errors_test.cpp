@@ -155,10 +155,11 @@ TEST_F(CliErrors, FilesThatCannotBeReadOrWritten) {
         {{"export", "recipes", "{damaged}", "{out}"},
          "Die Datei „{damaged}“ konnte nicht gelesen werden; sie ist unvollständig oder beschädigt."},
         {{"import-csv", "{data}", "{nocsv}"}, "Konnte die Datei nicht öffnen."},
-        {{"export", "ingredients", "{data}", "{nofolder}"}, "Die Datei „{nofolder}“ konnte nicht geschrieben werden."},
+        {{"export", "ingredients", "{data}", "{nofolder}"},
+         "Die Datei „{nofolder}“ konnte nicht geschrieben werden: Der Ordner oder die Datei existiert nicht."},
         {{"print", "diagram", "{missing}", "--pdf", "{pdf}"}, "Die Datei „{missing}“ konnte nicht geöffnet werden."},
         {{"print", "ingredients", "{data}", "--pdf", "{nofolder}"},
-         "Die Datei „{nofolder}“ konnte nicht geschrieben werden."},
+         "Die Datei „{nofolder}“ konnte nicht geschrieben werden: Der Ordner oder die Datei existiert nicht."},
     };
     for (const ErrorCase& c : cases)
         expectFailure(c.arguments, QString::fromUtf8(c.message));
@@ -179,11 +180,12 @@ TEST_F(CliErrors, AWriteThatFailsPartWayChangesNoFile) {
 
     const ErrorCase cases[] = {
         {{"record-sale", "{data}", "--recipe", "0", "--date", "2024-03-05", "--portions", "1"},
-         "Die Datei „{data}“ konnte nicht geschrieben werden."},
-        {{"import-csv", "{data}", "{csv}"}, "Die Datei „{data}“ konnte nicht geschrieben werden."},
-        {{"export", "ingredients", "{data}", "{out}"}, "Die Datei „{out}“ konnte nicht geschrieben werden."},
+         "Die Datei „{data}“ konnte nicht geschrieben werden: Die Datei wird zu groß."},
+        {{"import-csv", "{data}", "{csv}"}, "Die Datei „{data}“ konnte nicht geschrieben werden: Die Datei wird zu groß."},
+        {{"export", "ingredients", "{data}", "{out}"},
+         "Die Datei „{out}“ konnte nicht geschrieben werden: Die Datei wird zu groß."},
         {{"print", "recipe", "{data}", "--recipe", "0", "--pdf", "{pdf}"},
-         "Die Datei „{pdf}“ konnte nicht geschrieben werden."},
+         "Die Datei „{pdf}“ konnte nicht geschrieben werden: Die Datei wird zu groß."},
     };
     for (const ErrorCase& c : cases)
         expectFailure(c.arguments, QString::fromUtf8(c.message), smallFilesOnly);

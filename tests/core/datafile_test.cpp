@@ -305,7 +305,7 @@ TEST(DataFile, CountsBelowOneMeanNothingAndBytesAfterTheGroupsAreIgnored) {
 }
 
 bool isRejection(const FileResult& result) {
-    return result.status == FileResult::Status::Failed &&
+    return result.status == FileResult::Status::Damaged &&
            (result.message == QStringLiteral("Read beyond end of file") ||
             result.message.startsWith(QStringLiteral("Die Datei ist beschädigt: ")));
 }
@@ -354,7 +354,7 @@ TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAlloca
     for (const auto& c : cases) {
         Datenbestand target;
         const FileResult result = parseDatenbestand(c.bytes, target);
-        EXPECT_EQ(result.status, FileResult::Status::Failed) << c.what;
+        EXPECT_EQ(result.status, FileResult::Status::Damaged) << c.what;
         EXPECT_TRUE(result.message.startsWith(QStringLiteral("Die Datei ist beschädigt: ")))
             << c.what << ": " << result.message.toStdString();
     }

@@ -1,0 +1,162 @@
+#include "core/datafile.h"
+#include "core/filereading.h"
+#include "core/safewrite.h"
+#include "support/files.h"
+#include "support/tmpfs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace tw::testing {
+namespace {
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+mode_t fileMode(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(native(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode;
+}
+
+mode_t fileType(const QString& path) {
+    return fileMode(path) & S_IFMT;
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A character device like /dev/null or /dev/full: a node of our own where root may make one, so that a fault
+// could never replace the system's device; the system's own otherwise, which nobody else may replace.
+QString characterDevice(const QTemporaryDir& dir, const char* name, unsigned minor) {
+    const QString own = dir.filePath(QString::fromLatin1(name));
+    if (::mknod(native(own).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0)
+        return own;
+    return QStringLiteral("/dev/") + QLatin1String(name);
+}
+
+TEST(SafeWrite, TemporaryFilesLeftByAKilledWriterAreRemovedThoseInUseStay) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("betrieb.zat"));
+    const QString left = dir.filePath(QStringLiteral(".betrieb.zat.k1ll3d00.tmp"));
+    const QString inUse = dir.filePath(QStringLiteral(".betrieb.zat.wr1t1ng0.tmp"));
+    const QString foreign = dir.filePath(QStringLiteral(".betrieb.zat.notes.tmp"));
+    for (const QString& path : {left, inUse, foreign})
+        writeFile(path, "halb");
+    const int writer = ::open(native(inUse).constData(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    ASSERT_TRUE(writeFileSafely(target, "neu").ok());
+    EXPECT_EQ(readFile(target), "neu");
+    EXPECT_EQ(folderEntries(dir.path()),
+              QStringList({".betrieb.zat.notes.tmp", ".betrieb.zat.wr1t1ng0.tmp", "betrieb.zat"}));
+    ::close(writer);
+}
+
+TEST(SafeWrite, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("echt.zat"));
+    const QString link = dir.filePath(QStringLiteral("link.zat"));
+    writeFile(real, "alt");
+    ASSERT_EQ(::chmod(native(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+
+    ASSERT_TRUE(writeFileSafely(link, "neu").ok());
+    EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
+    EXPECT_EQ(readFile(real), "neu");
+    EXPECT_EQ(fileMode(real) & 07777, mode_t(0640));
+}
+
+TEST(SafeWrite, DevicesAndPipesAreWrittenIntoAndNeverReplaced) {
+    QTemporaryDir dir;
+    const QString null = characterDevice(dir, "null", 3);
+    const QString full = characterDevice(dir, "full", 7);
+    EXPECT_TRUE(writeFileSafely(null, "liste").ok());
+    const FileResult onFull = writeFileSafely(full, "liste");
+    EXPECT_EQ(onFull.status, FileResult::Status::Failed);
+    EXPECT_EQ(onFull.message, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem Datenträger ist "
+                                             "kein Platz mehr frei.")
+                                  .arg(full));
+    EXPECT_EQ(fileType(null), mode_t(S_IFCHR));
+    EXPECT_EQ(fileType(full), mode_t(S_IFCHR));
+
+    const QString pipe = dir.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(native(pipe).constData(), 0600), 0);
+    EXPECT_EQ(writeFileSafely(pipe, "liste").status, FileResult::Status::Failed) << "nobody reads: no waiting";
+    const int reader = ::open(native(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(writeFileSafely(pipe, "liste").ok());
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 5);
+    EXPECT_STREQ(received, "liste");
+    ::close(reader);
+    EXPECT_EQ(fileType(pipe), mode_t(S_IFIFO));
+}
+
+TEST(SafeWrite, AFullOrReadOnlyMediumIsReportedAndTheOldFileStaysWhole) {
+    const SmallFileSystem medium("16k");
+    if (!medium.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString target = medium.filePath(QStringLiteral("betrieb.zat"));
+    const QByteArray old(6000, 'a');
+    ASSERT_TRUE(writeFileSafely(target, old).ok());
+
+    const FileResult full = writeFileSafely(target, QByteArray(12000, 'b'));
+    EXPECT_EQ(full.message, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem Datenträger ist "
+                                           "kein Platz mehr frei.")
+                                .arg(target));
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(folderEntries(medium.path()), QStringList{"betrieb.zat"});
+
+    ASSERT_TRUE(medium.makeReadOnly());
+    const FileResult readOnly = writeFileSafely(target, "neu");
+    EXPECT_EQ(readOnly.message, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Datenträger ist "
+                                               "schreibgeschützt.")
+                                    .arg(target));
+    EXPECT_EQ(readFile(target), old);
+}
+
+TEST(FileReading, DevicesPipesAndOversizedFilesAreRefusedBeforeReading) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(native(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe}) {
+        const FileBytes read = readRegularFile(path);
+        EXPECT_EQ(read.result.status, FileResult::Status::Failed) << path.toStdString();
+        EXPECT_EQ(read.result.message, QStringLiteral("„%1“ ist keine gewöhnliche Datei und wird nicht gelesen.").arg(path));
+    }
+    EXPECT_EQ(readRegularFile(dir.path()).result.status, FileResult::Status::NotOpened) << "a folder";
+
+    const QString small = dir.filePath(QStringLiteral("klein"));
+    writeFile(small, "elf Zeichen");
+    EXPECT_EQ(readRegularFile(small, 11).bytes, "elf Zeichen");
+    EXPECT_EQ(readRegularFile(small, 10).result.message,
+              QStringLiteral("Die Datei „%1“ ist mit 11 Bytes zu groß; gelesen werden Dateien bis 10 Bytes.").arg(small));
+
+    // Four gebibytes and one byte, of which none is stored: refused by its size, before any byte is read.
+    const QString huge = dir.filePath(QStringLiteral("riesig.zat"));
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(maxReadableFileBytes + 1));
+    sparse.close();
+    Datenbestand daten;
+    const FileResult result = LoadOptionsFile(daten, huge);
+    EXPECT_EQ(result.status, FileResult::Status::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("zu groß"))) << result.message.toStdString();
+}
+
+} // namespace
+} // namespace tw::testing

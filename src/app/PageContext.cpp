@@ -1,5 +1,7 @@
 #include "app/PageContext.h"
 
+#include "catalogue/ReportListView.h"
+
 #include <QDir>
 
 #include <exception>
@@ -33,6 +35,10 @@ bool PageContext::refusesOutput(const QString& path) const {
     showError(QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.")
                   .arg(QDir::toNativeSeparators(path)));
     return true;
+}
+
+void PageContext::runCommandsOf(ReportListView& list) const {
+    list.setCommandRunner([this](const std::function<void()>& command) { run(command); });
 }
 
 std::function<void()> PageContext::command(std::function<void()> command) const {

@@ -11,6 +11,10 @@
 class QWidget;
 
 namespace tw {
+class ReportListView;
+}
+
+namespace tw {
 
 // What a page of the main window works with: the data of the business, the questions to the user, the user's
 // locale, the refill of the lists and the ending of every command that changes data.
@@ -38,6 +42,8 @@ struct PageContext {
     // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
     // a record array that runs out of memory shows its message in a box of its own.
     void run(const std::function<void()>& command) const;
+    // Runs what a list does on a click (sorting, searching) as a command.
+    void runCommandsOf(ReportListView& list) const;
     // A slot that runs `command` as a command.
     std::function<void()> command(std::function<void()> command) const;
 };

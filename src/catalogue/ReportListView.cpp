@@ -23,7 +23,8 @@ ReportListView::ReportListView(const QLocale& locale, QWidget* parent) : QTreeVi
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     setSortable(true);
-    connect(header(), &QHeaderView::sectionClicked, this, &ReportListView::clickColumn);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { runCommand([this, column] { clickColumn(column); }); });
 }
 
 void ReportListView::setTable(TextTable table) {

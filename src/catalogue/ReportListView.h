@@ -4,6 +4,8 @@
 
 #include <QTreeView>
 
+#include <functional>
+
 namespace tw {
 
 // A report-style list of a table of texts: whole-row single selection, column widths from the table (widened where
@@ -41,6 +43,12 @@ public:
     bool selectRowWithNr(int nr);
     void selectPosition(int position);
 
+    using CommandRunner = std::function<void(const std::function<void()>&)>;
+    // Header clicks and searches run through `run` as the window's commands do, so that an error in them (running
+    // out of memory while sorting) is reported like in any other command; without a runner they run plainly.
+    void setCommandRunner(CommandRunner run) { run_ = std::move(run); }
+    void runCommand(const std::function<void()>& command) const { run_ ? run_(command) : command(); }
+
     // A click on a column header: updates the sort state and sorts the rows.
     void clickColumn(int column);
 
@@ -54,6 +62,7 @@ private:
     void showSortIndicator();
 
     ReportListModel model_;
+    CommandRunner run_;
     bool columnsFitCells_ = false;
 };
 

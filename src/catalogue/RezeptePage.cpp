@@ -28,6 +28,7 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     groupFilter->setObjectName(QStringLiteral("FilterCombo"));
     recipeList->setObjectName(QStringLiteral("ListView2"));
     recipeList->setTable({rezepteSpalten(), {}});
+    context.runCommandsOf(*recipeList);
     auto* search = new SearchBar(*recipeList, {"SuchEd2", "SuchBtn2", "WeiterSuchenBtn2"}, this);
 
     auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), this);

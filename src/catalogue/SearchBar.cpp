@@ -23,8 +23,13 @@ SearchBar::SearchBar(ReportListView& list, const Names& names, QWidget* parent)
     layout->addWidget(suchen_);
     layout->addWidget(weitersuchen_);
     layout->addStretch();
-    connect(suchen_, &QPushButton::clicked, &list, [this, &list] { list.search(edit_->text(), true); });
-    connect(weitersuchen_, &QPushButton::clicked, &list, [this, &list] { list.search(edit_->text(), false); });
+    const auto searchFrom = [this, &list](bool fromStart) {
+        return [this, &list, fromStart] {
+            list.runCommand([this, &list, fromStart] { list.search(edit_->text(), fromStart); });
+        };
+    };
+    connect(suchen_, &QPushButton::clicked, &list, searchFrom(true));
+    connect(weitersuchen_, &QPushButton::clicked, &list, searchFrom(false));
 }
 
 } // namespace tw

@@ -25,6 +25,7 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
       zutatForm(new TZutatForm(context.locale, this)) {
     ingredientList->setObjectName(QStringLiteral("ListView1"));
     ingredientList->setTable({zutatenSpalten(), {}});
+    context.runCommandsOf(*ingredientList);
     auto* search = new SearchBar(*ingredientList, {"SuchEd", "SuchenBtn", "WeitersuchenBtn"}, this);
 
     auto* buttons = new QHBoxLayout;

@@ -53,8 +53,7 @@ FileBytes readRegularFile(const QString& path, qint64 maxBytes) {
     // A file that shrank meanwhile ends where its bytes end; one that grew is read as it was measured.
     qsizetype done = 0;
     while (done < read.bytes.size()) {
-        const ssize_t n =
-            ::read(file.fd(), read.bytes.data() + done, static_cast<size_t>(read.bytes.size() - done));
+        const ssize_t n = ::read(file.fd(), read.bytes.data() + done, static_cast<size_t>(read.bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -54,8 +54,8 @@ bool isTempName(const QString& name, const QString& base) {
 // A writer holds a lock on its temporary file until it is renamed; one that nobody holds was left by a writer
 // that died, and is removed.
 void removeStaleTemporaries(const QDir& folder, const QString& base) {
-    const QStringList names = folder.entryList({tempPrefix(base) + QLatin1Char('*') + tempSuffix},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        folder.entryList({tempPrefix(base) + QLatin1Char('*') + tempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (!isTempName(name, base))
             continue;
@@ -128,8 +128,8 @@ QString replacedPath(const QString& fname) {
 
 void syncFolder(const QDir& folder) {
     // Best effort: a file system that cannot sync folders has nothing to lose by it.
-    const Descriptor dir(::open(QFile::encodeName(folder.absolutePath()).constData(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor dir(
+        ::open(QFile::encodeName(folder.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
         ::fsync(dir.fd());
 }

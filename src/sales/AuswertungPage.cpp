@@ -30,6 +30,7 @@ QDate AuswertungPage::lastDay() {
 
 AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : TabPage(context, parent) {
     table = new ReportListView(context.locale, this);
+    context.runCommandsOf(*table);
     table->setObjectName(QStringLiteral("ListView4"));
     table->setSortable(false);
     table->setColumnsFitCells(true);
@@ -50,7 +51,7 @@ AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : Ta
     connect(simulationButton, &QRadioButton::clicked, this, fill);
     connect(startPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
     connect(endPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
-    connect(groupBox, &QComboBox::currentIndexChanged, this, [this] { showDiagram(); });
+    connect(groupBox, &QComboBox::currentIndexChanged, this, context.command([this] { showDiagram(); }));
 }
 
 QWidget* AuswertungPage::createControls() {

@@ -29,6 +29,7 @@ VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
     dayPicker->setDate(QDate::currentDate());
     salesList->setObjectName(QStringLiteral("ListView3"));
     salesList->setTable({verkaeufeSpalten(), {}});
+    context.runCommandsOf(*salesList);
     auto* search = new SearchBar(*salesList, {"SuchEd3", "SuchBtn3", "WeiterSuchenBtn3"}, this);
 
     auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), this);

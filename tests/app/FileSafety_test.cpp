@@ -29,7 +29,8 @@ protected:
     }
     void trigger(const char* action) { child<QAction>(action).trigger(); }
     QString cannotWrite(const QString& file, const char* reason) const {
-        return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(file, QString::fromUtf8(reason));
+        return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+            .arg(file, QString::fromUtf8(reason));
     }
 };
 
@@ -90,8 +91,8 @@ TEST_F(FileSafetyTest, ExportsAndPrintoutsNeverOverwriteTheDataFileOrTheWorkingC
     start({dataFile});
     child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Zutaten);
     for (const QString& target : {dataFile, workingCopyPath(false)}) {
-        const QString refused = QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.")
-                                    .arg(target);
+        const QString refused =
+            QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.").arg(target);
         dialogs->fileNames = {target};
         child<QPushButton>("BitBtn5").click();
         dialogs->fileNames = {target};

@@ -136,15 +136,17 @@ TEST(FileReading, DevicesPipesAndOversizedFilesAreRefusedBeforeReading) {
     for (const QString& path : {QStringLiteral("/dev/zero"), pipe}) {
         const FileBytes read = readRegularFile(path);
         EXPECT_EQ(read.result.status, FileResult::Status::Failed) << path.toStdString();
-        EXPECT_EQ(read.result.message, QStringLiteral("„%1“ ist keine gewöhnliche Datei und wird nicht gelesen.").arg(path));
+        EXPECT_EQ(read.result.message,
+                  QStringLiteral("„%1“ ist keine gewöhnliche Datei und wird nicht gelesen.").arg(path));
     }
     EXPECT_EQ(readRegularFile(dir.path()).result.status, FileResult::Status::NotOpened) << "a folder";
 
     const QString small = dir.filePath(QStringLiteral("klein"));
     writeFile(small, "elf Zeichen");
     EXPECT_EQ(readRegularFile(small, 11).bytes, "elf Zeichen");
-    EXPECT_EQ(readRegularFile(small, 10).result.message,
-              QStringLiteral("Die Datei „%1“ ist mit 11 Bytes zu groß; gelesen werden Dateien bis 10 Bytes.").arg(small));
+    EXPECT_EQ(
+        readRegularFile(small, 10).result.message,
+        QStringLiteral("Die Datei „%1“ ist mit 11 Bytes zu groß; gelesen werden Dateien bis 10 Bytes.").arg(small));
 
     // Four gebibytes and one byte, of which none is stored: refused by its size, before any byte is read.
     const QString huge = dir.filePath(QStringLiteral("riesig.zat"));

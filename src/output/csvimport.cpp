@@ -128,19 +128,18 @@ TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale) {
 }
 
 int importZutaten(Datenbestand& daten, const QByteArray& bytes, bool skipHeader, const QLocale& locale) {
-    int angefuegt = 0;
+    // Everything that allocates happens before the catalogue changes, so running out of memory leaves it as it was.
     const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+    QList<TZutatRec> neue;
+    neue.reserve(rows.size());
+    for (const QStringList& row : rows)
+        neue.append(zutatAusZeile(row, locale));
     // The catalogue gets the block for all new rows at once, so a long price list moves no record twice.
-    if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(rows.size())))
+    if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(neue.size())))
         return 0;
-    for (const QStringList& row : rows) {
-        TZutatRec* z = daten.zutats.Add();
-        if (!z)
-            break;
-        *z = zutatAusZeile(row, locale);
-        ++angefuegt;
-    }
-    return angefuegt;
+    for (TZutatRec& z : neue)
+        *daten.zutats.Add() = std::move(z);
+    return static_cast<int>(neue.size());
 }
 
 } // namespace tw

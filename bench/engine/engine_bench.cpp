@@ -5,6 +5,7 @@
 #include "engine/plainfile.h"
 #include "sales/evaluation.h"
 #include "support/largebusiness.h"
+#include "support/stopwatch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,10 +46,6 @@ const Datenbestand& business(benchmark::State& state) {
 // Runs a benchmark at the large business and at ten times its sales.
 void atBothSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1)->Arg(10);
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Reports the yardstick's time per iteration and how many times longer the program took.

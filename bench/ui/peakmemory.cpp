@@ -6,17 +6,23 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <sys/resource.h>
+#include <QFile>
 
 #include <cstdio>
 
 namespace {
 
-// The largest resident memory the process has had so far, in KiB.
+// The largest resident memory the program has had so far, in KiB: the high-water mark of its address space.
+// getrusage's ru_maxrss would also count the copy of the starting process that the fork made before the exec.
 long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).simplified().split(' ').constFirst().toLong();
+    }
+    return -1;
 }
 
 void showTab(tw::TMainForm& form, tw::TMainForm::Tab tab) {

@@ -7,6 +7,7 @@
 #include "sales/AuswertungPage.h"
 #include "support/headless.h"
 #include "support/largebusiness.h"
+#include "support/stopwatch.h"
 #include "ui/benchwindow.h"
 
 #include <QComboBox>
@@ -52,7 +53,16 @@ void BM_ListRezepte(benchmark::State& state) {
 }
 BENCHMARK(BM_ListRezepte)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
+// How long reading the data file takes at this moment, untimed beside a benchmark, to split its time.
+double secondsToRead(const QString& path) {
+    const auto start = std::chrono::steady_clock::now();
+    Datenbestand daten;
+    LoadOptionsFile(daten, path);
+    return secondsSince(start);
+}
+
 // From creating the main window, which reads the large business from the working copy, to the shown window.
+// read_ms: reading the working copy alone, right after each start.
 void BM_StartUp(benchmark::State& state) {
     {
         Datenbestand large;
@@ -62,14 +72,17 @@ void BM_StartUp(benchmark::State& state) {
             return;
         }
     }
+    double reading = 0;
     for (auto _ : state) {
         std::unique_ptr<TMainForm> form = createWindow();
         form->show();
         QApplication::processEvents();
         state.PauseTiming();
         form.reset();
+        reading += secondsToRead(workingCopyPath(false));
         state.ResumeTiming();
     }
+    state.counters["read_ms"] = benchmark::Counter(reading * 1000, benchmark::Counter::kAvgIterations);
     QFile::remove(workingCopyPath(false));
 }
 BENCHMARK(BM_StartUp)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
@@ -118,16 +131,23 @@ void BM_AuswertungWholePickerRange(benchmark::State& state) {
 BENCHMARK(BM_AuswertungWholePickerRange)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the working copy written and
-// the row selected again.
+// the row selected again. write_ms: writing the working copy once more, untimed after each click, to split its time.
 void BM_RecordSale(benchmark::State& state) {
     const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Verkaeufe, state);
     auto* sales = form->findChild<ReportListView*>(QStringLiteral("ListView3"));
     auto* add = form->findChild<QPushButton*>(QStringLiteral("VerkaufBtn"));
+    double writing = 0;
     for (auto _ : state) {
         sales->selectRowWithNr(7);
         add->click();
         QApplication::processEvents();
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        form->SaveZutaten();
+        writing += secondsSince(start);
+        state.ResumeTiming();
     }
+    state.counters["write_ms"] = benchmark::Counter(writing * 1000, benchmark::Counter::kAvgIterations);
     QFile::remove(workingCopyPath(false));
 }
 BENCHMARK(BM_RecordSale)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);

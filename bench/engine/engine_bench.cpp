@@ -2,10 +2,13 @@
 #include "catalogue/sorting.h"
 #include "core/datafile.h"
 #include "engine/naiveevaluation.h"
+#include "engine/plainfile.h"
 #include "sales/evaluation.h"
 #include "support/largebusiness.h"
+#include "support/stopwatch.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace tw::bench {
 namespace {
@@ -22,56 +27,115 @@ const QLocale& locale() {
     return german;
 }
 
-Datenbestand& business() {
-    static Datenbestand* daten = [] {
-        auto* d = new Datenbestand;
-        buildLargeBusiness(*d);
-        return d;
-    }();
+// The large business at a sales factor, built once per factor.
+const Datenbestand& businessAt(int salesFactor) {
+    static std::map<int, std::unique_ptr<Datenbestand>> built;
+    std::unique_ptr<Datenbestand>& daten = built[salesFactor];
+    if (!daten) {
+        daten = std::make_unique<Datenbestand>();
+        buildLargeBusiness(*daten, salesFactor);
+    }
     return *daten;
+}
+
+// The large business at the benchmark's sales factor, its first argument.
+const Datenbestand& business(benchmark::State& state) {
+    return businessAt(static_cast<int>(state.range(0)));
+}
+
+// Runs a benchmark at the large business and at ten times its sales.
+void atBothSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10);
+}
+
+// Reports the yardstick's time per iteration and how many times longer the program took.
+void reportAgainstPlain(benchmark::State& state, double programSeconds, double plainSeconds) {
+    state.counters["plain_ms"] = benchmark::Counter(plainSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = programSeconds / plainSeconds;
 }
 
 const QDate evaluationStart(2022, 1, 1);
 const QDate evaluationEnd(2024, 12, 31);
 
+// Writing a data file ("Speichern", the working copy) against writing its bytes plainly with the same sync, in
+// turns, so that both see the same load on the machine.
 void BM_Save(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gross.zat"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SaveOptionsFile(business(), path));
+    const QString plainPath = dir.filePath(QStringLiteral("bytes.bin"));
+    const QByteArray bytes = serializeDatenbestand(daten);
+    double program = 0, plain = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool saved = SaveOptionsFile(daten, path).ok();
+        const double seconds = secondsSince(start);
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (!saved || !writePlainly(plainPath, bytes)) {
+            state.SkipWithError("cannot write into the temporary folder");
+            break;
+        }
+        plain += secondsSince(plainStart);
+        program += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    reportAgainstPlain(state, program, plain);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Reading a data file ("Öffnen...", the working copy at start) against reading its bytes plainly, in turns.
 void BM_Load(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gross.zat"));
-    SaveOptionsFile(business(), path);
+    if (!SaveOptionsFile(business(state), path).ok()) {
+        state.SkipWithError("cannot write into the temporary folder");
+        return;
+    }
+    const qint64 size = QFileInfo(path).size();
     Datenbestand daten;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(LoadOptionsFile(daten, path));
+    double program = 0, plain = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = LoadOptionsFile(daten, path).ok();
+        const double seconds = secondsSince(start);
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (!loaded || !readPlainly(path, size)) {
+            state.SkipWithError("cannot read the data file");
+            break;
+        }
+        plain += secondsSince(plainStart);
+        program += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    reportAgainstPlain(state, program, plain);
 }
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_IngredientTable(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(zutatenTabelle(business(), locale()));
+        benchmark::DoNotOptimize(zutatenTabelle(daten, locale()));
 }
-BENCHMARK(BM_IngredientTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IngredientTable)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_RecipeTable(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(rezepteTabelle(business(), 0, locale()));
+        benchmark::DoNotOptimize(rezepteTabelle(daten, 0, locale()));
 }
-BENCHMARK(BM_RecipeTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecipeTable)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 void BM_SalesTable(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(verkaeufeTabelle(business(), 0, QDate(2024, 6, 15), locale()));
+        benchmark::DoNotOptimize(verkaeufeTabelle(daten, 0, QDate(2024, 6, 15), locale()));
 }
-BENCHMARK(BM_SalesTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalesTable)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 void sortRecipes(benchmark::State& state, int column) {
-    const TextTable table = rezepteTabelle(business(), 0, locale());
+    const TextTable table = rezepteTabelle(business(state), 0, locale());
     for (auto _ : state)
         benchmark::DoNotOptimize(sortedOrder(table, SortState{column, false}, locale()));
 }
@@ -81,24 +145,26 @@ void BM_SortRecipesByName(benchmark::State& state) {
 void BM_SortRecipesByPurchaseCost(benchmark::State& state) {
     sortRecipes(state, 2);
 }
-BENCHMARK(BM_SortRecipesByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortRecipesByPurchaseCost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortRecipesByName)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortRecipesByPurchaseCost)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
+// Arguments: the sales factor, then stored figures (0) or simulation (1).
 void BM_Evaluation36Months(benchmark::State& state) {
-    const bool simulation = state.range(0) != 0;
+    const Datenbestand& daten = business(state);
+    const bool simulation = state.range(1) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            auswertungsTabelle(business(), evaluationStart, evaluationEnd, 3, simulation, locale()));
+        benchmark::DoNotOptimize(auswertungsTabelle(daten, evaluationStart, evaluationEnd, 3, simulation, locale()));
 }
-BENCHMARK(BM_Evaluation36Months)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Evaluation36Months)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The reference walk, at the large business only: it takes seconds at ten times the sales.
 void BM_NaiveEvaluation36Months(benchmark::State& state) {
-    const bool simulation = state.range(0) != 0;
+    const Datenbestand& daten = business(state);
+    const bool simulation = state.range(1) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            naiveEvaluationCells(business(), evaluationStart, evaluationEnd, 3, simulation, locale()));
+        benchmark::DoNotOptimize(naiveEvaluationCells(daten, evaluationStart, evaluationEnd, 3, simulation, locale()));
 }
-BENCHMARK(BM_NaiveEvaluation36Months)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NaiveEvaluation36Months)->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {
@@ -111,12 +177,12 @@ bool compareWithNaiveWalk() {
             double fast = 1e300;
             for (int run = 0; run < 20; ++run) {
                 const auto t0 = Clock::now();
-                table = auswertungsTabelle(business(), evaluationStart, evaluationEnd, k, simulation, locale());
+                table = auswertungsTabelle(businessAt(1), evaluationStart, evaluationEnd, k, simulation, locale());
                 fast = std::min(fast, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
             const auto t1 = Clock::now();
             const auto naive =
-                naiveEvaluationCells(business(), evaluationStart, evaluationEnd, k, simulation, locale());
+                naiveEvaluationCells(businessAt(1), evaluationStart, evaluationEnd, k, simulation, locale());
             const double slow = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
             for (qsizetype r = 0; r < naive.size(); ++r)
                 same = same && table && table->rows[r].mid(1) == naive[r];

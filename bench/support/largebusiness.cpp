@@ -6,9 +6,12 @@
 
 namespace tw::bench {
 
-void buildLargeBusiness(Datenbestand& daten) {
+void buildLargeBusiness(Datenbestand& daten, int salesFactor) {
+    // The sales draw from a sequence of their own, so that their number changes nothing else.
     std::mt19937 random(20261215);
+    std::mt19937 salesRandom(20240229);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto salesBelow = [&](int n) { return static_cast<int>(salesRandom() % static_cast<unsigned>(n)); };
     static const char* const einheiten[] = {"kg", "g", "l", "ml", "Stück", "Bund"};
     static const char* const lieferanten[] = {"Metro", "Müller Großhandel", "Bäckerei Hofmann", "Fisch Krause",
                                               "Getränke Lang"};
@@ -26,7 +29,7 @@ void buildLargeBusiness(Datenbestand& daten) {
     }
 
     constexpr int rezepte = 2000;
-    constexpr int verkaeufeJeRezept = 165; // 330,000 in all
+    const int verkaeufeJeRezept = 165 * salesFactor; // 330,000 in all at factor 1
     const QDate erster(2022, 1, 1);
     const int tage = static_cast<int>(erster.daysTo(QDate(2024, 12, 31))) + 1;
     for (int r = 0; r < rezepte; ++r) {
@@ -42,13 +45,14 @@ void buildLargeBusiness(Datenbestand& daten) {
             zeile->menge = 1 + below(500) / 10.0;
             zeile->gewichtsverlust = below(4) * 5;
         }
+        rezept->verkaeufe.Reserve(static_cast<std::uint32_t>(verkaeufeJeRezept));
         for (int v = 0; v < verkaeufeJeRezept; ++v) {
-            const QDate tag = erster.addDays(below(tage));
+            const QDate tag = erster.addDays(salesBelow(tage));
             TVerkaufRec* verkauf = rezept->verkaeufe.Add();
             verkauf->jahr = static_cast<std::uint16_t>(tag.year());
             verkauf->monat = static_cast<std::uint16_t>(tag.month());
             verkauf->tag = static_cast<std::uint16_t>(tag.day());
-            verkauf->portionen = 1 + below(30);
+            verkauf->portionen = 1 + salesBelow(30);
             verkauf->umsatzbrutto = verkauf->portionen * rezept->vkbrutto;
             verkauf->umsatznetto = verkauf->umsatzbrutto * 100 / 119;
             verkauf->wareneinsatz = verkauf->umsatznetto * 0.3;

@@ -1,37 +1,48 @@
-#include "app/Dialogs.h"
 #include "app/MainForm.h"
+#include "app/TellerwerkApplication.h"
+#include "catalogue/ReportListView.h"
+#include "catalogue/lists.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
+#include "sales/AuswertungPage.h"
 #include "support/headless.h"
 #include "support/largebusiness.h"
+#include "support/stopwatch.h"
+#include "ui/benchwindow.h"
 
-#include "catalogue/ReportListView.h"
-#include "sales/AuswertungPage.h"
-
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+namespace tw::bench {
 namespace {
 
-std::unique_ptr<tw::TMainForm> createWindow() {
-    return std::make_unique<tw::TMainForm>(std::make_unique<tw::QtDialogs>(), QStringList(), QLocale::system());
+// The sales factor of the large business is every benchmark's first argument: 1, or 10 for ten times the sales.
+int salesFactor(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+void atBothSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10);
 }
 
 // Rebuilds the three main lists and both filter boxes of the shown window with the large business loaded, and
 // lets the window draw them.
-void BM_ListRezepteLargeBusiness(benchmark::State& state) {
-    QFile::remove(tw::workingCopyPath(false));
-    const std::unique_ptr<tw::TMainForm> form = createWindow();
-    tw::Datenbestand large;
-    tw::bench::buildLargeBusiness(large);
+void BM_ListRezepte(benchmark::State& state) {
+    QFile::remove(workingCopyPath(false));
+    const std::unique_ptr<TMainForm> form = createWindow();
+    Datenbestand large;
+    buildLargeBusiness(large, salesFactor(state));
     form->daten().swapWith(large);
     form->show();
     QApplication::processEvents();
@@ -40,34 +51,48 @@ void BM_ListRezepteLargeBusiness(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_ListRezepteLargeBusiness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRezepte)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// How long reading the data file takes at this moment, untimed beside a benchmark, to split its time.
+double secondsToRead(const QString& path) {
+    const auto start = std::chrono::steady_clock::now();
+    Datenbestand daten;
+    LoadOptionsFile(daten, path);
+    return secondsSince(start);
+}
 
 // From creating the main window, which reads the large business from the working copy, to the shown window.
-void BM_StartUpLargeBusiness(benchmark::State& state) {
-    tw::Datenbestand large;
-    tw::bench::buildLargeBusiness(large);
-    if (!tw::SaveOptionsFile(large, tw::workingCopyPath(true)).ok()) {
-        state.SkipWithError("cannot write the working copy");
-        return;
+// read_ms: reading the working copy alone, right after each start.
+void BM_StartUp(benchmark::State& state) {
+    {
+        Datenbestand large;
+        buildLargeBusiness(large, salesFactor(state));
+        if (!SaveOptionsFile(large, workingCopyPath(true)).ok()) {
+            state.SkipWithError("cannot write the working copy");
+            return;
+        }
     }
+    double reading = 0;
     for (auto _ : state) {
-        std::unique_ptr<tw::TMainForm> form = createWindow();
+        std::unique_ptr<TMainForm> form = createWindow();
         form->show();
         QApplication::processEvents();
         state.PauseTiming();
         form.reset();
+        reading += secondsToRead(workingCopyPath(false));
         state.ResumeTiming();
     }
-    QFile::remove(tw::workingCopyPath(false));
+    state.counters["read_ms"] = benchmark::Counter(reading * 1000, benchmark::Counter::kAvgIterations);
+    QFile::remove(workingCopyPath(false));
 }
-BENCHMARK(BM_StartUpLargeBusiness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
-// A shown window holding the large business, on the given tab.
-std::unique_ptr<tw::TMainForm> largeWindowOn(tw::TMainForm::Tab tab) {
-    QFile::remove(tw::workingCopyPath(false));
-    std::unique_ptr<tw::TMainForm> form = createWindow();
-    tw::Datenbestand large;
-    tw::bench::buildLargeBusiness(large);
+// A shown window holding the large business at the benchmark's sales factor, on the given tab.
+std::unique_ptr<TMainForm> largeWindowOn(TMainForm::Tab tab, const benchmark::State& state) {
+    QFile::remove(workingCopyPath(false));
+    std::unique_ptr<TMainForm> form = createWindow();
+    Datenbestand large;
+    buildLargeBusiness(large, salesFactor(state));
     form->daten().swapWith(large);
     form->ListRezepte();
     form->resize(1200, 800);
@@ -80,7 +105,7 @@ std::unique_ptr<tw::TMainForm> largeWindowOn(tw::TMainForm::Tab tab) {
 // Changes of key figure on the "Auswertung" tab from `start` to `end`: each rebuilds and draws the table and the
 // diagram of the sub-page shown.
 void changeKeyFigures(benchmark::State& state, QDate start, QDate end, int subPage) {
-    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Auswertung);
+    const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Auswertung, state);
     form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(end);
     form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(subPage);
@@ -97,35 +122,119 @@ void changeKeyFigures(benchmark::State& state, QDate start, QDate end, int subPa
 void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
     changeKeyFigures(state, QDate(2022, 1, 1), QDate(2024, 12, 31), 1);
 }
-BENCHMARK(BM_AuswertungKeyFigure36Months)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuswertungKeyFigure36Months)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Over the widest range the date pickers offer (300 years), with the table shown.
 void BM_AuswertungWholePickerRange(benchmark::State& state) {
-    changeKeyFigures(state, tw::AuswertungPage::firstDay(), tw::AuswertungPage::lastDay(), 0);
+    changeKeyFigures(state, AuswertungPage::firstDay(), AuswertungPage::lastDay(), 0);
 }
-BENCHMARK(BM_AuswertungWholePickerRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuswertungWholePickerRange)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the working copy written and
-// the row selected again.
-void BM_RecordSaleLargeBusiness(benchmark::State& state) {
-    const std::unique_ptr<tw::TMainForm> form = largeWindowOn(tw::TMainForm::Verkaeufe);
-    auto* sales = form->findChild<tw::ReportListView*>(QStringLiteral("ListView3"));
+// the row selected again. write_ms: writing the working copy once more, untimed after each click, to split its time.
+void BM_RecordSale(benchmark::State& state) {
+    const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Verkaeufe, state);
+    auto* sales = form->findChild<ReportListView*>(QStringLiteral("ListView3"));
     auto* add = form->findChild<QPushButton*>(QStringLiteral("VerkaufBtn"));
+    double writing = 0;
     for (auto _ : state) {
         sales->selectRowWithNr(7);
         add->click();
         QApplication::processEvents();
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        form->SaveZutaten();
+        writing += secondsSince(start);
+        state.ResumeTiming();
     }
-    QFile::remove(tw::workingCopyPath(false));
+    state.counters["write_ms"] = benchmark::Counter(writing * 1000, benchmark::Counter::kAvgIterations);
+    QFile::remove(workingCopyPath(false));
 }
-BENCHMARK(BM_RecordSaleLargeBusiness)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordSale)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// A mouse click on the header of a column of a main list: the rows sorted by it (in turn in both directions) and
+// drawn. Arguments: the sales factor, then the column.
+void clickHeader(benchmark::State& state, TMainForm::Tab tab, const char* listName) {
+    const std::unique_ptr<TMainForm> form = largeWindowOn(tab, state);
+    // Looked up on its tab: the dialogs have lists of the same names.
+    auto* list = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+                     ->widget(tab)
+                     ->findChild<ReportListView*>(QString::fromLatin1(listName));
+    if (!list->isVisible()) {
+        state.SkipWithError("the list is not shown");
+        return;
+    }
+    const int column = static_cast<int>(state.range(1));
+    QHeaderView* header = list->header();
+    const QPoint inSection(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
+    for (auto _ : state) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, inSection);
+        QApplication::processEvents();
+    }
+    if (list->listModel().sortState().column != column)
+        state.SkipWithError("the click did not sort by the column");
+}
+
+// Every column the user sees, at both sizes.
+template <int Columns> void everyShownColumn(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1, 10}, benchmark::CreateDenseRange(0, Columns - 1, 1)});
+}
+
+void BM_SortZutaten(benchmark::State& state) {
+    clickHeader(state, TMainForm::Zutaten, "ListView1");
+}
+BENCHMARK(BM_SortZutaten)->Apply(everyShownColumn<ZutatenSpalte::Nr>)->Unit(benchmark::kMillisecond);
+
+void BM_SortRezepte(benchmark::State& state) {
+    clickHeader(state, TMainForm::Rezepte, "ListView2");
+}
+BENCHMARK(BM_SortRezepte)->Apply(everyShownColumn<RezepteSpalte::Nr>)->Unit(benchmark::kMillisecond);
+
+void BM_SortVerkaeufe(benchmark::State& state) {
+    clickHeader(state, TMainForm::Verkaeufe, "ListView3");
+}
+BENCHMARK(BM_SortVerkaeufe)->Apply(everyShownColumn<VerkaeufeSpalte::Nr>)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of a fresh program process that opens the large business (at the sales factor; 0 for
+// no data file at all), shows it, records a sale and shows the evaluation, as reported by tellerwerk_peak_memory.
+// The time is that process's whole run.
+void BM_PeakMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    QStringList arguments;
+    if (salesFactor(state) > 0) {
+        Datenbestand large;
+        buildLargeBusiness(large, salesFactor(state));
+        arguments << dir.filePath(QStringLiteral("gross.zat"));
+        if (!SaveOptionsFile(large, arguments.constFirst()).ok()) {
+            state.SkipWithError("cannot write the data file");
+            return;
+        }
+    }
+    QByteArray output;
+    for (auto _ : state) {
+        QProcess program;
+        program.start(QApplication::applicationDirPath() + QStringLiteral("/tellerwerk_peak_memory"), arguments);
+        program.waitForFinished(-1);
+        output = program.readAllStandardOutput();
+    }
+    const QList<QByteArray> kib = output.simplified().split(' ');
+    if (kib.size() != 2) {
+        state.SkipWithError("tellerwerk_peak_memory gave no figures");
+        return;
+    }
+    state.counters["shown_MiB"] = kib.at(0).toDouble() / 1024;
+    state.counters["peak_MiB"] = kib.at(1).toDouble() / 1024;
+}
+BENCHMARK(BM_PeakMemory)->Arg(0)->Apply(atBothSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace tw::bench
 
 // Runs headless with the data folder in a temporary folder.
 int main(int argc, char** argv) {
     const tw::testing::HeadlessEnvironment headless;
-    QApplication app(argc, argv);
+    tw::TellerwerkApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "catalogue/ReportListView.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -101,6 +102,15 @@ void ReportListView::applyColumns() {
     const TextTable& table = model_.table();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    // Each text is measured once: an evaluation over many months repeats the same figures (mostly 0,00) in tens
+    // of thousands of cells, and laying out a text costs far more than looking it up.
+    const QFontMetrics cellMetrics = fontMetrics();
+    QHash<QString, int> cellWidths;
+    const auto cellWidth = [&](const QString& text) {
+        if (const auto known = cellWidths.constFind(text); known != cellWidths.cend())
+            return *known;
+        return *cellWidths.insert(text, cellMetrics.horizontalAdvance(text) + cellMargins);
+    };
     for (int c = 0; c < table.columns.size(); ++c) {
         const TableColumn& column = table.columns.at(c);
         setColumnHidden(c, column.hidden());
@@ -109,7 +119,7 @@ void ReportListView::applyColumns() {
         int width = std::max(column.width, header()->fontMetrics().horizontalAdvance(column.caption) + margins);
         if (columnsFitCells_) {
             for (const QStringList& row : table.rows)
-                width = std::max(width, fontMetrics().horizontalAdvance(row.value(c)) + cellMargins);
+                width = std::max(width, cellWidth(row.value(c)));
         }
         header()->resizeSection(c, width);
     }

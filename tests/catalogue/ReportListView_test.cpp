@@ -73,6 +73,22 @@ TEST_F(ReportListViewTest, ShowsTheTableColumnsWithNrHiddenAndCaptionsWhole) {
     EXPECT_EQ(shownColumn(view, 0), QStringList({"Äpfel", "Butter", "Weizenmehl", "Zucker"})) << "first by name";
 }
 
+TEST(ReportListViewFitTest, ColumnsThatFitTheirCellsWidenToTheWidestCellAmongRepeatedOnes) {
+    ReportListView view(german());
+    view.setColumnsFitCells(true);
+    TextTable table;
+    table.columns = {{QStringLiteral("Name"), 150, ColumnKind::Text}, {QStringLiteral("Jan."), 50, ColumnKind::Number}};
+    for (const char* figure : {"0,00", "0,00", "1234567890,00", "0,00"})
+        table.rows.append({QStringLiteral("Alle"), QString::fromLatin1(figure)});
+    view.setTable(table);
+    EXPECT_EQ(view.header()->sectionSize(0), 150) << "a column whose cells fit keeps its width";
+    EXPECT_GT(view.header()->sectionSize(1), view.fontMetrics().horizontalAdvance("1234567890,00"));
+
+    table.rows.removeAt(2);
+    view.setTable(table);
+    EXPECT_EQ(view.header()->sectionSize(1), 50) << "the width follows the cells of each refill";
+}
+
 TEST_F(ReportListViewTest, HeaderClicksSortByNumberAndTextColumns) {
     struct Step {
         int column;

@@ -23,26 +23,66 @@ QString damaged(const QString& reason) {
     return QStringLiteral("Die Datei ist beschädigt: %1").arg(reason);
 }
 
-// Appends the fields of the file in little-endian order.
+// Writes the fields of the file in little-endian order into bytes sized once for the whole file.
 class Writer final {
 public:
-    QByteArray bytes;
+    explicit Writer(qsizetype size) : bytes_(size, Qt::Uninitialized), at_(bytes_.data()), end_(at_ + size) {}
 
-    void i32(std::int32_t v) { append(qToLittleEndian(v)); }
-    void u16(std::uint16_t v) { append(qToLittleEndian(v)); }
-    void f64(double v) { append(qToLittleEndian(std::bit_cast<std::uint64_t>(v))); }
+    void i32(std::int32_t v) { put(qToLittleEndian(v)); }
+    void u16(std::uint16_t v) { put(qToLittleEndian(v)); }
+    void f64(double v) { put(qToLittleEndian(std::bit_cast<std::uint64_t>(v))); }
     void count(std::uint32_t n) { i32(static_cast<std::int32_t>(n)); }
 
     // WriteFileText: the number of UTF-16 units, then the units.
     void text(const QString& s) {
         i32(static_cast<std::int32_t>(s.size()));
-        const qsizetype at = bytes.size();
-        bytes.resize(at + 2 * s.size());
-        qToLittleEndian<char16_t>(s.utf16(), s.size(), bytes.data() + at);
+        room(2 * s.size());
+        qToLittleEndian<char16_t>(s.utf16(), s.size(), at_);
+        at_ += 2 * s.size();
+    }
+
+    QByteArray finished() {
+        if (at_ != end_)
+            qFatal("The data file's size was miscounted");
+        return std::move(bytes_);
     }
 
 private:
-    template <typename V> void append(V v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    // The size is counted from the same data beforehand; writing beyond it would be a fault of that count.
+    void room(qsizetype bytes) const {
+        if (end_ - at_ < bytes)
+            qFatal("The data file's size was miscounted");
+    }
+    template <typename V> void put(V v) {
+        room(sizeof v);
+        std::memcpy(at_, &v, sizeof v);
+        at_ += sizeof v;
+    }
+
+    QByteArray bytes_;
+    char* at_;
+    char* end_;
+};
+
+// Takes fixed-size fields from bytes whose presence was checked beforehand: the entries of a line or sales array,
+// whose whole block the count was checked against.
+class Fields final {
+public:
+    explicit Fields(const char* at) : at_(at) {}
+
+    std::int32_t i32() { return take<std::int32_t>(); }
+    std::uint16_t u16() { return take<std::uint16_t>(); }
+    double f64() { return std::bit_cast<double>(take<std::uint64_t>()); }
+
+private:
+    template <typename V> V take() {
+        V v;
+        std::memcpy(&v, at_, sizeof v);
+        at_ += sizeof v;
+        return qFromLittleEndian(v);
+    }
+
+    const char* at_;
 };
 
 // Takes the fields of the file from the front of the bytes. The first failure is kept; reads after it deliver
@@ -69,6 +109,13 @@ public:
             return 0;
         }
         return static_cast<std::uint32_t>(n);
+    }
+
+    // The fixed-size fields of `count` entries of `entryBytes` each, which `count()` found room for; taken whole.
+    Fields entries(std::uint32_t count, qsizetype entryBytes) {
+        const char* at = bytes_.constData() + pos_;
+        pos_ += qsizetype(count) * entryBytes;
+        return Fields(at);
     }
 
     // ReadFileText: the number of UTF-16 units, then the units; zero or less is the empty text.
@@ -139,8 +186,7 @@ FileResult outOfMemory() {
 } // namespace
 
 QByteArray serializeDatenbestand(const Datenbestand& daten) {
-    Writer out;
-    out.bytes.reserve(serializedSize(daten));
+    Writer out(serializedSize(daten));
     out.count(daten.zutats.count());
     for (const TZutatRec& z : daten.zutats) {
         out.text(z.name);
@@ -183,7 +229,7 @@ QByteArray serializeDatenbestand(const Datenbestand& daten) {
         out.f64(daten.gruppen.GetGruppeMwst(nr));
         out.f64(daten.gruppen.GetGruppeWE(nr));
     }
-    return out.bytes;
+    return out.finished();
 }
 
 FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
@@ -224,30 +270,28 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
         const std::uint32_t zeileCount = in.count(zeileBytes);
         if (!r->zeilen.Reserve(zeileCount))
             return outOfMemory();
+        Fields zeilen = in.entries(zeileCount, zeileBytes);
         for (std::uint32_t j = 0; j < zeileCount; ++j) {
             TRezeptZeileRec* zeile = r->zeilen.Add();
-            if (!zeile)
-                return outOfMemory();
-            zeile->zutatnr = in.i32();
-            zeile->menge = in.f64();
-            zeile->gewichtsverlust = in.f64();
+            zeile->zutatnr = zeilen.i32();
+            zeile->menge = zeilen.f64();
+            zeile->gewichtsverlust = zeilen.f64();
         }
         const std::uint32_t verkaufCount = in.count(verkaufBytes);
         if (!r->verkaeufe.Reserve(verkaufCount))
             return outOfMemory();
+        Fields verkaeufe = in.entries(verkaufCount, verkaufBytes);
         for (std::uint32_t j = 0; j < verkaufCount; ++j) {
             TVerkaufRec* v = r->verkaeufe.Add();
-            if (!v)
-                return outOfMemory();
-            v->jahr = in.u16();
-            v->monat = in.u16();
-            v->tag = in.u16();
-            v->portionen = in.i32();
-            v->umsatznetto = in.f64();
-            v->umsatzbrutto = in.f64();
-            v->wareneinsatz = in.f64();
-            v->wequote = in.f64();
-            v->db = in.f64();
+            v->jahr = verkaeufe.u16();
+            v->monat = verkaeufe.u16();
+            v->tag = verkaeufe.u16();
+            v->portionen = verkaeufe.i32();
+            v->umsatznetto = verkaeufe.f64();
+            v->umsatzbrutto = verkaeufe.f64();
+            v->wareneinsatz = verkaeufe.f64();
+            v->wequote = verkaeufe.f64();
+            v->db = verkaeufe.f64();
         }
     }
 

@@ -18,7 +18,7 @@ namespace {
 // characters is rejected before anything of that size is allocated: loading it allocates no more than a few times
 // the file's size, the file's bytes and the records that the plausible counts before the damage make room for
 // included.
-TEST(ImplausibleSizes, CountOrTextLengthOfTwoToTheThirtyOneIsRejectedWithLittleMemory) {
+TEST(ImplausibleSizes, HugeCountOrTextLengthIsRejectedWithLittleMemory) {
     Datenbestand daten;
     fillDataSetA(daten);
     const QByteArray whole = serializeDatenbestand(daten);

@@ -46,16 +46,15 @@ Round StressWriter::round(int writes, const std::chrono::microseconds* killDelay
         std::this_thread::sleep_for(*killDelay);
         ::kill(line.section(QLatin1Char(' '), 1).toInt(), SIGKILL);
     }
+    // Reads on to the end of the round whatever it finds, so that the next round starts in step.
     while (nextLine(line) && !line.startsWith(QLatin1String("ended "))) {
-        if (line != QString::number(result.writes + 1)) {
+        if (line != QString::number(result.writes + 1) && result.problem.isEmpty())
             result.problem = QStringLiteral("write %1 reported as „%2“").arg(result.writes + 1).arg(line);
-            return result;
-        }
         ++result.writes;
     }
     const QString expected =
         killDelay ? QStringLiteral("ended killed %1").arg(SIGKILL) : QStringLiteral("ended exit 0");
-    if (line != expected)
+    if (line != expected && result.problem.isEmpty())
         result.problem = QStringLiteral("„%1“ instead of „%2“").arg(line, expected);
     return result;
 }

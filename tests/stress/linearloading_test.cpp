@@ -12,11 +12,9 @@ using testing::addRezept;
 using testing::addVerkauf;
 using testing::addZutat;
 
-// The files are built with room reserved, since adding record by record moves the earlier records at every
-// hundredth.
-//
-// A load that moved its earlier records at every hundredth record allocates a hundred times as much per record
-// at 100,000 records as at 1,000 and ten times as much as at 10,000; a load in linear time allocates the same.
+// A load that moved all earlier records at every hundredth record allocates ten times as much per record at 100,000
+// records as at 10,000, and a thousand times as much for 330,000 sales of one recipe as for 100 sales of each of
+// 3,300; a load in linear time allocates about the same.
 constexpr double smallFactor = 1.5;
 
 ::testing::AssertionResult withinSmallFactor(const Allocations& large, const Allocations& thin) {
@@ -32,6 +30,7 @@ Allocations operator*(std::size_t times, const Allocations& a) {
     return {times * a.bytes, times * a.calls};
 }
 
+// The files are built with room reserved: adding one record at a time moves the earlier ones at every hundredth.
 QByteArray zutatenFile(int count) {
     Datenbestand daten;
     daten.zutats.Reserve(count);

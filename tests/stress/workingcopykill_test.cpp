@@ -60,29 +60,34 @@ protected:
 };
 
 // A writer that reported k sales was killed while writing the working copy of sale k + 1 or between two sales: the
-// working copy is then exactly that of sale k or of sale k + 1, and loads as such.
+// working copy is then exactly that of sale k or of sale k + 1, and loads as such. Every writer starts from the
+// same business in memory, so until its first sale is written the working copy is the one the last kill left.
 TEST_F(WorkingCopyKillTest, EveryKillLeavesTheWorkingCopyOfTheLastOrTheNextSale) {
     KillDelays delays(seed, longestDelay);
+    QByteArray lastKillLeft = state(0);
     int sales = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const std::chrono::microseconds delay = delays.next();
         const Round round = writer->killAfter(delay);
         ASSERT_TRUE(round.problem.isEmpty()) << round.problem.toStdString();
         const QByteArray file = testing::readFile(workingCopy);
-        ASSERT_TRUE(file == state(round.writes) || file == state(round.writes + 1))
+        const QByteArray& last = round.writes == 0 ? lastKillLeft : state(round.writes);
+        ASSERT_TRUE(file == last || file == state(round.writes + 1))
             << "kill " << kill << " after " << delay.count() << " µs and " << round.writes << " sales left "
             << file.size() << " bytes that are the working copy of neither sale";
         Datenbestand loaded;
         const FileResult result = LoadOptionsFile(loaded, workingCopy);
         ASSERT_TRUE(result.ok()) << "kill " << kill << ": " << result.message.toStdString();
         ASSERT_EQ(serializeDatenbestand(loaded), file) << "kill " << kill;
+        lastKillLeft = file;
         sales += round.writes;
     }
     EXPECT_GT(sales, 0) << "no writer was killed after its first sale: the kills never hit the loop";
 }
 
 // After many interrupted writes of the working copy and one complete command, the data folder holds the working
-// copy and at most one temporary file.
+// copy and at most one temporary file. Like the data file's, this needs a writer that cleans up after interrupted
+// writes.
 TEST_F(WorkingCopyKillTest, InterruptedWritesLeaveAtMostOneTemporaryFileAfterTheNextCommand) {
     KillDelays delays(seed, longestDelay);
     for (int kill = 0; kill < kills; ++kill) {

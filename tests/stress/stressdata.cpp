@@ -61,8 +61,8 @@ void fillDataSetB(Datenbestand& daten) {
 }
 
 void fillBusiness(Datenbestand& daten) {
-    addZutaten(daten, 300, QStringLiteral("Betrieb"));
-    addRezepte(daten, 40, 150, QStringLiteral("Betrieb"));
+    addZutaten(daten, 60, QStringLiteral("Betrieb"));
+    addRezepte(daten, 20, 400, QStringLiteral("Betrieb"));
 }
 
 } // namespace tw::stress

@@ -1,0 +1,139 @@
+// Writes data in rounds that the kill tests end with SIGKILL.
+//
+//   stress_writer datafile PATH   builds data sets A and B
+//   stress_writer window          runs the main window offscreen on the working copy of $XDG_DATA_HOME, on the
+//                                 sales tab with the first recipe selected and the sale day chosen
+//
+// Then it reads one number per line from standard input until its end. For each it forks a writer that starts
+// from the same data in memory, prints "ready" and its process id, and makes that many writes, or writes until it
+// is killed when the number is 0, printing the number of writes made after each. The data file's writer saves A
+// before "ready" and then B, A, B, ...; a write of the window is one click on "Hinzufügen", which records one
+// portion and rewrites the working copy. Once the writer has ended, the parent prints "ended" and how: "exit 0"
+// or "killed 9".
+//
+// Forking from one prepared process makes a round cost milliseconds instead of a program start.
+
+#include "app/Dialogs.h"
+#include "app/MainForm.h"
+#include "app/TellerwerkApplication.h"
+#include "catalogue/ReportListView.h"
+#include "core/datafile.h"
+#include "stress/stressdata.h"
+#include "support/testdata.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace tw::stress {
+namespace {
+
+[[noreturn]] void fail(const QString& why) {
+    std::fprintf(stderr, "stress_writer: %s\n", why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    _exit(2);
+}
+
+[[noreturn]] void failWithErrno(const char* call) {
+    fail(QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void say(const QByteArray& line) {
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Runs one round per number read from standard input: the writer runs `prepare`, says it is ready and then
+// calls `write` with the number of each write.
+int serveRounds(const std::function<void()>& prepare, const std::function<void(long write)>& write) {
+    char command[32];
+    while (std::fgets(command, sizeof command, stdin)) {
+        const long writes = std::strtol(command, nullptr, 10);
+        const pid_t writer = fork();
+        if (writer < 0)
+            failWithErrno("fork");
+        if (writer == 0) {
+            prepare();
+            say(QByteArray(readyLine()) + ' ' + QByteArray::number(getpid()));
+            for (long done = 1; writes == 0 || done <= writes; ++done) {
+                write(done);
+                say(QByteArray::number(done));
+            }
+            _exit(0);
+        }
+        int status = 0;
+        if (waitpid(writer, &status, 0) != writer)
+            failWithErrno("waitpid");
+        say(WIFSIGNALED(status) ? "ended killed " + QByteArray::number(WTERMSIG(status))
+                                : "ended exit " + QByteArray::number(WEXITSTATUS(status)));
+    }
+    return 0;
+}
+
+void save(const Datenbestand& daten, const QString& path) {
+    const FileResult result = SaveOptionsFile(daten, path);
+    if (!result.ok())
+        fail(result.message);
+}
+
+int writeDataFile(const QString& path) {
+    Datenbestand a;
+    fillDataSetA(a);
+    Datenbestand b;
+    fillDataSetB(b);
+    return serveRounds([&] { save(a, path); }, [&](long write) { save(write % 2 == 1 ? b : a, path); });
+}
+
+// Nothing in a round asks the user anything; a question or message means the round went wrong.
+class NoDialogs final : public Dialogs {
+public:
+    Answer question(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
+    void message(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
+    QString openFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("open dialog")); }
+    QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }
+    bool printerSetup(QWidget*, QPrinter&) override { fail(QStringLiteral("printer set-up")); }
+    int exec(QDialog&) override { fail(QStringLiteral("dialog")); }
+};
+
+template <typename T> T& widget(const QObject& root, const char* name) {
+    T* found = root.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        fail(QStringLiteral("no widget named %1").arg(QLatin1String(name)));
+    return *found;
+}
+
+int recordSales(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TellerwerkApplication app(argc, argv);
+    TMainForm form(std::make_unique<NoDialogs>(), {}, testing::german());
+    form.show();
+    widget<QTabWidget>(form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+    widget<QCalendarWidget>(form, "MonthCalendar1").setSelectedDate(saleDay());
+    if (!widget<ReportListView>(form, "ListView3").selectRowWithNr(0))
+        fail(QStringLiteral("the working copy has no recipe"));
+    auto& add = widget<QPushButton>(form, "VerkaufBtn");
+    return serveRounds([] {}, [&](long) { add.click(); });
+}
+
+} // namespace
+} // namespace tw::stress
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "datafile") == 0)
+        return tw::stress::writeDataFile(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::strcmp(argv[1], "window") == 0)
+        return tw::stress::recordSales(argc, argv);
+    std::fprintf(stderr, "usage: stress_writer datafile PATH | stress_writer window\n");
+    return 1;
+}

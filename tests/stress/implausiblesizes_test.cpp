@@ -36,7 +36,7 @@ TEST(ImplausibleSizes, HugeCountOrTextLengthIsRejectedWithLittleMemory) {
         Datenbestand target;
         FileResult result;
         const Allocations allocated = allocationsOf([&] { result = LoadOptionsFile(target, path); });
-        EXPECT_EQ(result.status, FileResult::Status::Failed) << c.what;
+        EXPECT_EQ(result.status, FileResult::Status::Damaged) << c.what;
         EXPECT_GE(allocated.bytes, std::size_t(file.size())) << c.what << ": the counter misses the file's bytes";
         EXPECT_LE(allocated.bytes, 4 * std::size_t(file.size())) << c.what;
     }

@@ -1,8 +1,10 @@
 #include "core/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tw::numbertext {
@@ -51,6 +53,31 @@ QString scientific(const Decimal& d, const QString& separator) {
         text += QLatin1Char('-');
     text += QString::number(std::abs(exponent));
     return text;
+}
+
+// Whether a number beyond the range of a double is too small to tell from 0 rather than too large: whether its
+// first significant digit, the exponent counted in, stands after the decimal point. `ascii` is the number as
+// `read` passes it to from_chars: an optional "-", digits with an optional ".", an optional exponent.
+bool tooSmall(std::string_view ascii) {
+    const std::size_t e = std::min(ascii.find('e'), ascii.size());
+    const std::string_view mantissa = ascii.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return true;
+    // The power of ten of the first significant digit.
+    std::int64_t power =
+        first < point ? static_cast<std::int64_t>(point - first) - 1 : -static_cast<std::int64_t>(first - point);
+    std::int64_t exponent = 0;
+    bool negative = false;
+    for (const char c : ascii.substr(std::min(e + 1, ascii.size()))) {
+        if (c == '-')
+            negative = true;
+        else
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
+    }
+    power += negative ? -exponent : exponent;
+    return power < 0;
 }
 
 } // namespace
@@ -144,13 +171,11 @@ std::optional<double> read(QStringView text, const QLocale& locale) {
     }
     if (mantissaDigits == 0)
         return std::nullopt;
-    bool negativeExponent = false;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         ascii += 'e';
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-            negativeExponent = text[i] == QLatin1Char('-');
-            if (negativeExponent)
+            if (text[i] == QLatin1Char('-'))
                 ascii += '-';
             ++i;
         }
@@ -167,7 +192,7 @@ std::optional<double> read(QStringView text, const QLocale& locale) {
     if (end != ascii.data() + ascii.size())
         return std::nullopt;
     if (error == std::errc::result_out_of_range)
-        return negativeExponent ? std::optional<double>(0.0) : std::nullopt;
+        return tooSmall(ascii) ? std::optional<double>(0.0) : std::nullopt;
     if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;

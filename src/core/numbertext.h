@@ -20,7 +20,8 @@ QString fixed(double value, int decimals, const QLocale& locale);
 QString general(double value, const QLocale& locale);
 
 // Reads a whole text as a number: blanks around it, an optional sign, digits with the locale's decimal
-// separator and an optional exponent. Anything else, and values beyond the range of a double, give nothing.
+// separator and an optional exponent. Anything else, and values too large for a double, give nothing; values too
+// small to tell from 0 give 0.
 std::optional<double> read(QStringView text, const QLocale& locale);
 double readOr(QStringView text, const QLocale& locale, double fallback = 0);
 

@@ -82,6 +82,16 @@ TEST(NumberText, ReadsLocaleNumbersAndRejectsEverythingElse) {
     EXPECT_FALSE(numbertext::read(u"12,5", english()).has_value());
 }
 
+TEST(NumberText, BeyondTheRangeGoesByTheValueNotByTheSignOfTheExponent) {
+    // 1 and 310 zeros, times 10^-1, is 1E309: too large for a double, although its exponent is negative.
+    EXPECT_FALSE(numbertext::read(QStringLiteral("1") + QString(310, u'0') + QStringLiteral("E-1"), german()));
+    // 0,(324 zeros)1 is 1E-325: too small to tell from 0, with a positive exponent or with none.
+    const QString tiny = QStringLiteral("0,") + QString(324, u'0') + QStringLiteral("1");
+    EXPECT_EQ(numbertext::read(tiny, german()), 0.0);
+    EXPECT_EQ(numbertext::read(tiny + QStringLiteral("E1"), german()), 0.0);
+    EXPECT_EQ(numbertext::read(QStringLiteral("1") + QString(310, u'0') + QStringLiteral("E-320"), german()), 1e-10);
+}
+
 TEST(NumberText, RoundTripsThroughItsOwnTexts) {
     for (double v : {0.1, 0.3, 123.456, -99.995, 1e-9, 7.1234, 1e18})
         EXPECT_DOUBLE_EQ(*numbertext::read(numbertext::general(v, german()), german()), v);

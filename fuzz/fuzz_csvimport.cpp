@@ -1,0 +1,189 @@
+// The CSV import of ingredients (spec Part 6.2): the bytes of a file → importZutaten, the pure layer under the
+// "CSV Datei importieren..." button and `tellerwerk-cli import-csv`.
+//
+// Properties, for both settings of "Spaltenüberschriften nicht importieren" and a German and an English locale:
+// - Nothing crashes, leaks or reads out of bounds.
+// - The bytes are read as UTF-8 when they are valid UTF-8 (one byte-order mark dropped), else as Windows-1252,
+//   one character per byte.
+// - The rows are those of the spec's algorithm, written out below step by step as the spec words it: lines end at
+//   LF or CR LF and other CRs are dropped, the first line is skipped with the box ticked, empty lines are skipped,
+//   fields split at every ";" with an empty last piece dropped, each field decoded by `decodeenters` in the
+//   spec's order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
+// - importZutaten appends exactly one ingredient per row after the existing ones, which stay unchanged; texts come
+//   from the cells, the two numbers from cells 5 and 6 read in the locale or 0.
+
+#include "core/numbertext.h"
+#include "output/csvimport.h"
+
+#include "fuzzcheck.h"
+
+#include <QList>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace {
+
+using tw::fuzz::shown;
+
+// decodeenters as Part 6.2 words it, one step after the other.
+QString specDecodeenters(QString s) {
+    if (!s.isEmpty() && s.front() == QLatin1Char('"'))
+        s.remove(0, 1);
+    if (!s.isEmpty() && s.back() == QLatin1Char('"'))
+        s.chop(1);
+    for (qsizetype at = s.indexOf(QLatin1String("\"\"")); at >= 0; at = s.indexOf(QLatin1String("\"\"")))
+        s.remove(at, 1);
+    QString result;
+    bool escape = false;
+    for (const QChar ch : s) {
+        if (ch == QLatin1Char('\\')) {
+            escape = true;
+            continue;
+        }
+        if (escape && ch == QLatin1Char('r'))
+            result += QChar(13);
+        else if (escape && ch == QLatin1Char('n'))
+            result += QChar(10);
+        else if (escape)
+            result += QLatin1Char('\\') + QString(ch);
+        else
+            result += ch;
+        escape = false;
+    }
+    if (escape)
+        result += QLatin1Char('\\');
+    return result;
+}
+
+// The lines of the file: each ends at a LF or a CR LF; a CR not followed by LF is dropped; the last line needs no
+// line end.
+QStringList specLines(const QString& text) {
+    QStringList lines;
+    QString line;
+    bool open = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == QChar(10)) {
+            lines << line;
+            line.clear();
+            open = false;
+        } else if (ch == QChar(13)) {
+            open = true; // dropped, whether a LF follows or not
+        } else {
+            line += ch;
+            open = true;
+        }
+    }
+    if (open)
+        lines << line;
+    return lines;
+}
+
+// Step 6.2: repeatedly the text up to the next ";", then the text after the last ";" if it is not empty.
+QStringList specFields(QString line) {
+    QStringList fields;
+    for (qsizetype at = line.indexOf(QLatin1Char(';')); at >= 0; at = line.indexOf(QLatin1Char(';'))) {
+        fields << line.left(at);
+        line.remove(0, at + 1);
+    }
+    if (!line.isEmpty())
+        fields << line;
+    return fields;
+}
+
+QList<QStringList> specRows(const QString& text, bool skipHeader) {
+    QStringList lines = specLines(text);
+    if (skipHeader && !text.isEmpty() && !lines.isEmpty())
+        lines.removeFirst();
+    QList<QStringList> rows;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        QStringList cells;
+        for (const QString& field : specFields(line))
+            cells << specDecodeenters(field);
+        while (cells.size() < 7)
+            cells << QString();
+        rows << cells.mid(0, 7);
+    }
+    return rows;
+}
+
+// The characters of Windows-1252 bytes, apart from 0x80..0x9F, are those of Latin-1.
+void checkWindows1252(const QByteArray& bytes, const QString& text) {
+    TW_FUZZ_CHECK(text.size() == bytes.size(), QStringLiteral("one character per byte"));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 || b > 0x9F)
+            TW_FUZZ_CHECK(text[i].unicode() == b, QStringLiteral("byte %1 at %2").arg(b).arg(i));
+        else
+            TW_FUZZ_CHECK(text[i].unicode() >= 0x80, QStringLiteral("byte %1 at %2").arg(b).arg(i));
+    }
+}
+
+void checkDecoding(const QByteArray& bytes, const QString& text) {
+    QByteArray ohneBom = bytes;
+    if (ohneBom.startsWith("\xEF\xBB\xBF"))
+        ohneBom.remove(0, 3);
+    // Valid UTF-8 is exactly what converts to UTF-16 and back unchanged (invalid sequences become U+FFFD). A second
+    // byte-order mark is a character of the text.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString utf8 = decoder.decode(ohneBom);
+    if (utf8.toUtf8() == ohneBom)
+        TW_FUZZ_CHECK(text == utf8, QStringLiteral("valid UTF-8 not read as such: ") + shown(text));
+    else
+        checkWindows1252(bytes, text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = tw::decodeCsvBytes(bytes);
+    checkDecoding(bytes, text);
+
+    static const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const bool skipHeader : {true, false}) {
+        const QList<QStringList> rows = tw::csvZutatZeilen(text, skipHeader);
+        const QList<QStringList> expected = specRows(text, skipHeader);
+        TW_FUZZ_CHECK(rows.size() == expected.size(),
+                      QStringLiteral("%1 rows, the spec gives %2").arg(rows.size()).arg(expected.size()));
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            TW_FUZZ_CHECK(rows[r] == expected[r],
+                          QStringLiteral("row %1: %2, the spec gives %3")
+                              .arg(r)
+                              .arg(shown(rows[r].join(QLatin1Char('|'))), shown(expected[r].join(QLatin1Char('|')))));
+
+        for (const QLocale& locale : locales) {
+            tw::Datenbestand daten;
+            tw::TZutatRec* vorhanden = daten.zutats.Add();
+            vorhanden->name = QStringLiteral("vorhanden");
+            vorhanden->preis = 1.5;
+
+            const int appended = tw::importZutaten(daten, bytes, skipHeader, locale);
+            TW_FUZZ_CHECK(appended == rows.size(),
+                          QStringLiteral("%1 appended of %2 rows").arg(appended).arg(rows.size()));
+            TW_FUZZ_CHECK(daten.zutats.count() == static_cast<std::uint32_t>(rows.size()) + 1,
+                          QStringLiteral("catalogue of %1").arg(daten.zutats.count()));
+            TW_FUZZ_CHECK(daten.zutats[0].name == QStringLiteral("vorhanden") && daten.zutats[0].preis == 1.5,
+                          QStringLiteral("the existing ingredient changed"));
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const QStringList& cells = rows[r];
+                const tw::TZutatRec& z = daten.zutats[static_cast<std::uint32_t>(r) + 1];
+                TW_FUZZ_CHECK(z.name == cells[0] && z.lieferant == cells[1] && z.gruppe == cells[2] &&
+                                  z.preisjeeinheit == cells[3] && z.einheit == cells[6],
+                              QStringLiteral("texts of row %1").arg(r));
+                TW_FUZZ_CHECK(z.preis == tw::numbertext::readOr(cells[4], locale),
+                              QStringLiteral("price of row %1 from %2").arg(r).arg(shown(cells[4])));
+                TW_FUZZ_CHECK(z.menge == tw::numbertext::readOr(cells[5], locale),
+                              QStringLiteral("amount of row %1 from %2").arg(r).arg(shown(cells[5])));
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,143 @@
+// Writes the seed corpora of the fuzz targets: a few small valid inputs each, made by the engine itself where it
+// writes the format (data files, exported CSV) and by hand in the spec's forms elsewhere.
+//
+//     build-fuzz/fuzz/tw_fuzz_seeds fuzz/corpus
+//
+// The output is checked in; run it again only when a format changes.
+
+#include "catalogue/lists.h"
+#include "core/datafile.h"
+#include "output/csvexport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QString>
+
+#include <cstdio>
+#include <numeric>
+#include <random>
+
+namespace {
+
+using namespace tw;
+
+void write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        std::exit(1);
+    }
+}
+
+// A small business: two ingredients, a recipe with two lines and a sale, renamed and unnamed groups.
+void fillSmallBusiness(Datenbestand& daten) {
+    TZutatRec* mehl = daten.zutats.Add();
+    mehl->name = QStringLiteral("Mehl");
+    mehl->lieferant = QStringLiteral("Müller");
+    mehl->gruppe = QStringLiteral("Backwaren");
+    mehl->preisjeeinheit = QStringLiteral("0,8");
+    mehl->preis = 8;
+    mehl->menge = 10;
+    mehl->einheit = QStringLiteral("kg");
+    TZutatRec* butter = daten.zutats.Add();
+    butter->name = QStringLiteral("Butter \"Süß\"");
+    butter->preis = 2.49;
+    butter->menge = 0.25;
+    butter->einheit = QStringLiteral("kg");
+
+    TRezeptRec* kuchen = daten.AddRezept();
+    kuchen->name = QStringLiteral("Apfelkuchen");
+    kuchen->beschreibung = QStringLiteral("Teig kneten.\r\nÄpfel schälen.");
+    kuchen->bilddatei = QStringLiteral("C:\\Bilder\\kuchen.jpg");
+    kuchen->portionen = 12;
+    kuchen->vkbrutto = 3.5;
+    kuchen->gruppe = 7;
+    TRezeptZeileRec* zeile = kuchen->zeilen.Add();
+    zeile->zutatnr = 0;
+    zeile->menge = 0.5;
+    zeile = kuchen->zeilen.Add();
+    zeile->zutatnr = 1;
+    zeile->menge = 0.2;
+    zeile->gewichtsverlust = 5;
+    TVerkaufRec* verkauf = kuchen->verkaeufe.Add();
+    verkauf->jahr = 2024;
+    verkauf->monat = 3;
+    verkauf->tag = 5;
+    verkauf->portionen = 12;
+    verkauf->umsatznetto = 39.25;
+    verkauf->umsatzbrutto = 42;
+    verkauf->wareneinsatz = 5.1;
+    verkauf->wequote = 12.99;
+    verkauf->db = 34.15;
+
+    daten.gruppen.SetGruppe(0, QStringLiteral("Suppen & Eintöpfe"));
+    daten.gruppen.SetGruppe(3, QString());
+    daten.gruppen.SetGruppeMwst(0, 7);
+    daten.gruppen.SetGruppeWE(21, 27.5);
+}
+
+void dataFiles(const QString& folder) {
+    const Datenbestand leer;
+    write(folder, QStringLiteral("leer.zat"), serializeDatenbestand(leer));
+    Datenbestand klein;
+    fillSmallBusiness(klein);
+    write(folder, QStringLiteral("klein.zat"), serializeDatenbestand(klein));
+}
+
+void csvFiles(const QString& folder) {
+    // What "Exportieren" writes of the ingredient list: UTF-8 with a byte-order mark, quoted fields, CR LF.
+    Datenbestand klein;
+    fillSmallBusiness(klein);
+    const TextTable zutaten = zutatenTabelle(klein, QLocale(QLocale::German, QLocale::Germany));
+    QList<int> order(zutaten.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    write(folder, QStringLiteral("export.csv"), csvText(zutaten, order));
+
+    // The lines of Part 6.2 in Windows-1252: a header, quotes, a backslash escape, a short line, an empty line.
+    write(folder, QStringLiteral("spec.csv"),
+          "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\n"
+          "Mehl;M\xFCller;Backwaren;0,8;8;10;kg\r\n"
+          "\"M\xFCller \"\"Hof\"\"\";x;y;;8.00;1,5E-6;St\xFC"
+          "ck;7\n"
+          "\n"
+          "\"Mehl; fein\";x\n"
+          "Zwei\\nWorte;C:\\Daten\\x;;;-3,25;+7\n"
+          "Mehl");
+}
+
+void numberTexts(const QString& folder) {
+    const char* const texts[] = {"12,5",   "  -3,25 ", "+7",      "1,5E-6",          "12.5",       ",5",
+                                 "1E-400", "0,0000",   "9,99995", "123456789012345", "2147483648", "-1.5e+300"};
+    int i = 0;
+    for (const char* text : texts)
+        write(folder, QStringLiteral("zahl%1.txt").arg(i++, 2, 10, QLatin1Char('0')), QByteArray(text));
+}
+
+// The sorting target reads its table from arbitrary bytes; a few deterministic ones of different sizes.
+void sortingInputs(const QString& folder) {
+    std::mt19937 random(4711);
+    for (const int size : {16, 200, 1000}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = static_cast<char>(random() & 0xFF);
+        write(folder, QStringLiteral("tabelle%1.bin").arg(size), bytes);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QString corpus = QString::fromLocal8Bit(argv[1]);
+    dataFiles(corpus + QStringLiteral("/fuzz_datafile"));
+    csvFiles(corpus + QStringLiteral("/fuzz_csvimport"));
+    numberTexts(corpus + QStringLiteral("/fuzz_numbertext"));
+    sortingInputs(corpus + QStringLiteral("/fuzz_sorting"));
+    return 0;
+}

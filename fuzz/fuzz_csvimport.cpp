@@ -1,14 +1,14 @@
-// The CSV import of ingredients (spec Part 6.2): the bytes of a file → importZutaten, the pure layer under the
+// The CSV import of ingredients: the bytes of a file → importZutaten, the pure layer under the
 // "CSV Datei importieren..." button and `tellerwerk-cli import-csv`.
 //
 // Properties, for both settings of "Spaltenüberschriften nicht importieren" and a German and an English locale:
 // - Nothing crashes, leaks or reads out of bounds.
 // - The bytes are read as UTF-8 when they are valid UTF-8 (one byte-order mark dropped), else as Windows-1252,
 //   one character per byte.
-// - The rows are those of the spec's algorithm, written out below step by step as the spec words it: lines end at
+// - The rows are those of the import's rules, written out below step by step: lines end at
 //   LF or CR LF and other CRs are dropped, the first line is skipped with the box ticked, empty lines are skipped,
 //   fields split at every ";" with an empty last piece dropped, each field decoded by `decodeenters` in the
-//   spec's order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
+//   rules' order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
 // - importZutaten appends exactly one ingredient per row after the existing ones, which stay unchanged; texts come
 //   from the cells, the two numbers from cells 5 and 6 read in the locale or 0.
 
@@ -28,8 +28,8 @@ namespace {
 
 using tw::fuzz::shown;
 
-// decodeenters as Part 6.2 words it, one step after the other.
-QString specDecodeenters(QString s) {
+// decodeenters as the import defines it, one step after the other.
+QString referenceDecodeenters(QString s) {
     if (!s.isEmpty() && s.front() == QLatin1Char('"'))
         s.remove(0, 1);
     if (!s.isEmpty() && s.back() == QLatin1Char('"'))
@@ -60,7 +60,7 @@ QString specDecodeenters(QString s) {
 
 // The lines of the file: each ends at a LF or a CR LF; a CR not followed by LF is dropped; the last line needs no
 // line end.
-QStringList specLines(const QString& text) {
+QStringList referenceLines(const QString& text) {
     QStringList lines;
     QString line;
     bool open = false;
@@ -83,7 +83,7 @@ QStringList specLines(const QString& text) {
 }
 
 // Step 6.2: repeatedly the text up to the next ";", then the text after the last ";" if it is not empty.
-QStringList specFields(QString line) {
+QStringList referenceFields(QString line) {
     QStringList fields;
     for (qsizetype at = line.indexOf(QLatin1Char(';')); at >= 0; at = line.indexOf(QLatin1Char(';'))) {
         fields << line.left(at);
@@ -94,8 +94,8 @@ QStringList specFields(QString line) {
     return fields;
 }
 
-QList<QStringList> specRows(const QString& text, bool skipHeader) {
-    QStringList lines = specLines(text);
+QList<QStringList> referenceRows(const QString& text, bool skipHeader) {
+    QStringList lines = referenceLines(text);
     if (skipHeader && !text.isEmpty() && !lines.isEmpty())
         lines.removeFirst();
     QList<QStringList> rows;
@@ -103,8 +103,8 @@ QList<QStringList> specRows(const QString& text, bool skipHeader) {
         if (line.isEmpty())
             continue;
         QStringList cells;
-        for (const QString& field : specFields(line))
-            cells << specDecodeenters(field);
+        for (const QString& field : referenceFields(line))
+            cells << referenceDecodeenters(field);
         while (cells.size() < 7)
             cells << QString();
         rows << cells.mid(0, 7);
@@ -150,12 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       QLocale(QLocale::English, QLocale::UnitedStates)};
     for (const bool skipHeader : {true, false}) {
         const QList<QStringList> rows = tw::csvZutatZeilen(text, skipHeader);
-        const QList<QStringList> expected = specRows(text, skipHeader);
+        const QList<QStringList> expected = referenceRows(text, skipHeader);
         TW_FUZZ_CHECK(rows.size() == expected.size(),
                       QStringLiteral("%1 rows, the spec gives %2").arg(rows.size()).arg(expected.size()));
         for (qsizetype r = 0; r < rows.size(); ++r)
             TW_FUZZ_CHECK(rows[r] == expected[r],
-                          QStringLiteral("row %1: %2, the spec gives %3")
+                          QStringLiteral("row %1: %2, the reference gives %3")
                               .arg(r)
                               .arg(shown(rows[r].join(QLatin1Char('|'))), shown(expected[r].join(QLatin1Char('|')))));
 

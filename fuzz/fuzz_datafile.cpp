@@ -1,9 +1,9 @@
-// Reading a data file (spec Part 1.3): any bytes → parseDatenbestand.
+// Reading a data file: any bytes → parseDatenbestand.
 //
 // Properties:
 // - Nothing crashes, leaks or reads out of bounds (AddressSanitizer, UndefinedBehaviorSanitizer).
 // - Reading succeeds exactly when the bytes hold the whole layout; an independent walk over the layout below
-//   decides that. Bytes after the forty groups are ignored (Part 1.3 reads exactly the layout).
+//   decides that. Bytes after the forty groups are ignored (reading takes exactly the layout).
 // - Writing what was read gives back the input byte for byte when the input is in the form the writer produces.
 //   The reader changes what is not: counts and text lengths below zero read as none (written as 0), an empty
 //   group name reads as its replacement name, group rates are held to two decimals, bytes after the groups are
@@ -34,7 +34,7 @@ namespace {
 
 using tw::Datenbestand;
 
-// Walks the layout of Part 1.3 without the engine: whether it is complete and whether the writer would write
+// Walks the file layout without the engine: whether it is complete and whether the writer would write
 // exactly these bytes.
 class LayoutWalk final {
 public:
@@ -94,7 +94,7 @@ private:
         return units;
     }
 
-    // A group rate is held to two decimals (Part 1.2), so only a rate that is its own two-decimal rounding comes
+    // A group rate is held to two decimals, so only a rate that is its own two-decimal rounding comes
     // back with the same bits.
     void rate() {
         if (!take(8))
@@ -120,7 +120,7 @@ private:
     std::int64_t pos_ = 0;
 };
 
-// The lists the program fills from the data it has read (Parts 4.1, 5.1, 5.2).
+// The lists the program fills from the data it has read.
 void buildLists(const Datenbestand& daten) {
     const QLocale locale(QLocale::German, QLocale::Germany);
     TW_FUZZ_CHECK(tw::zutatenTabelle(daten, locale).rows.size() == daten.zutats.count(),

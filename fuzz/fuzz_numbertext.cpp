@@ -1,4 +1,4 @@
-// Number texts (spec Parts 2.1 and 4.1, 4.6, 6.2; design decision 3): reading `read`, `readOr`, `readInt32`,
+// Number texts: reading `read`, `readOr`, `readInt32`,
 // `readInt64`, and what `fixed`, `general` and `rounded` promise about the texts they write.
 //
 // The input is a text (UTF-8). It is read in four locales (decimal separators ".", ",", "." and the Arabic
@@ -80,7 +80,7 @@ std::string cText(const QString& text, const Locale& l) {
 }
 
 // What `read` must give for a text, from the form it accepts and the C library's correctly rounded strtod.
-std::optional<double> specRead(const QString& text, const Locale& l) {
+std::optional<double> referenceRead(const QString& text, const Locale& l) {
     const QString trimmed = text.trimmed();
     if (!l.numberForm.match(trimmed).hasMatch())
         return std::nullopt;
@@ -116,7 +116,7 @@ Decimal15 decimal15(double d) {
 
 // The text of the 15-digit value rounded to n decimals with halves away from zero ("." as separator), or the
 // empty text where the value needs exponent form.
-std::string specFixed(const Decimal15& x, int n) {
+std::string referenceFixed(const Decimal15& x, int n) {
     if (x.exponent >= 15)
         return {};
     // All digits of |x| from 10^14 down to 10^−(n+1), as one whole number of 15 + n + 1 digits.
@@ -195,7 +195,7 @@ void checkFixed(double d, const Decimal15& x, int n, const Locale& l) {
     } else if (x.exponent >= 15) {
         TW_FUZZ_CHECK(text == nt::general(d, l.locale), where() + QStringLiteral(": exponent form as general"));
     } else {
-        const QString expected = QString::fromStdString(specFixed(x, n)).replace(QLatin1Char('.'), l.separator);
+        const QString expected = QString::fromStdString(referenceFixed(x, n)).replace(QLatin1Char('.'), l.separator);
         TW_FUZZ_CHECK(text == expected, where() + QStringLiteral(", the spec gives ") + shown(expected));
     }
 
@@ -226,7 +226,7 @@ void checkWrittenTexts(double d, int extraDecimals) {
 }
 
 // What readInt32 and readInt64 must give: blanks around an optional sign and decimal digits, within range.
-template <typename T> std::optional<T> specWhole(const QString& text) {
+template <typename T> std::optional<T> referenceWhole(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+\\z"));
     const QString trimmed = text.trimmed();
     if (!form.match(trimmed).hasMatch())
@@ -248,9 +248,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < localeCount; ++i) {
         const Locale& l = localeAt(i);
         const std::optional<double> value = nt::read(text, l.locale);
-        const std::optional<double> expected = specRead(text, l);
+        const std::optional<double> expected = referenceRead(text, l);
         TW_FUZZ_CHECK(value.has_value() == expected.has_value() && (!value || *value == *expected),
-                      QStringLiteral("read(%1) in %2 gives %3, the spec %4")
+                      QStringLiteral("read(%1) in %2 gives %3, the reference %4")
                           .arg(shown(text), l.locale.name(), value ? number(*value) : QStringLiteral("nothing"),
                                expected ? number(*expected) : QStringLiteral("nothing")));
         TW_FUZZ_CHECK(nt::readOr(text, l.locale, 7.5) == value.value_or(7.5), shown(text));
@@ -259,9 +259,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::optional<std::int32_t> i32 = nt::readInt32(text);
-    TW_FUZZ_CHECK(i32 == specWhole<std::int32_t>(text), QStringLiteral("readInt32(%1)").arg(shown(text)));
+    TW_FUZZ_CHECK(i32 == referenceWhole<std::int32_t>(text), QStringLiteral("readInt32(%1)").arg(shown(text)));
     const std::optional<std::int64_t> i64 = nt::readInt64(text);
-    TW_FUZZ_CHECK(i64 == specWhole<std::int64_t>(text), QStringLiteral("readInt64(%1)").arg(shown(text)));
+    TW_FUZZ_CHECK(i64 == referenceWhole<std::int64_t>(text), QStringLiteral("readInt64(%1)").arg(shown(text)));
 
     if (size >= 8) {
         std::uint64_t bits = 0;

@@ -1,11 +1,11 @@
-// Column sorting and list search (spec Part 4.6; design decision 5): a random table of texts, sorted by a random
+// Column sorting and list search: a random table of texts, sorted by a random
 // column and direction with `sortedOrder` and searched with `searchRows`.
 //
 // Properties:
 // - The order holds every row exactly once, whatever the comparison answers (unreadable numbers answer 1 both
 //   ways).
 // - Where the comparison is an ordering (a text column, or a number column whose cells all read), neighbours in
-//   the order are in order under `compareRows`, the comparison the spec states (`sortedOrder` compares collation
+//   the order are in order under `compareRows`, the comparison the lists use (`sortedOrder` compares collation
 //   keys instead), and rows that compare equal keep their table order: the merge sort is stable.
 // - A search finds the first position from its start whose row has a cell containing the text, a–z without regard
 //   to case, or −1.

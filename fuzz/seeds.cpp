@@ -1,5 +1,5 @@
 // Writes the seed corpora of the fuzz targets: a few small valid inputs each, made by the engine itself where it
-// writes the format (data files, exported CSV) and by hand in the spec's forms elsewhere.
+// writes the format (data files, exported CSV) and by hand in the documented forms elsewhere.
 //
 //     build-fuzz/fuzz/tw_fuzz_seeds fuzz/corpus
 //
@@ -96,8 +96,8 @@ void csvFiles(const QString& folder) {
     std::iota(order.begin(), order.end(), 0);
     write(folder, QStringLiteral("export.csv"), csvText(zutaten, order));
 
-    // The lines of Part 6.2 in Windows-1252: a header, quotes, a backslash escape, a short line, an empty line.
-    write(folder, QStringLiteral("spec.csv"),
+    // Example lines in Windows-1252: a header, quotes, a backslash escape, a short line, an empty line.
+    write(folder, QStringLiteral("beispiel.csv"),
           "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\n"
           "Mehl;M\xFCller;Backwaren;0,8;8;10;kg\r\n"
           "\"M\xFCller \"\"Hof\"\"\";x;y;;8.00;1,5E-6;St\xFC"

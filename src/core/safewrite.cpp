@@ -54,8 +54,8 @@ bool isTempName(const QString& name, const QString& base) {
 // A writer holds a lock on its temporary file until it is renamed; one that nobody holds was left by a writer
 // that died, and is removed.
 void removeStaleTemporaries(const QDir& folder, const QString& base) {
-    const QStringList names =
-        folder.entryList({tempPrefix(base) + QLatin1Char('*') + tempSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    // Every entry is looked at: a name filter would read brackets in the file's own name as a pattern.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         if (!isTempName(name, base))
             continue;

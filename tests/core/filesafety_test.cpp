@@ -48,22 +48,24 @@ QString characterDevice(const QTemporaryDir& dir, const char* name, unsigned min
 }
 
 TEST(SafeWrite, TemporaryFilesLeftByAKilledWriterAreRemovedThoseInUseStay) {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("betrieb.zat"));
-    const QString left = dir.filePath(QStringLiteral(".betrieb.zat.k1ll3d00.tmp"));
-    const QString inUse = dir.filePath(QStringLiteral(".betrieb.zat.wr1t1ng0.tmp"));
-    const QString foreign = dir.filePath(QStringLiteral(".betrieb.zat.notes.tmp"));
-    for (const QString& path : {left, inUse, foreign})
-        writeFile(path, "halb");
-    const int writer = ::open(native(inUse).constData(), O_RDONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    // Brackets in a name are no pattern.
+    for (const QString& name : {QStringLiteral("betrieb.zat"), QStringLiteral("betrieb[1].zat")}) {
+        QTemporaryDir dir;
+        const auto temporary = [&](const char* middle) {
+            return QLatin1Char('.') + name + QLatin1Char('.') + QLatin1String(middle) + QStringLiteral(".tmp");
+        };
+        const QStringList names{temporary("k1ll3d00"), temporary("wr1t1ng0"), temporary("notes")};
+        for (const QString& path : names)
+            writeFile(dir.filePath(path), "halb");
+        const int writer = ::open(native(dir.filePath(names[1])).constData(), O_RDONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-    ASSERT_TRUE(writeFileSafely(target, "neu").ok());
-    EXPECT_EQ(readFile(target), "neu");
-    EXPECT_EQ(folderEntries(dir.path()),
-              QStringList({".betrieb.zat.notes.tmp", ".betrieb.zat.wr1t1ng0.tmp", "betrieb.zat"}));
-    ::close(writer);
+        ASSERT_TRUE(writeFileSafely(dir.filePath(name), "neu").ok());
+        EXPECT_EQ(readFile(dir.filePath(name)), "neu");
+        EXPECT_EQ(folderEntries(dir.path()), QStringList({names[2], names[1], name})) << name.toStdString();
+        ::close(writer);
+    }
 }
 
 TEST(SafeWrite, ALinkStaysALinkAndTheFileKeepsItsPermissions) {

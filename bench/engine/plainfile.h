@@ -10,8 +10,8 @@ namespace tw::bench {
 // Reads `size` bytes of the file into a new buffer; false when the file cannot be read.
 bool readPlainly(const QString& path, qint64 size);
 
-// Writes the bytes over the file and syncs its data to the disk as the program's safe write does (QSaveFile's
-// commit calls fdatasync); false when that fails.
+// Writes the bytes over the file and syncs its data to the disk, as the program's safe write syncs its temporary
+// file; false when that fails.
 bool writePlainly(const QString& path, const QByteArray& bytes);
 
 } // namespace tw::bench

@@ -68,9 +68,7 @@ TEST_F(DataFileKillTest, EveryKillLeavesTheDataSetOfTheLastOrTheNextWrite) {
 }
 
 // After many interrupted writes and one complete one, the folder holds the data file and at most one temporary
-// file: an interrupted write leaves nothing that the next write neither removes nor reuses. This needs a writer
-// that cleans up after interrupted writes; QSaveFile leaves its temporary file behind when the kill falls between
-// giving that file its name and renaming it over the data file.
+// file: an interrupted write leaves nothing that the next write neither removes nor reuses.
 TEST_F(DataFileKillTest, InterruptedWritesLeaveAtMostOneTemporaryFileAfterTheNextWrite) {
     KillDelays delays(seed, longestDelay);
     for (int kill = 0; kill < kills; ++kill) {

@@ -86,8 +86,7 @@ TEST_F(WorkingCopyKillTest, EveryKillLeavesTheWorkingCopyOfTheLastOrTheNextSale)
 }
 
 // After many interrupted writes of the working copy and one complete command, the data folder holds the working
-// copy and at most one temporary file. Like the data file's, this needs a writer that cleans up after interrupted
-// writes.
+// copy and at most one temporary file.
 TEST_F(WorkingCopyKillTest, InterruptedWritesLeaveAtMostOneTemporaryFileAfterTheNextCommand) {
     KillDelays delays(seed, longestDelay);
     for (int kill = 0; kill < kills; ++kill) {

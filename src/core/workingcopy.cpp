@@ -28,12 +28,12 @@ bool WorkingCopy::claim() {
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
     // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
-    if (QFileInfo(path_).dir().exists() && !claim()) {
+    const bool usedElsewhere = QFileInfo(path_).dir().exists() && !claim();
+    const FileResult result = LoadOptionsFile(daten, path_);
+    if (usedElsewhere) {
         writable_ = false;
-        const FileResult result = LoadOptionsFile(daten, path_);
         return {result.ok(), lockedMessage()};
     }
-    const FileResult result = LoadOptionsFile(daten, path_);
     switch (result.status) {
     case FileResult::Status::Ok:
         return {true, {}};

@@ -2,8 +2,9 @@
 //
 // Properties:
 // - Nothing crashes, leaks or reads out of bounds (AddressSanitizer, UndefinedBehaviorSanitizer).
-// - Reading succeeds exactly when the bytes hold the whole layout; an independent walk over the layout below
-//   decides that. Bytes after the forty groups are ignored (reading takes exactly the layout).
+// - Reading succeeds exactly when the bytes hold the whole layout with at least one named group (forty empty
+//   names are a file of zeros); an independent walk over the layout below decides that. Bytes after the forty
+//   groups are ignored (reading takes exactly the layout).
 // - Writing what was read gives back the input byte for byte when the input is in the form the writer produces.
 //   The reader changes what is not: counts and text lengths below zero read as none (written as 0), an empty
 //   group name reads as its replacement name, group rates are held to two decimals, bytes after the groups are
@@ -41,6 +42,7 @@ public:
     explicit LayoutWalk(const QByteArray& bytes) : bytes_(bytes) {}
 
     bool complete = true;
+    bool anyGroupNamed = false;
     bool canonical = true;
 
     void run() {
@@ -62,6 +64,8 @@ public:
         for (int nr = 0; nr < 40 && complete; ++nr) {
             if (text() == 0)
                 canonical = false; // read as the replacement name
+            else
+                anyGroupNamed = true;
             rate();
             rate();
         }
@@ -157,9 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Datenbestand daten;
     const tw::FileResult result = tw::parseDatenbestand(input, daten);
-    TW_FUZZ_CHECK(
-        result.ok() == walk.complete,
-        QStringLiteral("read %1, layout complete %2: %3").arg(result.ok()).arg(walk.complete).arg(result.message));
+    TW_FUZZ_CHECK(result.ok() == (walk.complete && walk.anyGroupNamed),
+                  QStringLiteral("read %1, layout complete %2, a group named %3: %4")
+                      .arg(result.ok())
+                      .arg(walk.complete)
+                      .arg(walk.anyGroupNamed)
+                      .arg(result.message));
     if (!result.ok()) {
         TW_FUZZ_CHECK(!result.message.isEmpty(), QStringLiteral("a failed read has no message"));
         return 0;

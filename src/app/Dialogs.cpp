@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <utility>
 
@@ -63,6 +64,19 @@ Dialogs::Answer QtDialogs::question(QWidget* parent, Icon icon, const QString& t
     default:
         return Answer::Cancel;
     }
+}
+
+int QtDialogs::choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttons,
+                      int safe) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> shown;
+    for (const QString& caption : buttons)
+        shown.append(box.addButton(caption, QMessageBox::AcceptRole));
+    box.setDefaultButton(qobject_cast<QPushButton*>(shown.value(safe)));
+    box.setEscapeButton(shown.value(safe));
+    box.exec();
+    const qsizetype chosen = shown.indexOf(box.clickedButton());
+    return chosen < 0 ? safe : int(chosen);
 }
 
 void QtDialogs::message(QWidget* parent, Icon icon, const QString& title, const QString& text) {

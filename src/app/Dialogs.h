@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPrinter;
@@ -30,6 +31,10 @@ public:
 
     // A question with the buttons Yes, No and Cancel. An empty title gives a box without a title of its own.
     virtual Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
+    // A question with buttons of its own captions; returns the index of the button chosen. The button `safe` is
+    // the default and what Esc chooses.
+    virtual int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                       const QStringList& buttons, int safe) = 0;
     // A message with an OK button. An empty title gives a box without a title of its own.
     virtual void message(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
 
@@ -55,6 +60,8 @@ public:
 class QtDialogs final : public Dialogs {
 public:
     Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    int choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttons,
+               int safe) override;
     void message(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
     QString openFileName(QWidget* parent, const FileDialog& dialog) override;
     QString saveFileName(QWidget* parent, const FileDialog& dialog) override;

@@ -153,12 +153,14 @@ void TMainForm::ListRezepte() {
 }
 
 void TMainForm::SaveZutaten() {
-    const QString failure = workingCopy_.save(daten_);
+    const QString failure = workingCopy_.save(daten_, origin_);
+    workingCopyCurrent_ = true;
     if (!failure.isEmpty())
         showError(failure);
 }
 
 void TMainForm::commit() {
+    origin_.unsaved = true;
     ListRezepte();
     SaveZutaten();
 }
@@ -171,18 +173,30 @@ void TMainForm::LoadZutaten() {
     const WorkingCopy::Loaded loaded = workingCopy_.load(daten_);
     if (loaded.replaced)
         dataReplaced();
+    // Changes the working copy holds are this window's to offer back only when no other window works on them.
+    if (loaded.replaced && workingCopy_.writable())
+        origin_ = workingCopy_.origin();
     if (!loaded.message.isEmpty())
         showError(loaded.message);
     setFileName({});
+}
+
+// The working copy's own lock covers it when it is opened as a data file.
+std::unique_ptr<OpenDataFile> TMainForm::dataFile(const QString& path) const {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return std::make_unique<OpenDataFile>(absolute, !isSameFile(absolute, workingCopy_.path()));
 }
 
 // Reads a data file. A file that does not exist is taken as the file's name all the same, so that saving
 // creates it; a file that exists but cannot be read keeps the data and the previous name, so that closing the
 // program does not overwrite it.
 void TMainForm::openDataFile(const QString& path) {
-    const FileResult result = LoadOptionsFile(daten_, path);
+    std::unique_ptr<OpenDataFile> file = dataFile(path);
+    const FileResult result = file->load(daten_);
     if (result.ok()) {
         dataReplaced();
+        origin_ = {file->path(), false};
+        workingCopyCurrent_ = false;
     } else if (QFileInfo::exists(path)) {
         showError(
             result.message.isEmpty()
@@ -190,18 +204,77 @@ void TMainForm::openDataFile(const QString& path) {
                 : result.message);
         return;
     }
-    setFileName(path);
+    setOpenFile(std::move(file));
 }
 
-void TMainForm::saveDataFile(const QString& path) {
-    const FileResult result = SaveOptionsFile(daten_, path);
-    if (!result.ok())
+// The file named at start. When the working copy holds changes to it that it lacks (the window ended without
+// saving them, as in a crash), the user chooses between them and the file.
+void TMainForm::openStartFile(const QString& path) {
+    if (origin_.unsaved && isSameFile(origin_.file, path)) {
+        const int choice = dialogs_->choose(
+            this, Dialogs::Icon::Question, QStringLiteral("Arbeitskopie"),
+            QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+            {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen")}, 0);
+        if (choice == 0) {
+            std::unique_ptr<OpenDataFile> file = dataFile(path);
+            file->adopt();
+            setOpenFile(std::move(file));
+            return;
+        }
+    }
+    openDataFile(path);
+}
+
+// Writes the open data file unless another window holds it or the user keeps a change made by another program;
+// false when it was not written.
+bool TMainForm::saveOpenFile(bool closing) {
+    const QString shownPath = QDir::toNativeSeparators(openFile_->path());
+    const QString keptOut = openFile_->keptOut();
+    if (!keptOut.isEmpty()) {
+        showError(keptOut + QStringLiteral("; sie wurde nicht gespeichert. Ihre Änderungen sichern Sie mit "
+                                           "„Speichern unter...“."));
+        return false;
+    }
+    if (openFile_->changedElsewhere()) {
+        const QString changed =
+            QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die Datei, "
+                           "gehen diese Änderungen verloren.")
+                .arg(shownPath);
+        const int choice =
+            closing ? dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"),
+                                       changed + QStringLiteral(" Sonst bleiben die Daten dieses Fensters nur in "
+                                                                "der Arbeitskopie."),
+                                       {QStringLiteral("Überschreiben"), QStringLiteral("Nur in der Arbeitskopie")}, 1)
+                    : dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"), changed,
+                                       {QStringLiteral("Überschreiben"), QStringLiteral("Abbrechen")}, 1);
+        if (choice != 0)
+            return false;
+    }
+    const FileResult result = openFile_->save(daten_);
+    if (!result.ok()) {
         showError(result.message);
+        return false;
+    }
+    dataSaved();
+    return true;
+}
+
+// The open data file holds the data in memory now, and so all that the working copy holds.
+void TMainForm::dataSaved() {
+    origin_ = {openFile_->path(), false};
+    if (workingCopyCurrent_)
+        workingCopy_.savedTo(openFile_->path());
 }
 
 void TMainForm::dataReplaced() {
     groupPage->showGruppen();
     ListRezepte();
+}
+
+void TMainForm::setOpenFile(std::unique_ptr<OpenDataFile> file) {
+    openFile_ = std::move(file);
+    setFileName(openFile_ ? openFile_->path() : QString());
 }
 
 void TMainForm::setFileName(const QString& path) {
@@ -223,9 +296,11 @@ void TMainForm::Neu1Click() {
         return;
     daten_.FreeRezepte();
     daten_.FreeZutats();
+    origin_ = {};
+    workingCopyCurrent_ = false;
     ListRezepte();
     evaluationPage->FillAuswertung();
-    setFileName({});
+    setOpenFile(nullptr);
 }
 
 void TMainForm::ffnen1Click() {
@@ -239,18 +314,34 @@ void TMainForm::ffnen1Click() {
 }
 
 void TMainForm::Speichern1Click() {
-    if (afilename_.isEmpty())
+    if (!openFile_)
         Speichernunter1Click();
     else
-        saveDataFile(afilename_);
+        saveOpenFile(false);
 }
 
+// Saving under the open file's own name is saving it; another name is taken, replacing what is there, unless
+// another window holds it.
 void TMainForm::Speichernunter1Click() {
     const QString path = dialogs_->saveFileName(this, dataFileDialog);
     if (path.isEmpty())
         return;
-    saveDataFile(path);
-    setFileName(path);
+    if (openFile_ && isSameFile(path, openFile_->path())) {
+        saveOpenFile(false);
+        return;
+    }
+    std::unique_ptr<OpenDataFile> file = dataFile(path);
+    const QString keptOut = file->keptOut();
+    if (!keptOut.isEmpty()) {
+        showError(keptOut + QStringLiteral("; sie wurde nicht überschrieben."));
+        return;
+    }
+    const FileResult result = file->save(daten_);
+    setOpenFile(std::move(file));
+    if (result.ok())
+        dataSaved();
+    else
+        showError(result.message);
 }
 
 void TMainForm::Datei1Click() {
@@ -302,14 +393,15 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     shownOnce = true;
     if (!arguments_.isEmpty())
-        context_.run([this] { openDataFile(arguments_.constFirst()); });
+        context_.run([this] { openStartFile(arguments_.constFirst()); });
 }
 
-// Closing saves the open data file, if any, and then the working copy, without asking.
+// Closing saves the open data file, if any, and then the working copy, without asking, unless another program
+// changed the file in the meantime: then the user chooses.
 void TMainForm::closeEvent(QCloseEvent* event) {
     context_.run([this] {
-        if (!afilename_.isEmpty())
-            saveDataFile(afilename_);
+        if (openFile_)
+            saveOpenFile(true);
         SaveZutaten();
     });
     QMainWindow::closeEvent(event);

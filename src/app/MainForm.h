@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "app/PageContext.h"
 #include "core/datenbestand.h"
+#include "core/opendatafile.h"
 #include "core/workingcopy.h"
 
 #include <QList>
@@ -84,8 +85,12 @@ private:
 
     void LoadZutaten();
     void openDataFile(const QString& path);
-    void saveDataFile(const QString& path);
+    void openStartFile(const QString& path);
+    std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
+    bool saveOpenFile(bool closing);
+    void dataSaved();
     void dataReplaced();
+    void setOpenFile(std::unique_ptr<OpenDataFile> file);
     void setFileName(const QString& path);
     void showError(const QString& message);
     bool confirm(const QString& title, const QString& text);
@@ -100,6 +105,11 @@ private:
     bool shownOnce = false;
     bool printerChosen = false;
     WorkingCopy workingCopy_;
+    std::unique_ptr<OpenDataFile> openFile_;
+    // Where the data in memory comes from, as the working copy records it with each write.
+    WorkingCopy::Origin origin_;
+    // Whether the working copy holds the data in memory as of its last change (not data replaced since).
+    bool workingCopyCurrent_ = true;
 
     QTabWidget* tabs = nullptr;
     GroupSettingsPage* groupPage = nullptr;

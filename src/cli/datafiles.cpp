@@ -41,11 +41,9 @@ void loadDataFile(Datenbestand& daten, const QString& path) {
 }
 
 void changeDataFile(const QString& path, const std::function<void(Datenbestand&)>& change) {
-    const FileLock lock(path, lockWait);
+    const FileLock lock(path, LockHolder::CommandLine, lockWait);
     if (lock.heldByAnother())
-        throw CliError{
-            QStringLiteral("Die Datei „%1“ wird von einem anderen Programm benutzt; sie wurde nicht geändert.")
-                .arg(shown(path))};
+        throw CliError{lock.usedByText(path) + QStringLiteral("; sie wurde nicht geändert.")};
     Datenbestand daten;
     loadDataFile(daten, path);
     change(daten);

@@ -295,14 +295,21 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
         }
     }
 
+    // Every writer stores each group under a name, its replacement name at least; forty empty names are what a
+    // file of zeros gives, as a crashed disk leaves it.
+    bool anyGroupNamed = false;
     for (int nr = 0; nr < Gruppentabelle::anzahl && !in.failed(); ++nr) {
-        target.gruppen.SetGruppe(nr, in.text());
+        const QString name = in.text();
+        anyGroupNamed = anyGroupNamed || !name.isEmpty();
+        target.gruppen.SetGruppe(nr, name);
         target.gruppen.SetGruppeMwst(nr, in.f64());
         target.gruppen.SetGruppeWE(nr, in.f64());
     }
 
     if (in.failed())
         return damagedFile(in.error());
+    if (!anyGroupNamed)
+        return damagedFile(damaged(QStringLiteral("Keine der vierzig Rezeptgruppen hat einen Namen.")));
     return {};
 }
 
@@ -310,15 +317,19 @@ FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {
     return writeFileSafely(fname, serializeDatenbestand(daten));
 }
 
+FileResult replaceFromBytes(Datenbestand& daten, const QByteArray& bytes) {
+    Datenbestand gelesen;
+    const FileResult result = parseDatenbestand(bytes, gelesen);
+    if (result.ok())
+        daten.swapWith(gelesen);
+    return result;
+}
+
 FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname) {
     const FileBytes file = readRegularFile(fname);
     if (!file.result.ok())
         return file.result;
-    Datenbestand gelesen;
-    const FileResult result = parseDatenbestand(file.bytes, gelesen);
-    if (result.ok())
-        daten.swapWith(gelesen);
-    return result;
+    return replaceFromBytes(daten, file.bytes);
 }
 
 } // namespace tw

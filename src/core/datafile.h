@@ -25,6 +25,9 @@ QByteArray serializeDatenbestand(const Datenbestand& daten);
 // holds whatever was read; callers read into a fresh data set and keep their own data.
 FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target);
 
+// Replaces the data set by the data file held in `bytes` when they are whole; otherwise `daten` stays as it was.
+FileResult replaceFromBytes(Datenbestand& daten, const QByteArray& bytes);
+
 // Writes the data set through a temporary file that replaces `fname` only when complete.
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname);
 

@@ -19,7 +19,18 @@ bool isSameFile(const QString& a, const QString& b) {
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     if (firstExists || secondExists)
         return false;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return resolvedFilePath(a) == resolvedFilePath(b);
+}
+
+QString resolvedFilePath(const QString& path) {
+    QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A link to a file that does not exist yet: follow the chain of links as far as it goes.
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
+        info.setFile(info.symLinkTarget());
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 } // namespace tw

@@ -8,4 +8,8 @@ namespace tw {
 // same absolute path for files that do not exist yet. An empty path names no file.
 bool isSameFile(const QString& a, const QString& b);
 
+// The absolute path of the file that `path` finally names: symbolic links are followed, also one whose target does
+// not exist yet, so that writing through a link writes the file it names.
+QString resolvedFilePath(const QString& path);
+
 } // namespace tw

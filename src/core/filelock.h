@@ -1,28 +1,49 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
 
 namespace tw {
 
-// The lock "NAME.lock" beside a file, taken by every writer of the program before it changes the file and held
-// until it is destroyed. Only a lock whose process has ended counts as stale, however long it was held.
-// A lock that cannot even be made (in a folder that cannot be written) protects nothing and is passed over:
-// writing the file then reports its own error.
+// Who takes a lock, so that a writer who finds it taken can say who holds it.
+enum class LockHolder { Window, CommandLine };
+
+// The lock "NAME.lock" beside the file that a path finally names (links followed), taken by every writer of the
+// program before it changes the file and held until it is destroyed. It is an flock(2) on the lock file: the
+// system lets go of it when its holder ends, however that happens, so a lock file that nobody holds (left by a
+// crash, empty or garbled) is simply taken over. The holder writes its process number and kind into the file.
+// A lock file that cannot be made (a full or read-only folder) protects nothing: the lock is then not held, not
+// held by another either, and `retry` tries again.
 class FileLock final {
 public:
     // Waits up to `wait` for another holder to let go.
-    FileLock(const QString& path, std::chrono::milliseconds wait);
+    FileLock(const QString& path, LockHolder holder, std::chrono::milliseconds wait);
+    ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // True when another running process holds the lock.
+    // True while this object holds the lock.
+    bool held() const { return fd_ >= 0; }
+    // True when another holder had the lock at the last attempt.
     bool heldByAnother() const { return heldByAnother_; }
+    // Tries once more to take a lock not held; true when it is held now.
+    bool retry();
+
+    const QString& lockPath() const { return lockPath_; }
+    // The holder as the messages name it: "einem Tellerwerk-Fenster (Prozess 4711)", "dem Befehl tellerwerk-cli
+    // (Prozess 4711)" or "einem anderen Programm".
+    QString holderText() const;
+    // "Die Datei „…“ wird von … benutzt (Sperrdatei „….lock“)", for the messages of a writer kept out.
+    QString usedByText(const QString& path) const;
 
 private:
-    QLockFile lock_;
+    void take(std::chrono::milliseconds wait);
+    bool tryOnce();
+
+    QString lockPath_;
+    LockHolder holder_;
+    int fd_ = -1;
     bool heldByAnother_ = false;
 };
 

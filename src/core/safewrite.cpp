@@ -1,8 +1,10 @@
 #include "core/safewrite.h"
 
 #include "core/descriptor.h"
+#include "core/fileidentity.h"
 #include "core/systemerror.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 namespace tw {
 
@@ -37,12 +40,17 @@ int writeAll(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-// Temporary files are named ".NAME.XXXXXXXX.tmp" beside the file NAME they replace.
+// Temporary files are named ".NAME.XXXXXXXX.tmp" beside the file NAME they replace. Where that would be longer
+// than a name may be, NAME is replaced by sixteen hexadecimal digits of a hash of it.
 constexpr qsizetype randomLength = 8;
 const QLatin1String tempSuffix(".tmp");
 
 QString tempPrefix(const QString& base) {
-    return QLatin1Char('.') + base + QLatin1Char('.');
+    constexpr qsizetype added = 2 + randomLength + 4;
+    if (QFile::encodeName(base).size() + added <= NAME_MAX)
+        return QLatin1Char('.') + base + QLatin1Char('.');
+    const QByteArray hash = QCryptographicHash::hash(base.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QLatin1Char('.') + QString::fromLatin1(hash) + QLatin1Char('.');
 }
 
 bool isTempName(const QString& name, const QString& base) {
@@ -117,15 +125,6 @@ FileResult writeIntoDevice(const QString& fname, const QByteArray& bytes) {
     return {};
 }
 
-// The path the rename must replace: a symbolic link stays and the file it names is written.
-QString replacedPath(const QString& fname) {
-    const QFileInfo info(fname);
-    if (!info.isSymLink())
-        return fname;
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
-}
-
 void syncFolder(const QDir& folder) {
     // Best effort: a file system that cannot sync folders has nothing to lose by it.
     const Descriptor dir(
@@ -146,8 +145,16 @@ FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
     // A file the user made read-only stays as it is.
     if (exists && ::access(QFile::encodeName(fname).constData(), W_OK) != 0)
         return cannotWrite(fname, errno);
+    // Replacing a file that has further names would leave those names with the old file: two files from one.
+    if (exists && existing.st_nlink > 1)
+        return {FileResult::Status::Failed,
+                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Sie hat weitere Namen (feste "
+                               "Verknüpfungen), die beim Ersetzen eine eigene, alte Datei behielten. Speichern Sie "
+                               "unter einem anderen Namen.")
+                    .arg(QDir::toNativeSeparators(fname))};
 
-    const QFileInfo target(replacedPath(fname));
+    // A symbolic link stays and the file it names is replaced.
+    const QFileInfo target(resolvedFilePath(fname));
     const QDir folder = target.absoluteDir();
     removeStaleTemporaries(folder, target.fileName());
     const Temporary temporary = createTemporary(folder, target.fileName());
@@ -155,7 +162,12 @@ FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
         return cannotWrite(fname, temporary.error);
     const Descriptor temp(temporary.fd);
     int error = 0;
-    if (exists && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0)
+    // The new file keeps the old one's owner and group where the writer may give them (root may), then its
+    // permissions, which a change of owner can clear.
+    if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+        ::fchown(temp.fd(), existing.st_uid, existing.st_gid) != 0 && errno != EPERM)
+        error = errno;
+    if (!error && exists && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0)
         error = errno;
     if (!error)
         error = writeAll(temp.fd(), bytes);

@@ -26,6 +26,14 @@ QString systemErrorText(int error) {
         return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
     case ENOMEM:
         return QStringLiteral("Nicht genügend Arbeitsspeicher.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Name ist zu lang.");
+    case ENXIO:
+        return QStringLiteral("Am anderen Ende ist niemand: kein Gerät, oder eine Pipe, die niemand liest.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case ELOOP:
+        return QStringLiteral("Der Pfad enthält zu viele symbolische Verknüpfungen.");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

@@ -3,6 +3,8 @@
 #include "core/datafile.h"
 #include "core/datafolder.h"
 #include "core/filelock.h"
+#include "core/filereading.h"
+#include "core/safewrite.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,21 +17,47 @@ WorkingCopy::WorkingCopy() : path_(workingCopyPath(false)) {}
 WorkingCopy::~WorkingCopy() = default;
 
 QString WorkingCopy::lockedMessage() const {
-    return QStringLiteral("Die Arbeitskopie „%1“ wird schon von einem anderen Tellerwerk-Fenster benutzt. Dieses "
-                          "Fenster überschreibt sie nicht; Ihre Änderungen sichern Sie mit „Speichern unter...“.")
-        .arg(QDir::toNativeSeparators(path_));
+    return QStringLiteral("Die Arbeitskopie „%1“ wird schon von %2 benutzt (Sperrdatei „%3“). Dieses Fenster "
+                          "überschreibt sie nicht; Ihre Änderungen sichern Sie mit „Speichern unter...“.")
+        .arg(QDir::toNativeSeparators(path_), lock_->holderText(), QDir::toNativeSeparators(lock_->lockPath()));
 }
 
 bool WorkingCopy::claim() {
     if (!lock_)
-        lock_ = std::make_unique<FileLock>(path_, std::chrono::milliseconds(0));
+        lock_ = std::make_unique<FileLock>(path_, LockHolder::Window, std::chrono::milliseconds(0));
+    else
+        lock_->retry();
     return !lock_->heldByAnother();
+}
+
+// The origin is two lines: the data file's path and "1" when the working copy holds changes it lacks. A record
+// that cannot be read names no file.
+void WorkingCopy::readOrigin() {
+    const FileBytes record = readRegularFile(originPath(), 64 * 1024);
+    const QStringList lines = QString::fromUtf8(record.bytes).split(QLatin1Char('\n'));
+    if (!record.result.ok() || lines.size() < 2)
+        origin_ = {};
+    else
+        origin_ = {lines.at(0), lines.at(1) == QLatin1String("1")};
+    originKnown_ = true;
+}
+
+void WorkingCopy::writeOrigin(const Origin& origin) {
+    if (originKnown_ && origin == origin_)
+        return;
+    const QByteArray record = origin.file.toUtf8() + '\n' + (origin.unsaved ? "1" : "0") + '\n';
+    if (writeFileSafely(originPath(), record).ok()) {
+        origin_ = origin;
+        originKnown_ = true;
+    }
 }
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
     // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
     const bool usedElsewhere = QFileInfo(path_).dir().exists() && !claim();
     const FileResult result = LoadOptionsFile(daten, path_);
+    if (result.ok())
+        readOrigin();
     if (usedElsewhere) {
         writable_ = false;
         return {result.ok(), lockedMessage()};
@@ -59,7 +87,9 @@ WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
                        .arg(result.message, QDir::toNativeSeparators(path_))};
 }
 
-QString WorkingCopy::save(const Datenbestand& daten) {
+// A record that claims more unsaved changes is written before the data, one that claims fewer after it, so that
+// a crash in between never hides changes the working copy holds.
+QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
     if (!writable_)
         return {};
     GetProgramDir(true);
@@ -67,7 +97,17 @@ QString WorkingCopy::save(const Datenbestand& daten) {
         writable_ = false;
         return lockedMessage();
     }
-    return SaveOptionsFile(daten, path_).message;
+    if (origin.unsaved)
+        writeOrigin(origin);
+    const FileResult result = SaveOptionsFile(daten, path_);
+    if (result.ok() && !origin.unsaved)
+        writeOrigin(origin);
+    return result.message;
+}
+
+void WorkingCopy::savedTo(const QString& file) {
+    if (writable_ && QFileInfo::exists(path_) && claim())
+        writeOrigin({file, false});
 }
 
 } // namespace tw

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tw::testing {
@@ -27,9 +28,12 @@ protected:
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     }
 
-    TMainForm& start(const QStringList& arguments = {}) {
+    // `script` prepares the answers to what the window asks while it starts.
+    TMainForm& start(const QStringList& arguments = {}, const std::function<void(ScriptedDialogs&)>& script = {}) {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
+        if (script)
+            script(*scripted);
         form = std::make_unique<TMainForm>(std::move(scripted), arguments, german());
         form->show();
         return *form;

@@ -24,12 +24,20 @@ public:
         bool operator==(const Message&) const = default;
     };
 
+    struct Choice {
+        Message message;
+        QStringList buttons;
+        int safe = 0;
+    };
+
     QList<Answer> answers; // the next answers to questions
+    QList<int> choices;    // the next buttons chosen in questions with buttons of their own
     QStringList fileNames; // the next names chosen in a file dialog; an empty name cancels
     bool printerAccepted = true;
     QString printerOutputFile; // the file a printer chosen in the set-up prints into
 
     QList<Message> questions;
+    QList<Choice> choicesAsked;
     QList<Message> messages;
     QList<FileDialog> openDialogs;
     QList<FileDialog> saveDialogs;
@@ -70,6 +78,15 @@ public:
             return Answer::Cancel;
         }
         return answers.takeFirst();
+    }
+    int choose(QWidget*, Icon icon, const QString& title, const QString& text, const QStringList& buttons,
+               int safe) override {
+        choicesAsked.append({{icon, title, text}, buttons, safe});
+        if (choices.isEmpty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return safe;
+        }
+        return choices.takeFirst();
     }
     void message(QWidget*, Icon icon, const QString& title, const QString& text) override {
         messages.append({icon, title, text});

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -86,12 +87,15 @@ TEST_F(CliFileSystem, OutputsNeverReplaceTheDataFileOrADevice) {
     EXPECT_EQ(fileType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
 }
 
+// Through the file's name or a link to it: the lock belongs to the file that is written.
 TEST_F(CliFileSystem, SalesRecordedAtTheSameTimeAllLand) {
-    constexpr int runs = 4;
+    const QString link = dir.filePath(QStringLiteral("verweis.zat"));
+    ASSERT_TRUE(QFile::link(data, link));
+    constexpr int runs = 6;
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < runs; ++i) {
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(QStringLiteral(TW_CLI_PATH), recordSaleIn(data, 1 << i));
+        processes.back()->start(QStringLiteral(TW_CLI_PATH), recordSaleIn(i % 2 ? link : data, 1 << i));
     }
     for (const auto& process : processes) {
         ASSERT_TRUE(process->waitForFinished(120000));
@@ -101,7 +105,17 @@ TEST_F(CliFileSystem, SalesRecordedAtTheSameTimeAllLand) {
     readDataFile(daten, data);
     ASSERT_EQ(daten.rezepte[0].verkaeufe.count(), 1u) << "one sale of the day, to which each run adds";
     EXPECT_EQ(daten.rezepte[0].verkaeufe[0].portionen, (1 << runs) - 1) << "every run's portions landed";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"daten.zat"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"daten.zat", "verweis.zat"}));
+}
+
+TEST_F(CliFileSystem, AFileWithAFurtherNameIsNotSplitIntoTwo) {
+    const QString hardLink = dir.filePath(QStringLiteral("zweitname.zat"));
+    ASSERT_EQ(::link(QFile::encodeName(data).constData(), QFile::encodeName(hardLink).constData()), 0);
+    expectError(recordSaleIn(hardLink),
+                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Sie hat weitere Namen (feste "
+                               "Verknüpfungen), die beim Ersetzen eine eigene, alte Datei behielten. Speichern Sie "
+                               "unter einem anderen Namen.")
+                    .arg(hardLink));
 }
 
 TEST_F(CliFileSystem, AFullOrReadOnlyMediumIsNamedAndTheDataFileStaysWhole) {

@@ -329,6 +329,18 @@ TEST(DataFile, FileCutShortAnywhereIsRejectedAndChangesNothing) {
     }
 }
 
+// Zeros are a whole layout (no entries, forty empty group names, rates of 0) that no writer produces: a crashed
+// disk leaves them.
+TEST(DataFile, AFileOfZerosIsDamaged) {
+    for (const qsizetype size : {qsizetype(808), qsizetype(4096)}) {
+        Datenbestand target;
+        const FileResult result = parseDatenbestand(QByteArray(size, '\0'), target);
+        EXPECT_EQ(result.status, FileResult::Status::Damaged) << size;
+        EXPECT_EQ(result.message,
+                  QStringLiteral("Die Datei ist beschädigt: Keine der vierzig Rezeptgruppen hat einen Namen."));
+    }
+}
+
 TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAllocating) {
     constexpr std::int32_t huge = std::numeric_limits<std::int32_t>::max();
     const QByteArray afterCount = smallBytes().mid(4);

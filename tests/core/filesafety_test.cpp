@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/tmpfs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,58 @@ TEST(SafeWrite, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
     EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
     EXPECT_EQ(readFile(real), "neu");
     EXPECT_EQ(fileMode(real) & 07777, mode_t(0640));
+}
+
+TEST(SafeWrite, AFileWithFurtherNamesIsNotSplitIntoTwo) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("d.zat"));
+    const QString hardLink = dir.filePath(QStringLiteral("h.zat"));
+    writeFile(data, "alt");
+    ASSERT_EQ(::link(native(data).constData(), native(hardLink).constData()), 0);
+    for (const QString& name : {data, hardLink}) {
+        const FileResult result = writeFileSafely(name, "neu");
+        EXPECT_EQ(result.status, FileResult::Status::Failed);
+        EXPECT_EQ(result.message, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Sie hat weitere "
+                                                 "Namen (feste Verknüpfungen), die beim Ersetzen eine eigene, alte "
+                                                 "Datei behielten. Speichern Sie unter einem anderen Namen.")
+                                      .arg(name));
+    }
+    EXPECT_EQ(readFile(data), "alt");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList({"d.zat", "h.zat"}));
+}
+
+TEST(SafeWrite, TheFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("d.zat"));
+    writeFile(data, "alt");
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(::chown(native(data).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(native(data).constData(), 0600), 0);
+    ASSERT_TRUE(writeFileSafely(data, "neu").ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(native(data).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, gid_t(nobody));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
+}
+
+// The temporary file beside a long name gets a short name of its own, and is found as a leftover all the same.
+TEST(SafeWrite, NamesUpToTheLongestAreWrittenAndTooLongOnesNamed) {
+    QTemporaryDir dir;
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".zat");
+    const QString longest = dir.filePath(name);
+    ASSERT_TRUE(writeFileSafely(longest, "alt").ok());
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    writeFile(dir.filePath(QLatin1Char('.') + QString::fromLatin1(hash) + QStringLiteral(".k1ll3d00.tmp")), "halb");
+    ASSERT_TRUE(writeFileSafely(longest, "neu").ok());
+    EXPECT_EQ(readFile(longest), "neu");
+    EXPECT_EQ(folderEntries(dir.path()).size(), 1);
+
+    const QString tooLong = dir.filePath(QString(256, QLatin1Char('n')));
+    EXPECT_EQ(writeFileSafely(tooLong, "neu").message,
+              QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Name ist zu lang.").arg(tooLong));
 }
 
 TEST(SafeWrite, DevicesAndPipesAreWrittenIntoAndNeverReplaced) {

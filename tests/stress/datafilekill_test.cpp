@@ -75,11 +75,11 @@ TEST_F(DataFileKillTest, InterruptedWritesLeaveAtMostOneTemporaryFileAfterTheNex
         const Round round = writer.killAfter(delays.next());
         ASSERT_TRUE(round.problem.isEmpty()) << round.problem.toStdString();
     }
-    const qsizetype afterKills = filesBesides(dir.path(), QStringLiteral("daten.zat")).size();
+    const qsizetype afterKills = filesBesides(dir.path(), {QStringLiteral("daten.zat")}).size();
     const Round complete = writer.write(1);
     ASSERT_TRUE(complete.problem.isEmpty()) << complete.problem.toStdString();
     EXPECT_EQ(testing::readFile(path), b);
-    const QStringList leftovers = filesBesides(dir.path(), QStringLiteral("daten.zat"));
+    const QStringList leftovers = filesBesides(dir.path(), {QStringLiteral("daten.zat")});
     EXPECT_LE(leftovers.size(), 1) << afterKills << " files beside the data file after the kills, " << leftovers.size()
                                    << " after the next write, first " << leftovers.value(0).toStdString();
 }

@@ -69,9 +69,10 @@ bool StressWriter::nextLine(QString& line) {
     return true;
 }
 
-QStringList filesBesides(const QDir& folder, const QString& keep) {
+QStringList filesBesides(const QDir& folder, const QStringList& keep) {
     QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    files.removeAll(keep);
+    for (const QString& kept : keep)
+        files.removeAll(kept);
     return files;
 }
 

@@ -49,7 +49,7 @@ private:
     QProcess process_;
 };
 
-// The files in `folder` besides the one named `keep`: what interrupted writes left behind.
-QStringList filesBesides(const QDir& folder, const QString& keep);
+// The files in `folder` besides those named in `keep`: what interrupted writes left behind.
+QStringList filesBesides(const QDir& folder, const QStringList& keep);
 
 } // namespace tw::stress

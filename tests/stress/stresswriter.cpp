@@ -99,6 +99,7 @@ int writeDataFile(const QString& path) {
 class NoDialogs final : public Dialogs {
 public:
     Answer question(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
+    int choose(QWidget*, Icon, const QString&, const QString& text, const QStringList&, int) override { fail(text); }
     void message(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
     QString openFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("open dialog")); }
     QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }

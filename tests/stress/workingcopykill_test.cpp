@@ -93,11 +93,13 @@ TEST_F(WorkingCopyKillTest, InterruptedWritesLeaveAtMostOneTemporaryFileAfterThe
         const Round round = writer->killAfter(delays.next());
         ASSERT_TRUE(round.problem.isEmpty()) << round.problem.toStdString();
     }
-    const qsizetype afterKills = filesBesides(folder, QStringLiteral("zutaten.dat")).size();
+    const qsizetype afterKills =
+        filesBesides(folder, {QStringLiteral("zutaten.dat"), QStringLiteral("zutaten.dat.herkunft")}).size();
     const Round complete = writer->write(1);
     ASSERT_TRUE(complete.problem.isEmpty()) << complete.problem.toStdString();
     EXPECT_EQ(testing::readFile(workingCopy), state(1));
-    const QStringList leftovers = filesBesides(folder, QStringLiteral("zutaten.dat"));
+    const QStringList leftovers =
+        filesBesides(folder, {QStringLiteral("zutaten.dat"), QStringLiteral("zutaten.dat.herkunft")});
     EXPECT_LE(leftovers.size(), 1) << afterKills << " files beside the working copy after the kills, "
                                    << leftovers.size() << " after the next command, first "
                                    << leftovers.value(0).toStdString();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+namespace tw {
+
+// A file as the program last read or wrote it: which file on disk, its size, its time of change and a checksum
+// of its bytes, so that a change by another program since then can be told from the program's own state.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 changedNs = 0;
+    QByteArray checksum;
+};
+
+// The checksum kept in a stamp.
+QByteArray fileChecksum(const QByteArray& bytes);
+
+// The stamp of the file at `path` as it is now, whose bytes are `bytes` (as just read or written).
+FileStamp stampFile(const QString& path, const QByteArray& bytes);
+
+// True when the file at `path` is no longer what `stamp` describes: another file, or other bytes. A file only
+// touched, or replaced by the same bytes, is unchanged; so is a file that was deleted, whose writing loses nothing.
+bool changedSince(const QString& path, const FileStamp& stamp);
+
+} // namespace tw

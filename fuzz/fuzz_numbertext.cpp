@@ -18,7 +18,8 @@
 //   - fixed(d, n) is that value rounded to n decimals with halves away from zero, with exactly n decimals, a "-"
 //     only for a value that does not show as 0, in exponent form beyond 15 digits before the separator; it reads
 //     back as rounded(d, n) and fixed of what it reads is the same text again.
-//   Non-finite values are written NAN, INF and -INF, which do not read as numbers.
+//   A value that is not finite (NaN, ±infinity) is written as 0 in the form asked for (general "0", fixed(d, n)
+//   as fixed(0, n)), never as "nan" or "inf"; rounded() gives it back unchanged.
 
 #include "core/numbertext.h"
 
@@ -149,16 +150,22 @@ std::string referenceFixed(const Decimal15& x, int n) {
     return text;
 }
 
-void checkNonFinite(double d) {
-    const QString expected = std::isnan(d) ? QStringLiteral("NAN")
-                             : d < 0       ? QStringLiteral("-INF")
-                                           : QStringLiteral("INF");
+// A value that is not finite is written as its replacement value 0, in the form asked for; rounded() keeps it.
+void checkNonFinite(double d, int extraDecimals) {
     for (int i = 0; i < localeCount; ++i) {
         const Locale& l = localeAt(i);
-        TW_FUZZ_CHECK(nt::general(d, l.locale) == expected, nt::general(d, l.locale));
-        TW_FUZZ_CHECK(nt::fixed(d, 2, l.locale) == expected, nt::fixed(d, 2, l.locale));
-        TW_FUZZ_CHECK(!nt::read(expected, l.locale), expected);
+        TW_FUZZ_CHECK(nt::general(d, l.locale) == QStringLiteral("0"),
+                      QStringLiteral("general(%1) = %2").arg(number(d), shown(nt::general(d, l.locale))));
+        for (const int n : {0, 2, 4, extraDecimals}) {
+            const QString text = nt::fixed(d, n, l.locale);
+            TW_FUZZ_CHECK(text == nt::fixed(0, n, l.locale),
+                          QStringLiteral("fixed(%1, %2) = %3").arg(number(d)).arg(n).arg(shown(text)));
+            TW_FUZZ_CHECK(nt::read(text, l.locale) == 0.0, shown(text));
+        }
     }
+    const double r = nt::rounded(d, 2);
+    TW_FUZZ_CHECK(std::isnan(d) ? std::isnan(r) : r == d,
+                  QStringLiteral("rounded(%1, 2) = %2").arg(number(d), number(r)));
 }
 
 void checkGeneral(double d, const Decimal15& x, const Locale& l) {
@@ -213,7 +220,7 @@ void checkFixed(double d, const Decimal15& x, int n, const Locale& l) {
 
 void checkWrittenTexts(double d, int extraDecimals) {
     if (!std::isfinite(d)) {
-        checkNonFinite(d);
+        checkNonFinite(d, extraDecimals);
         return;
     }
     const Decimal15 x = decimal15(d);

@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -114,6 +116,14 @@ void numberTexts(const QString& folder) {
     int i = 0;
     for (const char* text : texts)
         write(folder, QStringLiteral("zahl%1.txt").arg(i++, 2, 10, QLatin1Char('0')), QByteArray(text));
+    // Inputs whose first 8 bytes are a double that is not finite: a NaN and minus infinity, written as 0.
+    const auto bitsOf = [](double value) {
+        QByteArray bytes(sizeof value, Qt::Uninitialized);
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    write(folder, QStringLiteral("nan.bin"), bitsOf(std::numeric_limits<double>::quiet_NaN()));
+    write(folder, QStringLiteral("minusinf.bin"), bitsOf(-std::numeric_limits<double>::infinity()) + '3');
 }
 
 // The sorting target reads its table from arbitrary bytes; a few deterministic ones of different sizes.

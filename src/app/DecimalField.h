@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <limits>
+#include <optional>
 
 namespace tw {
 
@@ -11,7 +12,10 @@ namespace tw {
 // and read back by the program's number texts, so it shows exactly what the program stores and computes with
 // (1.00005 with four decimals shows 1,0001 and delivers 1.0001). Its arrows step by 1 within optional bounds.
 // While the user types, every readable text within the bounds is the field's value; leaving the field writes
-// the value again with its decimals.
+// the value again with its decimals. "." and "," are both taken as the decimal separator and shown as the
+// locale's at once (commands read the field's text); a character that cannot belong to a number is refused with
+// the whole key press or pasted text, never stripped, and so is a number too large for the field. A value that is
+// not finite is shown, and held, as 0.
 class DecimalField : public QAbstractSpinBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DecimalField)
@@ -45,6 +49,9 @@ protected:
 
 private:
     QString textOf(double value) const;
+    // The number a text in the field's form stands for ("." or "," as separator), or nothing when it is none or
+    // too large to be shown and read back.
+    std::optional<double> valueOf(const QString& text) const;
     void takeTypedText(const QString& text);
 
     int decimals_;

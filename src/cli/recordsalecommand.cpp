@@ -18,8 +18,11 @@ QString runRecordSale(const ParsedArguments& arguments) {
 
     changeDataFile(arguments.positionals[0], [&](Datenbestand& daten) {
         const int index = recipeOption(arguments, daten.rezepte.count());
-        if (!recordSale(daten, index, day, portionen))
-            throw CliError{QStringLiteral("Der Abverkauf konnte nicht erfasst werden.")};
+        const RecordedSale sale = recordSale(daten, index, day, portionen);
+        if (!sale.record) {
+            const QString reason = saleRefusalText(sale.refusal);
+            throw CliError{reason.isEmpty() ? QStringLiteral("Der Abverkauf konnte nicht erfasst werden.") : reason};
+        }
     });
     return {};
 }

@@ -36,12 +36,6 @@ Decimal toDecimal(double value) {
     return d;
 }
 
-QString nonFinite(double value) {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-}
-
 QString scientific(const Decimal& d, const QString& separator) {
     QString text = d.negative ? QStringLiteral("-") : QString();
     text += QLatin1Char(d.digits[0]);
@@ -83,10 +77,8 @@ bool tooSmall(std::string_view ascii) {
 } // namespace
 
 QString fixed(double value, int decimals, const QLocale& locale) {
-    if (!std::isfinite(value))
-        return nonFinite(value);
     const QString separator = locale.decimalPoint();
-    if (value == 0)
+    if (value == 0 || !std::isfinite(value))
         return decimals > 0 ? QStringLiteral("0") + separator + QString(decimals, QLatin1Char('0'))
                             : QStringLiteral("0");
     const Decimal d = toDecimal(value);
@@ -123,9 +115,7 @@ QString fixed(double value, int decimals, const QLocale& locale) {
 }
 
 QString general(double value, const QLocale& locale) {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    if (value == 0)
+    if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
     const QString separator = locale.decimalPoint();
     const Decimal d = toDecimal(value);

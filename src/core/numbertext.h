@@ -9,7 +9,9 @@
 
 // Numbers as the user sees them: fixed(n) and general texts written and read with the locale's decimal
 // separator and no thousands separators. Values are first rounded to 15 significant decimal digits, then to
-// the wanted decimals with halves away from zero, so 1.005 gives 1,01 with two decimals.
+// the wanted decimals with halves away from zero, so 1.005 gives 1,01 with two decimals. A value that is not
+// finite (NaN, an overflow) is written as its replacement value 0 in the form asked for, so no list, field, CSV
+// file, printout or CLI output ever shows "nan" or "inf".
 namespace tw::numbertext {
 
 // Exactly `decimals` decimals; more than 15 digits before the separator give scientific notation.
@@ -29,7 +31,8 @@ double readOr(QStringView text, const QLocale& locale, double fallback = 0);
 std::optional<std::int32_t> readInt32(QStringView text);
 std::optional<std::int64_t> readInt64(QStringView text);
 
-// The value that fixed(value, decimals) shows, read back.
+// The value that fixed(value, decimals) shows, read back. A value that is not finite is returned as it is (the
+// group rates of a data file pass through here, and the bytes of a file are kept as they are).
 double rounded(double value, int decimals);
 
 } // namespace tw::numbertext

@@ -119,7 +119,14 @@ void VerkaeufePage::VerkaufBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    recordSale(context().daten, nr, calendar->selectedDate(), static_cast<int>(portionField->value()));
+    const RecordedSale sale =
+        recordSale(context().daten, nr, calendar->selectedDate(), static_cast<int>(portionField->value()));
+    if (!sale.record) {
+        // Nothing changed: the refusal is told (a memory error has told itself) and the portions stay for a retry.
+        if (const QString text = saleRefusalText(sale.refusal); !text.isEmpty())
+            context().dialogs.information(context().window, text);
+        return;
+    }
     portionField->setValue(1);
     commitAndReselect(nr);
 }

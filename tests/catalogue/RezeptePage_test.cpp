@@ -5,6 +5,7 @@
 #include "catalogue/ZutatAuswaehlenForm.h"
 #include "catalogue/lists.h"
 #include "catalogue/zutatauswahl.h"
+#include "core/numbertext.h"
 #include "costing/CalcAmountsForm.h"
 #include "costing/editorfill.h"
 
@@ -123,6 +124,24 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
     EXPECT_EQ(torte.verkaeufe.count(), 1u) << "editing keeps the sales";
     EXPECT_EQ(form->daten().rezepte[1].name, "Bier");
     EXPECT_EQ(workingCopy(), savedNow());
+}
+
+// The keypad's "." is the decimal separator: the figures and the stored recipe take 7,50, not 750.
+TEST_F(RezeptePageTest, APriceTypedWithAPointIsThePriceTheFiguresAndTheRecipeTake) {
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    const double mwst = form->daten().gruppen.GetGruppeMwst(7);
+    dialogs->expectDialog<TRezeptForm>([mwst](TRezeptForm& editor) {
+        DecimalField& brutto = *editor.figureField(TRezeptForm::TatsVkBrutto);
+        brutto.selectAll();
+        QTest::keyClicks(&brutto, QStringLiteral("7.50"));
+        EXPECT_EQ(brutto.text(), "7,50");
+        EXPECT_EQ(editor.figureField(TRezeptForm::TatsVkNetto)->text(),
+                  numbertext::fixed(7.5 * 100 / (mwst + 100), 4, german()));
+        clickIn(editor, "OKBtn");
+        return editor.result();
+    });
+    click("EditRezeptBtn");
+    EXPECT_DOUBLE_EQ(form->daten().rezepte[0].vkbrutto, 7.5);
 }
 
 TEST_F(RezeptePageTest, CopyAddsKopieOnceAndLeavesTheSalesBehind) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tw::testing {
 namespace {
 
@@ -169,6 +171,52 @@ TEST_F(CliExportEvaluation, AnEndLeftOutFollowsALaterStartAsTheDatePickersDo) {
     ASSERT_EQ(
         exportList(QStringLiteral("evaluation"), {QStringLiteral("--from"), QStringLiteral("2999-01-20")}).exitCode, 0);
     EXPECT_EQ(csvRows(out).value(0), (QStringList{"Name", "Jan."}));
+}
+
+// A data file may hold figures that are not finite (its bytes are kept as read): every list exports them as 0.
+TEST_F(CliExport, FiguresThatAreNotFiniteAreExportedAsZero) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Datenbestand daten;
+    addZutat(daten, QStringLiteral("Mehl"), nan, inf, QStringLiteral("kg"));
+    const int rezept = addRezept(daten, QStringLiteral("Brot"), 1, nan, 0);
+    addZeile(daten, rezept, 0, 1);
+    TVerkaufRec& tag = addVerkauf(daten, rezept, 2024, 3, 5, 2);
+    tag.umsatzbrutto = nan;
+    tag.umsatznetto = -inf;
+    addVerkauf(daten, rezept, 2024, 3, 6, 1).umsatzbrutto = std::numeric_limits<double>::max(); // sums overflow
+    addVerkauf(daten, rezept, 2024, 3, 7, 1).umsatzbrutto = std::numeric_limits<double>::max();
+    path = writeDataFile(daten, dir);
+
+    const struct {
+        const char* list;
+        QStringList options;
+    } lists[] = {
+        {"ingredients", {}},
+        {"recipes", {}},
+        {"sales", {QStringLiteral("--day"), QStringLiteral("2024-03-05")}},
+        {"evaluation", {QStringLiteral("--from"), QStringLiteral("2024-03-01")}},
+    };
+    for (const auto& l : lists) {
+        const CliResult result = exportList(QLatin1String(l.list), l.options);
+        ASSERT_EQ(result.exitCode, 0) << l.list << ": " << result.err.toStdString();
+        const QList<QStringList> rows = csvRows(out);
+        ASSERT_GE(rows.size(), 2) << l.list;
+        for (const QStringList& row : rows.mid(1)) {
+            for (const QString& cell : row) {
+                EXPECT_FALSE(cell.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                    << l.list << ": " << cell.toStdString();
+                EXPECT_FALSE(cell.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                    << l.list << ": " << cell.toStdString();
+            }
+        }
+    }
+    ASSERT_EQ(exportList(QStringLiteral("ingredients"), {}).exitCode, 0);
+    const QList<QStringList> ingredients = csvRows(out);
+    EXPECT_EQ(ingredients[1].value(ZutatenSpalte::Gesamtpreis), "0,0000");
+    EXPECT_EQ(ingredients[1].value(ZutatenSpalte::Menge), "0,0000");
+    ASSERT_EQ(exportList(QStringLiteral("sales"), {QStringLiteral("--day"), QStringLiteral("2024-03-05")}).exitCode, 0);
+    EXPECT_EQ(csvRows(out)[1].value(1), "0,00") << "the day's gross revenue";
 }
 
 } // namespace

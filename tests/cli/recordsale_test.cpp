@@ -78,5 +78,35 @@ TEST_F(CliRecordSale, AcceptsTheWholeRangeOfPortions) {
     EXPECT_EQ(daten.rezepte[1].verkaeufe[0].portionen, 100000000);
 }
 
+TEST_F(CliRecordSale, RefusesASaleWhoseRevenueWouldOverflowAndLeavesTheFileAsItWas) {
+    Datenbestand daten;
+    readDataFile(daten, path);
+    daten.rezepte[1].vkbrutto = 1e308;
+    path = writeDataFile(daten, dir);
+    const QByteArray before = fileBytes(path);
+
+    const CliResult refused = record("2024-03-05", "100000000");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(refused.err, "tellerwerk-cli: Der Abverkauf wurde nicht erfasst: Umsatz, Wareneinsatz oder "
+                           "Deckungsbeitrag dieses Tages wären zu groß, um gespeichert zu werden.\n");
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(CliRecordSale, RefusesPortionsBeyondWhatTheDayHolds) {
+    Datenbestand daten;
+    readDataFile(daten, path);
+    addVerkauf(daten, 1, 2024, 3, 5, 2147483647 - 50000000);
+    path = writeDataFile(daten, dir);
+    const QByteArray before = fileBytes(path);
+
+    const CliResult refused = record("2024-03-05", "50000001");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "tellerwerk-cli: Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an "
+                           "einem Tag können nicht gespeichert werden.\n");
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(record("2024-03-05", "50000000").exitCode, 0) << "up to 2147483647 portions a day fit";
+}
+
 } // namespace
 } // namespace tw::testing

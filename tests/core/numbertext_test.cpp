@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tw {
@@ -97,7 +98,38 @@ TEST(NumberText, RoundTripsThroughItsOwnTexts) {
         EXPECT_DOUBLE_EQ(*numbertext::read(numbertext::general(v, german()), german()), v);
     EXPECT_EQ(numbertext::rounded(7.1234, 2), 7.12);
     EXPECT_EQ(numbertext::rounded(2.675, 2), 2.68);
-    EXPECT_EQ(numbertext::fixed(std::numeric_limits<double>::infinity(), 2, german()), QStringLiteral("INF"));
+}
+
+// A value that is not finite takes the replacement value 0 of the program's arithmetic faults: it is written as 0
+// in the form asked for, never as "nan" or "inf", in every locale and with every number of decimals.
+TEST(NumberText, WritesValuesThatAreNotFiniteAsZero) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int decimals;
+        const char* fixedDe;
+        const char* fixedEn;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), 2, "0,00", "0.00"},
+        {-std::numeric_limits<double>::quiet_NaN(), 2, "0,00", "0.00"},
+        {std::numeric_limits<double>::signaling_NaN(), 4, "0,0000", "0.0000"},
+        {inf, 2, "0,00", "0.00"},
+        {-inf, 2, "0,00", "0.00"},
+        {inf, 0, "0", "0"},
+        {-inf, 10, "0,0000000000", "0.0000000000"},
+        {std::numeric_limits<double>::max() * 2, 4, "0,0000", "0.0000"}, // an overflow
+        {inf - inf, 2, "0,00", "0.00"},                                  // an invalid operation
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numbertext::fixed(c.value, c.decimals, german()), QString::fromUtf8(c.fixedDe)) << c.value;
+        EXPECT_EQ(numbertext::fixed(c.value, c.decimals, english()), QString::fromUtf8(c.fixedEn)) << c.value;
+        EXPECT_EQ(numbertext::general(c.value, german()), QStringLiteral("0")) << c.value;
+        EXPECT_EQ(numbertext::general(c.value, english()), QStringLiteral("0")) << c.value;
+        EXPECT_EQ(numbertext::read(numbertext::fixed(c.value, c.decimals, german()), german()), 0.0) << c.value;
+    }
+    // rounded() keeps what it is given, so the rates of a data file pass through unchanged.
+    EXPECT_TRUE(std::isnan(numbertext::rounded(std::numeric_limits<double>::quiet_NaN(), 2)));
+    EXPECT_EQ(numbertext::rounded(-inf, 2), -inf);
 }
 
 TEST(NumberText, ReadsWholeNumbers) {

@@ -73,6 +73,36 @@ TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow)
     EXPECT_EQ(sales().selectedNr(), 1);
 }
 
+TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChangesNothing) {
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    form->daten().rezepte[1].vkbrutto = 1e308;
+    const QByteArray before = serializeDatenbestand(form->daten());
+    const QByteArray stored = workingCopy();
+
+    // 1e308 a portion: 100,000,000 portions give a revenue beyond what a number holds.
+    record(QDate(2024, 3, 6), QStringLiteral("100000000"));
+    const ScriptedDialogs::Message tooLarge{Dialogs::Icon::Information, "",
+                                            "Der Abverkauf wurde nicht erfasst: Umsatz, Wareneinsatz oder "
+                                            "Deckungsbeitrag dieses Tages wären zu groß, um gespeichert zu werden."};
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({tooLarge}));
+    EXPECT_EQ(serializeDatenbestand(form->daten()), before) << "no record is appended";
+    EXPECT_EQ(workingCopy(), stored);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "100000000") << "the portions stay for another try";
+    EXPECT_EQ(sales().selectedNr(), 1);
+
+    // More portions on one day than the record holds are refused the same way.
+    form->daten().rezepte[1].vkbrutto = 11.9;
+    form->daten().rezepte[1].verkaeufe[0].portionen = 2147483647 - 1;
+    const QByteArray full = serializeDatenbestand(form->daten());
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(dialogs->messages.size(), 2);
+    EXPECT_EQ(dialogs->messages.last().text, "Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an "
+                                             "einem Tag können nicht gespeichert werden.");
+    EXPECT_EQ(serializeDatenbestand(form->daten()), full);
+}
+
 TEST_F(VerkaeufePageTest, WithoutASelectedRowNothingIsRecorded) {
     const QByteArray before = workingCopy();
     click("VerkaufBtn");

@@ -44,7 +44,7 @@ protected:
     const QByteArray& state(int sales) {
         while (states.size() <= sales) {
             if (!states.isEmpty()) {
-                EXPECT_NE(recordSale(model, 0, saleDay(), 1), nullptr);
+                EXPECT_NE(recordSale(model, 0, saleDay(), 1).record, nullptr);
             }
             states.append(serializeDatenbestand(model));
         }

@@ -203,7 +203,7 @@ void checkFixed(double d, const Decimal15& x, int n, const Locale& l) {
         TW_FUZZ_CHECK(text == nt::general(d, l.locale), where() + QStringLiteral(": exponent form as general"));
     } else {
         const QString expected = QString::fromStdString(referenceFixed(x, n)).replace(QLatin1Char('.'), l.separator);
-        TW_FUZZ_CHECK(text == expected, where() + QStringLiteral(", the spec gives ") + shown(expected));
+        TW_FUZZ_CHECK(text == expected, where() + QStringLiteral(", the reference gives ") + shown(expected));
     }
 
     const std::optional<double> back = nt::read(text, l.locale);

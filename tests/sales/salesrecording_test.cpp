@@ -192,7 +192,7 @@ TEST_F(SalesRecording, RefusesASaleWhoseFiguresCannotBeComputed) {
     EXPECT_FALSE(saleRefusalText(sale.refusal).isEmpty());
     EXPECT_EQ(bytes(daten), before);
 
-    // A cost of goods that overflows on its own is left out like any failed line (Part 5.1), so it records.
+    // A cost of goods that overflows on its own is left out like any failed line, so it records.
     rec().vkbrutto = 11.90;
     daten.zutats[static_cast<std::uint32_t>(zutat)].preis = std::numeric_limits<double>::infinity();
     ASSERT_NE(recordSale(daten, rezept, tag, 3).record, nullptr);

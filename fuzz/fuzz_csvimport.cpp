@@ -9,8 +9,9 @@
 //   LF or CR LF and other CRs are dropped, the first line is skipped with the box ticked, empty lines are skipped,
 //   fields split at every ";" with an empty last piece dropped, each field decoded by `decodeenters` in the
 //   rules' order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
-// - importZutaten appends exactly one ingredient per row after the existing ones, which stay unchanged; texts come
-//   from the cells, the two numbers from cells 5 and 6 read in the locale or 0.
+// - importZutaten, which decodes and splits the bytes line by line, appends exactly one ingredient per row of the
+//   whole text after the existing ones, which stay unchanged; texts come from the cells, the two numbers from
+//   cells 5 and 6 read in the locale or 0.
 
 #include "core/numbertext.h"
 #include "output/csvimport.h"

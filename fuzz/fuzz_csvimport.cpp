@@ -9,8 +9,9 @@
 //   LF or CR LF and other CRs are dropped, the first line is skipped with the box ticked, empty lines are skipped,
 //   fields split at every ";" with an empty last piece dropped, each field decoded by `decodeenters` in the
 //   rules' order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
-// - importZutaten appends exactly one ingredient per row after the existing ones, which stay unchanged; texts come
-//   from the cells, the two numbers from cells 5 and 6 read in the locale or 0.
+// - importZutaten, which decodes and splits the bytes line by line, appends exactly one ingredient per row of the
+//   whole text after the existing ones, which stay unchanged; texts come from the cells, the two numbers from
+//   cells 5 and 6 read in the locale or 0.
 
 #include "core/numbertext.h"
 #include "output/csvimport.h"
@@ -152,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QList<QStringList> rows = tw::csvZutatZeilen(text, skipHeader);
         const QList<QStringList> expected = referenceRows(text, skipHeader);
         TW_FUZZ_CHECK(rows.size() == expected.size(),
-                      QStringLiteral("%1 rows, the spec gives %2").arg(rows.size()).arg(expected.size()));
+                      QStringLiteral("%1 rows, the reference gives %2").arg(rows.size()).arg(expected.size()));
         for (qsizetype r = 0; r < rows.size(); ++r)
             TW_FUZZ_CHECK(rows[r] == expected[r],
                           QStringLiteral("row %1: %2, the reference gives %3")

@@ -4,7 +4,7 @@
 #include "catalogue/lists.h"
 #include "core/datafile.h"
 #include "core/datafolder.h"
-#include "sales/AuswertungPage.h"
+#include "core/dayrange.h"
 #include "support/headless.h"
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"
@@ -126,7 +126,7 @@ BENCHMARK(BM_AuswertungKeyFigure36Months)->Apply(atBothSizes)->Unit(benchmark::k
 
 // Over the widest range the date pickers offer (300 years), with the table shown.
 void BM_AuswertungWholePickerRange(benchmark::State& state) {
-    changeKeyFigures(state, AuswertungPage::firstDay(), AuswertungPage::lastDay(), 0);
+    changeKeyFigures(state, firstDay(), lastDay(), 0);
 }
 BENCHMARK(BM_AuswertungWholePickerRange)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 

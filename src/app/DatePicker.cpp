@@ -1,6 +1,7 @@
 #include "app/DatePicker.h"
 
 #include "core/datetext.h"
+#include "core/dayrange.h"
 
 namespace tw {
 
@@ -8,6 +9,7 @@ DatePicker::DatePicker(const QLocale& locale, QWidget* parent) : QDateEdit(paren
     setLocale(locale);
     setCalendarPopup(true);
     setDisplayFormat(shortDateFormat(locale));
+    setDateRange(firstDay(), lastDay());
 }
 
 } // namespace tw

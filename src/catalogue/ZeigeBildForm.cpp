@@ -1,5 +1,9 @@
 #include "catalogue/ZeigeBildForm.h"
 
+#include "core/filereading.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -39,9 +43,30 @@ std::optional<QString> TZeigeBildForm::loadPicture(const QString& fileName) {
     // The extension names the format; a file whose extension names no format the platform reads is not guessed
     // from its content.
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
-    QImageReader reader(fileName, format);
+    if (!QImageReader::supportedImageFormats().contains(format))
+        return QImageReader::tr("Unsupported image format");
+    // Read through the program's reader, which refuses pipes, devices and files above the limit without blocking;
+    // the picture is then decoded from memory.
+    FileBytes file = readRegularFile(fileName, maxPictureBytes);
+    if (file.result.status == FileResult::Status::NotOpened)
+        return QFileInfo::exists(fileName) ? QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden.")
+                                                 .arg(QDir::toNativeSeparators(fileName))
+                                           : QImageReader::tr("File not found");
+    if (!file.result.ok())
+        return file.result.message;
+
+    QBuffer buffer(&file.bytes);
+    QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
-    reader.setAutoDetectImageFormat(QImageReader::supportedImageFormats().contains(format));
+    // The header alone gives the size, so a picture too large to show is refused before it is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPicturePixels)
+        return QStringLiteral("Das Bild „%1“ ist mit %2 × %3 Bildpunkten zu groß; gezeigt werden Bilder bis %4 "
+                              "Millionen Bildpunkte.")
+            .arg(QDir::toNativeSeparators(fileName))
+            .arg(size.width())
+            .arg(size.height())
+            .arg(maxPicturePixels / 1'000'000);
     const QImage image = reader.read();
     if (image.isNull())
         return reader.errorString();

@@ -21,8 +21,14 @@ class TZeigeBildForm final : public QDialog {
 public:
     explicit TZeigeBildForm(QWidget* parent = nullptr);
 
+    // The largest picture file shown, and the most pixels a shown picture may have: at four bytes a pixel, these
+    // fit into the 256 MB that Qt's reader allocates for one picture at most.
+    static constexpr qint64 maxPictureBytes = qint64(64) << 20;
+    static constexpr qint64 maxPicturePixels = 64'000'000;
+
     // Loads the picture file in the format its extension names (BMP, JPEG, PNG and the other formats the platform
-    // reads). Returns the loader's message when the file cannot be loaded; the picture shown before then stays.
+    // reads). Only a regular file is read, and one larger than the limits is refused before it is decoded. Returns
+    // the message when the file cannot be loaded; the picture shown before then stays.
     std::optional<QString> loadPicture(const QString& fileName);
 
     // The size of the picture shown; empty before the first picture.

@@ -1,6 +1,7 @@
 #include "cli/values.h"
 
 #include "cli/clierror.h"
+#include "core/dayrange.h"
 
 #include <QRegularExpression>
 
@@ -38,6 +39,10 @@ std::optional<QDate> dateOption(const ParsedArguments& arguments, const QString&
         date = QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     if (!date.isValid())
         throw invalidValue(name, *text, QStringLiteral("erwartet wird ein Tag im Format JJJJ-MM-TT."));
+    if (date < firstDay() || date > lastDay())
+        throw invalidValue(name, *text,
+                           QStringLiteral("erwartet wird ein Tag vom %1 bis %2.")
+                               .arg(firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate)));
     return date;
 }
 

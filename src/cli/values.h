@@ -15,7 +15,7 @@ namespace tw::cli {
 // The value of an option the command cannot do without.
 QString requiredValue(const ParsedArguments& arguments, const QString& name);
 
-// A day written YYYY-MM-DD that exists in the calendar.
+// A day written YYYY-MM-DD that exists in the calendar and lies within the days the program works with.
 std::optional<QDate> dateOption(const ParsedArguments& arguments, const QString& name);
 
 // A whole number of decimal digits from `minimum` to `maximum`.

@@ -4,7 +4,10 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <cstdint>
 
@@ -21,7 +24,7 @@ constexpr std::array<char16_t, 32> cp1252Sonderzeichen = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString ausWindows1252(const QByteArray& bytes) {
+QString ausWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -30,15 +33,43 @@ QString ausWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-// The lines of a text: a line feed ends a line, carriage returns are dropped. A line feed at the very end
-// starts no further line.
-QStringList zeilen(const QString& text) {
-    QString ohneCr = text;
-    ohneCr.remove(QLatin1Char('\r'));
-    QStringList result = ohneCr.split(QLatin1Char('\n'));
-    if (result.size() > 1 && result.last().isEmpty())
-        result.removeLast();
-    return result;
+// The bytes of a CSV text and how they are decoded: without one leading byte-order mark as UTF-8 when the rest is
+// valid UTF-8, else all of them as Windows-1252. A line feed byte is a line feed in both, and never part of a longer
+// UTF-8 sequence, so the bytes split into lines before they are decoded.
+struct CsvInhalt {
+    QByteArrayView bytes;
+    bool utf8 = false;
+
+    explicit CsvInhalt(QByteArrayView datei) : bytes(datei) {
+        const QByteArrayView ohneBom = datei.startsWith("\xEF\xBB\xBF") ? datei.sliced(3) : datei;
+        if (ohneBom.isValidUtf8()) {
+            bytes = ohneBom;
+            utf8 = true;
+        }
+    }
+
+    // The text of some of `bytes`; a byte-order mark among them is a character of the text.
+    QString text(QByteArrayView teil) const {
+        if (!utf8)
+            return ausWindows1252(teil);
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(teil);
+    }
+};
+
+// Calls `visit` with each line of `text` without its line feed, the first skipped when `skipHeader` is set. A line
+// feed at the very end is followed by one empty line.
+template <typename View, typename Char, typename Visit>
+void forEachLine(View text, Char lineFeed, bool skipHeader, Visit visit) {
+    for (qsizetype start = 0; start <= text.size();) {
+        const qsizetype found = text.indexOf(lineFeed, start);
+        const qsizetype end = found < 0 ? text.size() : found;
+        if (!skipHeader)
+            visit(text.sliced(start, end - start));
+        skipHeader = false;
+        start = end + 1;
+    }
 }
 
 // The fields of a line: the text before each ";", then the text after the last ";" unless it is empty.
@@ -47,6 +78,31 @@ QStringList felder(const QString& zeile) {
     if (result.size() > 1 && result.last().isEmpty())
         result.removeLast();
     return result;
+}
+
+// The cells of one line: carriage returns dropped, the fields decoded, padded or cut to seven. A line that holds
+// nothing else is no row.
+std::optional<QStringList> zeilenZellen(QStringView zeile) {
+    QString ohneCr = zeile.toString();
+    ohneCr.remove(QLatin1Char('\r'));
+    if (ohneCr.isEmpty())
+        return std::nullopt;
+    QStringList cells;
+    for (const QString& f : felder(ohneCr))
+        cells << decodeenters(f);
+    cells.resize(zutatFelder);
+    return cells;
+}
+
+// How many rows the lines of the bytes give: those with a byte other than a carriage return, since each other byte
+// is at least one character.
+qsizetype zeilenAnzahl(QByteArrayView bytes, bool skipHeader) {
+    qsizetype anzahl = 0;
+    forEachLine(bytes, '\n', skipHeader, [&anzahl](QByteArrayView zeile) {
+        if (std::any_of(zeile.begin(), zeile.end(), [](char b) { return b != '\r'; }))
+            ++anzahl;
+    });
+    return anzahl;
 }
 
 } // namespace
@@ -86,32 +142,17 @@ QString decodeenters(const QString& s) {
     return result;
 }
 
-QString decodeCsvBytes(const QByteArray& bytes) {
-    QByteArrayView inhalt(bytes);
-    if (inhalt.startsWith("\xEF\xBB\xBF"))
-        inhalt = inhalt.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(inhalt);
-    if (!utf8.hasError())
-        return text;
-    return ausWindows1252(bytes);
+QString decodeCsvBytes(QByteArrayView bytes) {
+    const CsvInhalt inhalt(bytes);
+    return inhalt.text(inhalt.bytes);
 }
 
 QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader) {
     QList<QStringList> rows;
-    QStringList lines = zeilen(text);
-    if (skipHeader && !text.isEmpty())
-        lines.removeFirst();
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        QStringList cells;
-        for (const QString& f : felder(line))
-            cells << decodeenters(f);
-        cells.resize(zutatFelder);
-        rows << cells;
-    }
+    forEachLine(QStringView(text), QLatin1Char('\n'), skipHeader, [&rows](QStringView zeile) {
+        if (std::optional<QStringList> cells = zeilenZellen(zeile))
+            rows << std::move(*cells);
+    });
     return rows;
 }
 
@@ -127,13 +168,15 @@ TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale) {
     return z;
 }
 
-int importZutaten(Datenbestand& daten, const QByteArray& bytes, bool skipHeader, const QLocale& locale) {
+int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale) {
     // Everything that allocates happens before the catalogue changes, so running out of memory leaves it as it was.
-    const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+    const CsvInhalt inhalt(bytes);
     QList<TZutatRec> neue;
-    neue.reserve(rows.size());
-    for (const QStringList& row : rows)
-        neue.append(zutatAusZeile(row, locale));
+    neue.reserve(zeilenAnzahl(inhalt.bytes, skipHeader));
+    forEachLine(inhalt.bytes, '\n', skipHeader, [&](QByteArrayView zeile) {
+        if (const std::optional<QStringList> cells = zeilenZellen(inhalt.text(zeile)))
+            neue.append(zutatAusZeile(*cells, locale));
+    });
     // The catalogue gets the block for all new rows at once, so a long price list moves no record twice.
     if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(neue.size())))
         return 0;

@@ -2,7 +2,7 @@
 
 #include "core/datenbestand.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -16,7 +16,7 @@ QString decodeenters(const QString& s);
 
 // The text of a CSV file: UTF-8 (without its byte-order mark) when the bytes are valid UTF-8, Windows-1252
 // otherwise.
-QString decodeCsvBytes(const QByteArray& bytes);
+QString decodeCsvBytes(QByteArrayView bytes);
 
 // The ingredient rows of a CSV text: lines split at ";" and decoded, each padded or cut to seven cells
 // (Name, Lieferant, Gruppe, Preis/Einheit, Gesamtpreis, Menge, Einheit). Empty lines are skipped; the first
@@ -26,7 +26,9 @@ QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader);
 // The ingredient of one row; numbers that do not read in the locale are 0.
 TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale);
 
-// Appends one ingredient per row of the file's bytes to the catalogue; returns how many were appended.
-int importZutaten(Datenbestand& daten, const QByteArray& bytes, bool skipHeader, const QLocale& locale);
+// Appends one ingredient per row of the file's bytes to the catalogue, the rows being those `csvZutatZeilen`
+// finds in `decodeCsvBytes(bytes)`; returns how many were appended. The bytes are decoded and split line by line,
+// so besides them only the new ingredients take memory.
+int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale);
 
 } // namespace tw

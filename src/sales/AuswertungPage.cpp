@@ -20,14 +20,6 @@
 
 namespace tw {
 
-QDate AuswertungPage::firstDay() {
-    return {1900, 1, 1};
-}
-
-QDate AuswertungPage::lastDay() {
-    return {2199, 12, 31};
-}
-
 AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : TabPage(context, parent) {
     table = new ReportListView(context.locale, this);
     context.runCommandsOf(*table);
@@ -73,8 +65,6 @@ QWidget* AuswertungPage::createControls() {
     startPicker->setObjectName(QStringLiteral("DateTimePicker1"));
     endPicker = new DatePicker(context().locale, panel);
     endPicker->setObjectName(QStringLiteral("DateTimePicker2"));
-    for (DatePicker* picker : {startPicker, endPicker})
-        picker->setDateRange(firstDay(), lastDay());
     startPicker->setDate(QDate(QDate::currentDate().year(), 1, 1));
     endPicker->setDate(QDate::currentDate());
     groupBox = new QComboBox(panel);

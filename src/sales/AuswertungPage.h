@@ -21,10 +21,6 @@ class AuswertungPage final : public TabPage {
     Q_DISABLE_COPY_MOVE(AuswertungPage)
 
 public:
-    // The earliest and latest day the date pickers offer.
-    static QDate firstDay();
-    static QDate lastDay();
-
     explicit AuswertungPage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override {}

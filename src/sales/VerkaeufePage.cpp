@@ -6,6 +6,7 @@
 #include "catalogue/ReportListView.h"
 #include "catalogue/SearchBar.h"
 #include "catalogue/lists.h"
+#include "core/dayrange.h"
 #include "output/CsvExportDialog.h"
 #include "sales/VerkaufsListeForm.h"
 #include "sales/saleslist.h"
@@ -61,6 +62,7 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     calendar = new QCalendarWidget(panel);
     calendar->setObjectName(QStringLiteral("MonthCalendar1"));
     calendar->setLocale(context().locale);
+    calendar->setDateRange(firstDay(), lastDay());
     calendar->setSelectedDate(QDate::currentDate());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     auto* calendarLabel =

@@ -4,6 +4,7 @@
 #include "support/widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tw::testing {
 namespace {
@@ -80,6 +83,44 @@ TEST_F(ZeigeBildFormTest, ReportsTheLoadersMessageAndKeepsThePictureShown) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(form.loadPicture(c.fileName), QString::fromUtf8(c.message));
+        EXPECT_EQ(form.pictureSize(), QSize(300, 200));
+    }
+}
+
+// Whatever is not a regular picture of a sensible size is refused before it is read or decoded, so the viewer
+// neither waits on a pipe nor spends seconds and gigabytes on a huge file.
+TEST_F(ZeigeBildFormTest, RefusesPipesFoldersAndPicturesTooLargeToShow) {
+    ASSERT_EQ(form.loadPicture(write("suppe.png", teller({300, 200}))), std::nullopt);
+    const QString pipe = path("warten.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("ordner.png")));
+    const QString huge = path("riesig.png");
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(TZeigeBildForm::maxPictureBytes + 1));
+    sparse.close();
+    // A portable pixmap whose header claims 10000 × 10000 pixels.
+    const QString manyPixels = writeBytes("poster.ppm", "P6\n10000 10000\n255\n");
+
+    const struct {
+        const char* what;
+        QString fileName;
+        QString message;
+    } cases[] = {
+        {"pipe", pipe, QStringLiteral("„%1“ ist keine gewöhnliche Datei und wird nicht gelesen.").arg(pipe)},
+        {"folder", path("ordner.png"),
+         QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden.").arg(path("ordner.png"))},
+        {"too many bytes", huge,
+         QStringLiteral("Die Datei „%1“ ist mit 67108865 Bytes zu groß; gelesen werden Dateien bis 67108864 Bytes.")
+             .arg(huge)},
+        {"too many pixels", manyPixels,
+         QStringLiteral("Das Bild „%1“ ist mit 10000 × 10000 Bildpunkten zu groß; gezeigt werden Bilder bis 64 "
+                        "Millionen Bildpunkte.")
+             .arg(manyPixels)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(form.loadPicture(c.fileName), c.message);
         EXPECT_EQ(form.pictureSize(), QSize(300, 200));
     }
 }

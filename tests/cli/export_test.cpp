@@ -169,7 +169,7 @@ TEST_F(CliExportEvaluation, WritesTheMonthsOfTheRangeForTheKeyFigureUnsorted) {
 
 TEST_F(CliExportEvaluation, AnEndLeftOutFollowsALaterStartAsTheDatePickersDo) {
     ASSERT_EQ(
-        exportList(QStringLiteral("evaluation"), {QStringLiteral("--from"), QStringLiteral("2999-01-20")}).exitCode, 0);
+        exportList(QStringLiteral("evaluation"), {QStringLiteral("--from"), QStringLiteral("2199-01-20")}).exitCode, 0);
     EXPECT_EQ(csvRows(out).value(0), (QStringList{"Name", "Jan."}));
 }
 

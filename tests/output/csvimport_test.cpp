@@ -136,6 +136,40 @@ TEST(CsvImport, AppendsAfterTheCatalogueInFileOrder) {
     EXPECT_EQ(importZutaten(daten, {}, true, german()), 0);
 }
 
+// The import decodes and splits the file line by line; its ingredients are the rows of the whole text.
+TEST(CsvImport, ImportLineByLineGivesTheRowsOfTheWholeText) {
+    const QByteArray cases[] = {
+        "",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBFName\r\nMehl;M\xC3\xBCller\r\n",
+        "\xEF\xBB\xBFName\r\nMehl;M\xFCller\r\n",
+        "Kopf\n\xEF\xBB\xBFMehl;\"a\"\"b\";\\n\r\n",
+        "\n\nMehl",
+        "\r\r\nMehl\r;\r8\r\n\r\n;\n",
+        "Kopf\nM\xC3\xBCller\nM\xFCller\n",
+        "a\nb\xC3\n\xA4"
+        "c",
+        QByteArray("\0;\0\n\0", 5),
+    };
+    for (const QByteArray& bytes : cases) {
+        for (const bool skipHeader : {true, false}) {
+            const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+            Datenbestand daten;
+            ASSERT_EQ(importZutaten(daten, bytes, skipHeader, german()), rows.size()) << bytes.toHex().toStdString();
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const TZutatRec& z = daten.zutats[static_cast<std::uint32_t>(r)];
+                const TZutatRec expected = zutatAusZeile(rows[r], german());
+                EXPECT_EQ(QStringList({z.name, z.lieferant, z.gruppe, z.preisjeeinheit, z.einheit}),
+                          QStringList({expected.name, expected.lieferant, expected.gruppe, expected.preisjeeinheit,
+                                       expected.einheit}))
+                    << bytes.toHex().toStdString() << " row " << r;
+                EXPECT_EQ(z.preis, expected.preis);
+                EXPECT_EQ(z.menge, expected.menge);
+            }
+        }
+    }
+}
+
 TEST(CsvImport, ExportedIngredientListImportsIntoTheSameCatalogue) {
     Datenbestand daten;
     const struct {

@@ -41,6 +41,21 @@ protected:
     const TRezeptRec& suppe() const { return form->daten().rezepte[1]; }
 };
 
+// The day field and the calendar offer the program's days only, 1900 to 2199, as the evaluation's fields do.
+TEST_F(VerkaeufePageTest, TheDayFieldAndTheCalendarOfferTheProgramsDays) {
+    auto& dayField = child<DatePicker>("DateTimePicker3");
+    EXPECT_EQ(dayField.minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(dayField.maximumDate(), QDate(2199, 12, 31));
+    dayField.setDate(QDate(2200, 1, 1));
+    EXPECT_EQ(dayField.date(), QDate(2199, 12, 31));
+
+    auto& calendar = child<QCalendarWidget>("MonthCalendar1");
+    EXPECT_EQ(calendar.minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(calendar.maximumDate(), QDate(2199, 12, 31));
+    calendar.setSelectedDate(QDate(1899, 12, 31));
+    EXPECT_EQ(calendar.selectedDate(), QDate(1900, 1, 1));
+}
+
 TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {
     EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1");
     EXPECT_EQ(child<QLabel>("HinweisLabel").text(),

@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTW_BUILD_TESTS=OFF -DTW_BUILD_BENCH=OFF
 cmake --build build --target tellerwerk
-exec build/src/app/tellerwerk "$@"
+exec build/src/ui/shell/tellerwerk "$@"

@@ -14,11 +14,11 @@
 //   numbers out of range, impossible dates, infinite and NaN figures): the three main lists with one row per
 //   ingredient and recipe, each recipe's sales list, and the evaluation of a year with every key figure.
 
-#include "catalogue/lists.h"
-#include "core/datafile.h"
-#include "core/numbertext.h"
-#include "sales/evaluation.h"
-#include "sales/saleslist.h"
+#include "engine/catalogue/lists.h"
+#include "engine/core/datafile.h"
+#include "engine/core/numbertext.h"
+#include "engine/sales/evaluation.h"
+#include "engine/sales/saleslist.h"
 
 #include "fuzzcheck.h"
 

@@ -10,7 +10,7 @@
 // - A search finds the first position from its start whose row has a cell containing the text, a–z without regard
 //   to case, or −1.
 
-#include "catalogue/sorting.h"
+#include "engine/tables/sorting.h"
 
 #include "fuzzcheck.h"
 

@@ -5,9 +5,9 @@
 //
 // The output is checked in; run it again only when a format changes.
 
-#include "catalogue/lists.h"
-#include "core/datafile.h"
-#include "output/csvexport.h"
+#include "engine/catalogue/lists.h"
+#include "engine/core/datafile.h"
+#include "engine/csv/csvexport.h"
 
 #include <QByteArray>
 #include <QDir>

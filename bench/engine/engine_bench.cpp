@@ -1,9 +1,9 @@
-#include "catalogue/lists.h"
-#include "catalogue/sorting.h"
-#include "core/datafile.h"
+#include "engine/catalogue/lists.h"
+#include "engine/core/datafile.h"
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
-#include "sales/evaluation.h"
+#include "engine/sales/evaluation.h"
+#include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"
 

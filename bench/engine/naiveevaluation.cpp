@@ -1,8 +1,8 @@
 #include "engine/naiveevaluation.h"
 
-#include "catalogue/lists.h"
-#include "core/numbertext.h"
-#include "costing/listfigures.h"
+#include "engine/catalogue/lists.h"
+#include "engine/core/numbertext.h"
+#include "engine/costing/listfigures.h"
 
 namespace tw::bench {
 

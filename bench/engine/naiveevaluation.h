@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/datenbestand.h"
-#include "core/texttable.h"
+#include "engine/core/datenbestand.h"
+#include "engine/tables/texttable.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MainForm.h"
+#include "ui/shell/MainForm.h"
 
 #include <QStringList>
 

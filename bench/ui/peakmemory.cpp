@@ -1,7 +1,7 @@
-#include "app/TellerwerkApplication.h"
-#include "catalogue/ReportListView.h"
 #include "support/headless.h"
 #include "ui/benchwindow.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/shell/TellerwerkApplication.h"
 
 #include <QPushButton>
 #include <QTabWidget>

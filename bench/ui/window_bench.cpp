@@ -1,14 +1,14 @@
-#include "app/MainForm.h"
-#include "app/TellerwerkApplication.h"
-#include "catalogue/ReportListView.h"
-#include "catalogue/lists.h"
-#include "core/datafile.h"
-#include "core/datafolder.h"
-#include "core/dayrange.h"
+#include "engine/catalogue/lists.h"
+#include "engine/core/datafile.h"
+#include "engine/core/datafolder.h"
+#include "engine/core/dayrange.h"
 #include "support/headless.h"
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"
 #include "ui/benchwindow.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/TellerwerkApplication.h"
 
 #include <QComboBox>
 #include <QDateEdit>

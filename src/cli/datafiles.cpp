@@ -1,9 +1,9 @@
 #include "cli/datafiles.h"
 
 #include "cli/clierror.h"
-#include "core/datafile.h"
-#include "core/fileidentity.h"
-#include "core/filelock.h"
+#include "engine/core/datafile.h"
+#include "engine/core/fileidentity.h"
+#include "engine/core/filelock.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datenbestand.h"
+#include "engine/core/datenbestand.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "costing/editorfill.h"
-#include "costing/portionscaling.h"
+#include "engine/costing/editorfill.h"
+#include "engine/costing/portionscaling.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "cli/datafiles.h"
 #include "cli/listrequest.h"
 #include "cli/values.h"
-#include "output/csvexport.h"
+#include "engine/csv/csvexport.h"
 
 namespace tw::cli {
 

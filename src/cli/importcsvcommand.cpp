@@ -2,8 +2,8 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
 #include "cli/values.h"
-#include "core/filereading.h"
-#include "output/csvimport.h"
+#include "engine/core/filereading.h"
+#include "engine/csv/csvimport.h"
 
 #include <new>
 #include <utility>

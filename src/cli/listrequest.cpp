@@ -1,11 +1,11 @@
 #include "cli/listrequest.h"
 
-#include "catalogue/lists.h"
-#include "catalogue/sorting.h"
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/values.h"
-#include "sales/evaluation.h"
+#include "engine/catalogue/lists.h"
+#include "engine/sales/evaluation.h"
+#include "engine/tables/sorting.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "core/datenbestand.h"
-#include "core/texttable.h"
+#include "engine/core/datenbestand.h"
+#include "engine/tables/texttable.h"
 
 #include <QDate>
 #include <QList>

@@ -5,9 +5,9 @@
 #include "cli/listrequest.h"
 #include "cli/pdffile.h"
 #include "cli/values.h"
+#include "engine/sales/evaluation.h"
 #include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
-#include "sales/evaluation.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
 #include "cli/values.h"
-#include "sales/salesrecording.h"
+#include "engine/sales/salesrecording.h"
 
 namespace tw::cli {
 

@@ -1,6 +1,6 @@
 #include "painting/diagramdata.h"
 
-#include "core/numbertext.h"
+#include "engine/core/numbertext.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "painting/diagramlayout.h"
 
-#include "sales/diagramaxis.h"
+#include "painting/diagramaxis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "painting/listlayout.h"
 
-#include "core/datetext.h"
+#include "engine/core/datetext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "painting/pdfprint.h"
 
-#include "core/safewrite.h"
+#include "engine/core/safewrite.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datafile.h"
+#include "engine/core/datafile.h"
 #include "painting/printjob.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/texttable.h"
-#include "costing/portionscaling.h"
+#include "engine/costing/portionscaling.h"
+#include "engine/tables/texttable.h"
 #include "painting/listprinter.h"
 
 #include <QDate>

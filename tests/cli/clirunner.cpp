@@ -1,6 +1,6 @@
 #include "clirunner.h"
 
-#include "core/datafile.h"
+#include "engine/core/datafile.h"
 #include "support/testdata.h"
 
 #include <QFile>

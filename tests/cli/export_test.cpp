@@ -1,8 +1,8 @@
 #include "clirunner.h"
 
-#include "catalogue/lists.h"
-#include "catalogue/sorting.h"
-#include "output/csvexport.h"
+#include "engine/catalogue/lists.h"
+#include "engine/csv/csvexport.h"
+#include "engine/tables/sorting.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "clirunner.h"
 
-#include "sales/evaluation.h"
+#include "engine/sales/evaluation.h"
 #include "support/testdata.h"
 
 #include <QDate>

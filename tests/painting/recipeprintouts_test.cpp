@@ -1,6 +1,6 @@
 #include "painting/recipeprintouts.h"
 
-#include "costing/editorfill.h"
+#include "engine/costing/editorfill.h"
 #include "painting/listlayout.h"
 
 #include "fixedmetrics.h"

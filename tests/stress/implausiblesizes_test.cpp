@@ -1,4 +1,4 @@
-#include "core/datafile.h"
+#include "engine/core/datafile.h"
 #include "stress/allocationcounter.h"
 #include "stress/stressdata.h"
 #include "support/files.h"

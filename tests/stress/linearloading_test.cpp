@@ -1,5 +1,5 @@
-#include "core/datafile.h"
-#include "output/csvimport.h"
+#include "engine/core/datafile.h"
+#include "engine/csv/csvimport.h"
 #include "stress/allocationcounter.h"
 #include "support/testdata.h"
 

@@ -13,13 +13,13 @@
 //
 // Forking from one prepared process makes a round cost milliseconds instead of a program start.
 
-#include "app/Dialogs.h"
-#include "app/MainForm.h"
-#include "app/TellerwerkApplication.h"
-#include "catalogue/ReportListView.h"
-#include "core/datafile.h"
+#include "engine/core/datafile.h"
 #include "stress/stressdata.h"
 #include "support/testdata.h"
+#include "ui/kit/Dialogs.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/TellerwerkApplication.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "core/datafile.h"
-#include "sales/salesrecording.h"
+#include "engine/core/datafile.h"
+#include "engine/sales/salesrecording.h"
 #include "stress/killloop.h"
 #include "stress/stressdata.h"
 #include "support/files.h"

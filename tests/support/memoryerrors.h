@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/dynaarray.h"
+#include "engine/core/dynaarray.h"
 
 #include <QStringList>
 

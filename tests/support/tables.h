@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/texttable.h"
+#include "engine/tables/texttable.h"
 
 namespace tw::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ReportListView.h"
+#include "ui/kit/ReportListView.h"
 
 #include <QHeaderView>
 #include <QObject>

@@ -1,0 +1,32 @@
+#include "engine/catalogue/zutatauswahl.h"
+
+#include "engine/catalogue/lists.h"
+#include "engine/core/numbertext.h"
+
+namespace tw {
+
+TextTable auswahlTabelle(const TextTable& zutatenliste) {
+    TextTable table;
+    table.columns = {
+        {QStringLiteral("Name"), 150, ColumnKind::Text},   {QStringLiteral("Gruppe"), 150, ColumnKind::Text},
+        {QStringLiteral("Preis"), 75, ColumnKind::Number}, {QStringLiteral("Menge"), 75, ColumnKind::Number},
+        {QStringLiteral("Einheit"), 75, ColumnKind::Text}, {QStringLiteral("Nr"), 0, ColumnKind::Text}};
+    table.rows.reserve(zutatenliste.rows.size());
+    for (const QStringList& zutat : zutatenliste.rows)
+        table.rows.append({zutat.value(ZutatenSpalte::Name), zutat.value(ZutatenSpalte::Gruppe),
+                           zutat.value(ZutatenSpalte::Gesamtpreis), zutat.value(ZutatenSpalte::Menge),
+                           zutat.value(ZutatenSpalte::Einheit), zutat.value(ZutatenSpalte::Nr)});
+    return table;
+}
+
+std::optional<AuswahlFehler> auswahlFehler(bool zutatGewaehlt, const QString& menge, const QLocale& locale) {
+    if (!zutatGewaehlt)
+        return AuswahlFehler{QStringLiteral("Zutat auswählen"),
+                             QStringLiteral("Sie haben noch keine Zutat aus der Liste ausgewählt.")};
+    if (numbertext::rounded(numbertext::readOr(menge, locale), auswahlMengeDezimalen) <= 0)
+        return AuswahlFehler{QStringLiteral("Menge festlegen"),
+                             QStringLiteral("Sie müssen eine Menge größer als 0 festlegen.")};
+    return std::nullopt;
+}
+
+} // namespace tw

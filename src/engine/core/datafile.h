@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tw {
+
+// Outcome of reading or writing a file. `NotOpened` is a file that could not be opened for reading, which the
+// program passes over silently. The others carry a message for the error box: `Damaged` is a data file whose
+// bytes are cut short or implausible, `Failed` a file that could not be read or written or was refused, and
+// `OutOfMemory` says nothing about the file itself.
+struct FileResult {
+    enum class Status { Ok, NotOpened, Damaged, Failed, OutOfMemory };
+    Status status = Status::Ok;
+    QString message;
+    bool ok() const { return status == Status::Ok; }
+};
+
+// The data file as bytes: the catalogue, the recipes with their lines and sales, then the forty groups.
+QByteArray serializeDatenbestand(const Datenbestand& daten);
+
+// Reads a complete data file into `target`, which must be empty with its own group table. On failure `target`
+// holds whatever was read; callers read into a fresh data set and keep their own data.
+FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target);
+
+// Replaces the data set by the data file held in `bytes` when they are whole; otherwise `daten` stays as it was.
+FileResult replaceFromBytes(Datenbestand& daten, const QByteArray& bytes);
+
+// Writes the data set through a temporary file that replaces `fname` only when complete.
+FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname);
+
+// Replaces the data set by the file's contents only when the whole file was read; otherwise `daten` stays as it
+// was. A file that cannot be opened gives `NotOpened`; one that is not a regular file or is too large for a data
+// file is refused before it is read.
+FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname);
+
+} // namespace tw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/dynaarray.h"
+#include "engine/core/gruppentabelle.h"
+#include "engine/core/records.h"
+
+namespace tw {
+
+// All data of one business: the catalogue, the recipes with their lines and sales, and the group table,
+// with the current-record variables into which the arrays publish.
+class Datenbestand final {
+public:
+    Datenbestand() = default;
+    Datenbestand(const Datenbestand&) = delete;
+    Datenbestand& operator=(const Datenbestand&) = delete;
+
+    // The current-record variables come first so that they outlive the arrays that publish into them.
+    TZutatRec* azutats = nullptr;
+    TRezeptRec* arezept = nullptr;
+    TRezeptZeileRec* azutat = nullptr;
+    TVerkaufRec* averkauf = nullptr;
+
+    TDynaArray<TZutatRec> zutats{&azutats};
+    TDynaArray<TRezeptRec> rezepte{&arezept};
+    Gruppentabelle gruppen;
+
+    // Appends an empty recipe whose line and sales arrays publish into `azutat` and `averkauf`.
+    TRezeptRec* AddRezept();
+
+    // The catalogue entry a recipe line names, or null when the number names none (damaged data).
+    const TZutatRec* zutatFuerZeile(const TRezeptZeileRec& zeile) const;
+
+    void FreeAZutats();
+    void FreeARezept();
+    void FreeZutats();
+    void FreeRezepte();
+
+    // Replaces catalogue, recipes and group table by those of `other`, which is left with the old ones.
+    void swapWith(Datenbestand& other);
+
+private:
+    void bindRecipeArrays();
+};
+
+} // namespace tw

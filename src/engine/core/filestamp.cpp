@@ -1,0 +1,50 @@
+#include "engine/core/filestamp.h"
+
+#include "engine/core/filereading.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace tw {
+
+namespace {
+
+bool statFile(const QString& path, struct stat& info) {
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+qint64 changedNs(const struct stat& info) {
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+QByteArray fileChecksum(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+FileStamp stampFile(const QString& path, const QByteArray& bytes) {
+    struct stat info {};
+    if (!statFile(path, info))
+        return {};
+    return {true, info.st_dev, info.st_ino, info.st_size, changedNs(info), fileChecksum(bytes)};
+}
+
+bool changedSince(const QString& path, const FileStamp& stamp) {
+    struct stat info {};
+    if (!statFile(path, info))
+        return false;
+    if (!stamp.exists)
+        return true;
+    if (info.st_dev == stamp.device && info.st_ino == stamp.inode && info.st_size == stamp.size &&
+        changedNs(info) == stamp.changedNs)
+        return false;
+    if (info.st_size != stamp.size)
+        return true;
+    const FileBytes now = readRegularFile(path);
+    return !now.result.ok() || fileChecksum(now.bytes) != stamp.checksum;
+}
+
+} // namespace tw

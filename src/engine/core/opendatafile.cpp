@@ -1,0 +1,46 @@
+#include "engine/core/opendatafile.h"
+
+#include "engine/core/filereading.h"
+#include "engine/core/safewrite.h"
+
+namespace tw {
+
+OpenDataFile::OpenDataFile(const QString& path, bool locked) : path_(path) {
+    if (locked)
+        lock_.emplace(path, LockHolder::Window, std::chrono::milliseconds(0));
+}
+
+FileResult OpenDataFile::load(Datenbestand& daten) {
+    const FileBytes file = readRegularFile(path_);
+    if (!file.result.ok())
+        return file.result;
+    const FileResult result = replaceFromBytes(daten, file.bytes);
+    if (result.ok())
+        stamp_ = stampFile(path_, file.bytes);
+    return result;
+}
+
+void OpenDataFile::adopt() {
+    const FileBytes file = readRegularFile(path_);
+    stamp_ = stampFile(path_, file.bytes);
+}
+
+QString OpenDataFile::keptOut() {
+    if (!lock_ || lock_->retry() || !lock_->heldByAnother())
+        return {};
+    return lock_->usedByText(path_);
+}
+
+bool OpenDataFile::changedElsewhere() const {
+    return changedSince(path_, stamp_);
+}
+
+FileResult OpenDataFile::save(const Datenbestand& daten) {
+    const QByteArray bytes = serializeDatenbestand(daten);
+    const FileResult result = writeFileSafely(path_, bytes);
+    if (result.ok())
+        stamp_ = stampFile(path_, bytes);
+    return result;
+}
+
+} // namespace tw

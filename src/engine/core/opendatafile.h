@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/datafile.h"
+#include "engine/core/filelock.h"
+#include "engine/core/filestamp.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tw {
+
+// The data file a window has open. The window holds its lock while it is open, so that the command-line tool
+// does not change it underneath, and remembers it as last read or written, so that a change by any other
+// program in the meantime is noticed before saving would overwrite it.
+class OpenDataFile final {
+public:
+    // Takes the file's lock, unless `locked` is false (the file is the working copy, whose lock the window holds).
+    OpenDataFile(const QString& path, bool locked);
+
+    const QString& path() const { return path_; }
+
+    // Reads the file into `daten` (as LoadOptionsFile) and remembers it as read.
+    FileResult load(Datenbestand& daten);
+    // Remembers the file as it is now without reading it: the window keeps data of its own for it.
+    void adopt();
+
+    // Why the file may not be written now: the message that another holds its lock, or empty when it may.
+    QString keptOut();
+    // True when another program changed the file since it was last read or written here.
+    bool changedElsewhere() const;
+
+    // Writes the data set and remembers the file as written.
+    FileResult save(const Datenbestand& daten);
+
+private:
+    QString path_;
+    std::optional<FileLock> lock_;
+    FileStamp stamp_;
+};
+
+} // namespace tw

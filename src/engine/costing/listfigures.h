@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+
+#include <optional>
+
+namespace tw {
+
+// The per-portion figures of a stored recipe as the recipe list shows them: unrounded, each guarded on its own,
+// a failed figure being 0.
+struct RezeptKennzahlen {
+    double einkaufspreis = 0;
+    double vknettokalk = 0;
+    double vkbruttokalk = 0;
+    double vknetto = 0;
+    double deckungsbeitrag = 0;
+    double wequote = 0;
+};
+
+RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept);
+
+// Cost of goods of one sold portion: like the purchase cost per portion but without the weight-loss factor.
+double portionswareneinsatz(const Datenbestand& daten, const TRezeptRec& rezept);
+
+// The actual net price vkbrutto × 100 ÷ (MwSt + 100), or nothing when MwSt is −100.
+std::optional<double> vknetto(double vkbrutto, double mwst);
+
+} // namespace tw

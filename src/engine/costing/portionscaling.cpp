@@ -1,0 +1,52 @@
+#include "engine/costing/portionscaling.h"
+
+#include "engine/core/guardedmath.h"
+#include "engine/core/numbertext.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int feldDezimalen = 4;
+constexpr std::size_t wequoteFeld = 2; // "Wareneinsatz-Quote:" is the same for every number of portions
+
+// (cell × n) ÷ portionen with 4 decimals; 0 when the cell cannot be read or the evaluation fails.
+QString skaliert(const QString& zelle, double n, double portionen, const QLocale& locale) {
+    const auto wert = numbertext::read(zelle, locale);
+    GuardedMath m;
+    const double ergebnis = wert ? m.div(m.mul(*wert, n), portionen) : 0;
+    return numbertext::fixed(m.failed() ? 0 : ergebnis, feldDezimalen, locale);
+}
+
+} // namespace
+
+QList<ScalingLine> scalingLines(const TextTable& editorLines) {
+    QList<ScalingLine> lines;
+    lines.reserve(editorLines.rows.size());
+    for (const QStringList& row : editorLines.rows)
+        lines.append({row.value(0), row.value(1), row.value(2), row.value(3)});
+    return lines;
+}
+
+ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
+    // Up to the 10000000000 portions the editor's field offers; an unreadable text counts as 1.
+    const double n = static_cast<double>(numbertext::readInt64(input.n).value_or(1));
+    const double portionen = numbertext::readOr(input.portionen, locale);
+
+    ScalingResult result;
+    result.name = input.name;
+    result.menge = numbertext::fixed(n, feldDezimalen, locale);
+    for (std::size_t i = 0; i < input.figures.size(); ++i) {
+        const double wert = numbertext::readOr(input.figures[i], locale);
+        GuardedMath m;
+        const double ergebnis = i == wequoteFeld ? wert : m.mul(wert, n);
+        result.figures[i] = numbertext::fixed(m.failed() ? 0 : ergebnis, feldDezimalen, locale);
+    }
+    result.lines.reserve(input.lines.size());
+    for (const ScalingLine& zeile : input.lines)
+        result.lines.append({zeile.name, skaliert(zeile.menge, n, portionen, locale), zeile.einheit,
+                             skaliert(zeile.preis, n, portionen, locale)});
+    return result;
+}
+
+} // namespace tw

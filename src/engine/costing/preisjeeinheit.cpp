@@ -1,0 +1,14 @@
+#include "engine/costing/preisjeeinheit.h"
+
+#include "engine/core/guardedmath.h"
+#include "engine/core/numbertext.h"
+
+namespace tw {
+
+QString preisJeEinheitText(double preis, double menge, const QLocale& locale) {
+    GuardedMath m;
+    const double jeEinheit = m.div(preis, menge);
+    return m.failed() ? QStringLiteral("0") : numbertext::general(jeEinheit, locale);
+}
+
+} // namespace tw

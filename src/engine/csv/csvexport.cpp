@@ -1,0 +1,55 @@
+#include "engine/csv/csvexport.h"
+
+#include "engine/core/safewrite.h"
+
+namespace tw {
+
+namespace {
+
+QString feld(const QString& text) {
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('"'))
+            quoted += QStringLiteral("\"\"");
+        else if (ch == QLatin1Char('\r'))
+            quoted += QStringLiteral("\\r");
+        else if (ch == QLatin1Char('\n'))
+            quoted += QStringLiteral("\\n");
+        else
+            quoted += ch;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+// One line of `spalten` fields; cells missing from a short row are written empty.
+QString zeile(const QStringList& zellen, qsizetype spalten) {
+    QStringList felder;
+    felder.reserve(spalten);
+    for (qsizetype i = 0; i < spalten; ++i)
+        felder << feld(zellen.value(i));
+    return felder.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QByteArray csvText(const TextTable& table, const QList<int>& order) {
+    const qsizetype spalten = table.columns.size();
+    QStringList captions;
+    for (const TableColumn& column : table.columns)
+        captions << column.caption;
+    QString text = zeile(captions, spalten);
+    for (const int i : order) {
+        if (i >= 0 && i < table.rows.size())
+            text += zeile(table.rows[i], spalten);
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+FileResult writeCsvFile(const QString& fname, const TextTable& table, const QList<int>& order) {
+    return writeFileSafely(fname, csvText(table, order));
+}
+
+} // namespace tw

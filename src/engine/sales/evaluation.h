@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+#include "engine/tables/texttable.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+
+#include <optional>
+
+namespace tw {
+
+// The key figures of the evaluation, indexes 0 to 4: "Umsatz netto", "Umsatz brutto", "Wareneinsatz",
+// "Wareneinsatzquote", "Deckungsbeitrag".
+QStringList kennzahlNamen();
+
+// The program's short month names, "Jan." to "Dez.", for months 1 to 12.
+QString monatsname(int monat);
+
+// Column positions of the evaluation table: the row's name, then one column per month.
+struct AuswertungSpalte {
+    enum : int { Name, ErsterMonat };
+};
+
+// The evaluation table: "Name" and one column per month from the start month to the end month, 43 rows
+// ("Alle", "Alle Speisen", "Alle Getränke", the forty groups) of fixed(2) figures. `simulation` applies today's
+// prices, recipes and VAT rates to all sales. Nothing when `start` lies after `ende` (or either date is invalid,
+// or the range has more months than a table can hold).
+// The figures are summed in one pass over the sales records into month buckets, in the same order as a
+// cell-by-cell walk over the recipes would add them.
+std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate start, QDate ende, int kennzahl,
+                                            bool simulation, const QLocale& locale);
+
+} // namespace tw

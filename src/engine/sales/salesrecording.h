@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tw {
+
+// Why recordSale recorded nothing.
+enum class SaleRefusal {
+    None,
+    NoRecipe,             // the index names no recipe
+    InvalidDay,           // a day that a sales record cannot hold
+    NoMemory,             // no memory for a new record (the record array has reported it)
+    TooManyPortions,      // the day's portions would pass 2^31 − 1
+    FiguresTooLarge,      // a figure of the day's record would overflow
+    FiguresNotComputable, // a figure of the day's record would not be a number (a stored price that is none)
+};
+
+struct RecordedSale {
+    TVerkaufRec* record = nullptr; // the day's record; null when the sale was refused
+    SaleRefusal refusal = SaleRefusal::None;
+};
+
+// Records `portionen` portions of recipe `rezeptIndex` on `tag`: adds to the recipe's first sales record of that
+// day or appends a new one, freezing the current net price, gross price and cost of goods. The day's figures are
+// computed before anything is changed: a sale that cannot be recorded (see SaleRefusal), and one after which a
+// figure of the day's record would not be finite, is refused and leaves the data as it was.
+RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen);
+
+// The German message that tells the user why a sale was refused; empty for None and for NoMemory, whose message
+// the record array has already given.
+QString saleRefusalText(SaleRefusal refusal);
+
+} // namespace tw

@@ -1,0 +1,186 @@
+#include "ui/catalogue/RezeptePage.h"
+
+#include "engine/catalogue/lists.h"
+#include "engine/catalogue/zutatauswahl.h"
+#include "engine/core/numbertext.h"
+#include "engine/costing/editorfill.h"
+#include "ui/catalogue/RezeptForm.h"
+#include "ui/catalogue/ZeigeBildForm.h"
+#include "ui/catalogue/ZutatAuswaehlenForm.h"
+#include "ui/costing/CalcAmountsForm.h"
+#include "ui/csv/CsvExportDialog.h"
+#include "ui/kit/GroupFilterBox.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/kit/SearchBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace tw {
+
+RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
+    : TabPage(context, parent), groupFilter(new GroupFilterBox(this)),
+      recipeList(new ReportListView(context.locale, this)) {
+    groupFilter->setObjectName(QStringLiteral("FilterCombo"));
+    recipeList->setObjectName(QStringLiteral("ListView2"));
+    recipeList->setTable({rezepteSpalten(), {}});
+    context.runCommandsOf(*recipeList);
+    auto* search = new SearchBar(*recipeList, {"SuchEd2", "SuchBtn2", "WeiterSuchenBtn2"}, this);
+
+    auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), this);
+    filterLabel->setBuddy(groupFilter);
+    auto* top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(groupFilter);
+    top->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        commandButton("NewRezeptBtn", QStringLiteral("Neues Rezept..."), [this] { NewRezeptBtnClick(); }));
+    buttons->addWidget(
+        commandButton("EditRezeptBtn", QStringLiteral("Bearbeiten..."), [this] { EditRezeptBtnClick(); }));
+    buttons->addWidget(
+        commandButton("RezeptKopieBtn", QStringLiteral("Kopieren..."), [this] { RezeptKopieBtnClick(); }));
+    buttons->addWidget(commandButton("DelRezeptBtm", QStringLiteral("Löschen"), [this] { DelRezeptBtmClick(); }));
+    buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
+    buttons->addStretch();
+    connect(recipeList, &QAbstractItemView::doubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->addWidget(recipeList);
+    layout->addWidget(search);
+
+    editor_ = new TRezeptForm(context.daten.gruppen, context.dialogs, context.locale, this);
+    chooser_ = new TZutatAuswaehlenForm(context.dialogs, context.locale, this);
+    pictureViewer = new TZeigeBildForm(this);
+    amountsDialog = new TCalcAmountsForm(context.locale, this);
+    editor_->setLineChooser([this](TRezeptForm&, int line) { chooseLine(line); });
+    connect(editor_->showPictureButton(), &QPushButton::clicked, this, context.command([this] { showPicture(); }));
+    connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
+    const auto printFromEditor = [this, &context](RecipePrintout make) {
+        return context.command(
+            [this, make] { printRecipe(make, editor_->fields(), editor_->lineList()->listModel().table()); });
+    };
+    connect(editor_->printCalculationButton(), &QPushButton::clicked, this, printFromEditor(&kalkulationPrintout));
+    connect(editor_->printRecipeButton(), &QPushButton::clicked, this, printFromEditor(&rezeptPrintout));
+    const auto printFromScaling = [this](RecipePrintout make) {
+        return [this, make](const RecipeFields& fields, const TextTable& lines) {
+            this->context().run([&] { printRecipe(make, fields, lines); });
+        };
+    };
+    connect(amountsDialog, &TCalcAmountsForm::kalkulationDruckenClicked, this, printFromScaling(&kalkulationPrintout));
+    connect(amountsDialog, &TCalcAmountsForm::rezeptDruckenClicked, this, printFromScaling(&rezeptPrintout));
+
+    connect(groupFilter, &QComboBox::currentIndexChanged, this,
+            context.command([this] { this->context().ListRezepte(); }));
+}
+
+void RezeptePage::refill() {
+    recipeList->setTable(rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale));
+    groupFilter->refill(context().daten.gruppen);
+}
+
+int RezeptePage::selectedRecipe() const {
+    return selectedNrOrTell(*recipeList, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
+}
+
+bool RezeptePage::edit(const RezeptWerte& werte) {
+    editor_->fill(werte);
+    return context().dialogs.exec(*editor_) == QDialog::Accepted;
+}
+
+void RezeptePage::chooseLine(int line) {
+    chooser_->setZutaten(zutatenTabelle(context().daten, context().locale));
+    if (line < 0) {
+        chooser_->setMenge(0);
+        chooser_->setGewichtsverlust(0);
+    } else {
+        const QStringList cells = editor_->lineList()->listModel().table().rows.value(line);
+        chooser_->selectZutat(recordNr(cells, EditorZeileSpalte::Nr));
+        if (const std::optional<double> menge =
+                numbertext::read(cells.value(EditorZeileSpalte::Menge), context().locale))
+            chooser_->setMenge(*menge);
+        if (const std::optional<double> verlust =
+                numbertext::read(cells.value(EditorZeileSpalte::Gewichtsverlust), context().locale))
+            chooser_->setGewichtsverlust(*verlust);
+    }
+    if (context().dialogs.exec(*chooser_) != QDialog::Accepted || chooser_->selectedNr() < 0)
+        return;
+    const QStringList chosen = chooser_->selectedRow();
+    editor_->setLine(line, editorLine(chosen.value(AuswahlSpalte::Name), chosen.value(AuswahlSpalte::Einheit),
+                                      chosen.value(AuswahlSpalte::Nr), chosen.value(AuswahlSpalte::Preis),
+                                      chosen.value(AuswahlSpalte::Menge), chooser_->mengeText(),
+                                      chooser_->gewichtsverlustText(), context().locale));
+}
+
+// A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
+void RezeptePage::showPicture() {
+    if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->values().bilddatei)) {
+        context().showError(*failure, editor_);
+        return;
+    }
+    context().dialogs.exec(*pictureViewer);
+}
+
+void RezeptePage::printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines) {
+    context().print(tablePrintJob(make(fields, lines, context().locale), context().locale));
+}
+
+void RezeptePage::calculateAmounts() {
+    amountsDialog->fill(editor_->scalingInput());
+    context().dialogs.exec(*amountsDialog);
+}
+
+void RezeptePage::NewRezeptBtnClick() {
+    if (!edit(neueRezeptWerte(context().locale)))
+        return;
+    fuegeRezeptAn(context().daten, editor_->values(), context().locale);
+    context().commit();
+}
+
+TRezeptRec& RezeptePage::recipe(int nr) const {
+    return context().daten.rezepte[static_cast<std::uint32_t>(nr)];
+}
+
+void RezeptePage::EditRezeptBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0 || !edit(rezeptWerte(context().daten, recipe(nr), context().locale)))
+        return;
+    speichereRezept(editor_->values(), recipe(nr), context().locale);
+    context().commit();
+}
+
+void RezeptePage::RezeptKopieBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    RezeptWerte werte = rezeptWerte(context().daten, recipe(nr), context().locale);
+    werte.name += QStringLiteral(" (Kopie)");
+    if (!edit(werte))
+        return;
+    fuegeRezeptAn(context().daten, editor_->values(), context().locale);
+    context().commit();
+}
+
+void RezeptePage::DelRezeptBtmClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    if (context().dialogs.question(context().window, Dialogs::Icon::Question, QStringLiteral("Löschen"),
+                                   QStringLiteral("Wollen Sie dieses Rezept wirklich löschen?")) !=
+        Dialogs::Answer::Yes)
+        return;
+    loescheRezept(context().daten, nr);
+    context().commit();
+}
+
+std::optional<TablePrintout> RezeptePage::printout() const {
+    return TablePrintout{QStringLiteral("Rezepte"), {}, recipeList->listModel().tableAsShown()};
+}
+
+} // namespace tw

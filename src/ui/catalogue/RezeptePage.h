@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/catalogue/recipevalues.h"
+#include "painting/recipeprintouts.h"
+#include "ui/kit/TabPage.h"
+
+namespace tw {
+
+class GroupFilterBox;
+class ReportListView;
+class TCalcAmountsForm;
+class TRezeptForm;
+class TZeigeBildForm;
+class TZutatAuswaehlenForm;
+
+// The tab "Rezepte": the recipes with their per-portion figures, a group filter and a search.
+class RezeptePage final : public TabPage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RezeptePage)
+
+public:
+    explicit RezeptePage(const PageContext& context, QWidget* parent = nullptr);
+
+    void refill() override;
+    std::optional<TablePrintout> printout() const override;
+
+    TRezeptForm& editor() const { return *editor_; }
+    TZutatAuswaehlenForm& chooser() const { return *chooser_; }
+
+    void NewRezeptBtnClick();
+    void EditRezeptBtnClick();
+    void RezeptKopieBtnClick();
+    void DelRezeptBtmClick();
+
+private:
+    // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
+    int selectedRecipe() const;
+    TRezeptRec& recipe(int nr) const;
+    // Shows the editor filled with `werte`; true when the user confirmed with OK.
+    bool edit(const RezeptWerte& werte);
+    // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.
+    void chooseLine(int line);
+    void showPicture();
+    void calculateAmounts();
+    // Prints a recipe or calculation printout of the fields and lines a dialog shows.
+    using RecipePrintout = TablePrintout (*)(const RecipeFields&, const TextTable&, const QLocale&);
+    void printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines);
+
+    GroupFilterBox* groupFilter = nullptr;
+    ReportListView* recipeList = nullptr;
+    TRezeptForm* editor_ = nullptr;
+    TZutatAuswaehlenForm* chooser_ = nullptr;
+    TZeigeBildForm* pictureViewer = nullptr;
+    TCalcAmountsForm* amountsDialog = nullptr;
+};
+
+} // namespace tw

@@ -1,0 +1,108 @@
+#include "ui/catalogue/ZutatenPage.h"
+
+#include "engine/catalogue/ingredientedits.h"
+#include "engine/catalogue/lists.h"
+#include "ui/catalogue/ZutatForm.h"
+#include "ui/csv/CsvExportDialog.h"
+#include "ui/csv/CsvImportBar.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/kit/SearchBar.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tw {
+
+namespace {
+
+const QString deleteTitle = QStringLiteral("Löschen");
+
+} // namespace
+
+ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
+    : TabPage(context, parent), ingredientList(new ReportListView(context.locale, this)),
+      zutatForm(new TZutatForm(context.locale, this)) {
+    ingredientList->setObjectName(QStringLiteral("ListView1"));
+    ingredientList->setTable({zutatenSpalten(), {}});
+    context.runCommandsOf(*ingredientList);
+    auto* search = new SearchBar(*ingredientList, {"SuchEd", "SuchenBtn", "WeitersuchenBtn"}, this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(commandButton("NewZutatBtn", QStringLiteral("Neue Zutat..."), [this] { NewZutatBtnClick(); }));
+    buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), [this] { ZutatEditBtnClick(); }));
+    buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), [this] { DelZutatBtnClick(); }));
+    buttons->addWidget(csvExportButton(context, *ingredientList, "BitBtn5", this));
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(ingredientList);
+    layout->addWidget(search);
+    layout->addWidget(new CsvImportBar(context, *ingredientList, this));
+
+    connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
+}
+
+void ZutatenPage::refill() {
+    ingredientList->setTable(zutatenTabelle(context().daten, context().locale));
+}
+
+std::optional<TablePrintout> ZutatenPage::printout() const {
+    return TablePrintout{QStringLiteral("Zutaten"), {}, ingredientList->listModel().tableAsShown()};
+}
+
+int ZutatenPage::selectedIngredient() const {
+    return selectedNrOrTell(*ingredientList, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
+}
+
+void ZutatenPage::NewZutatBtnClick() {
+    Datenbestand& daten = context().daten;
+    zutatForm->fill(IngredientValues{}, ingredientChoices(daten));
+    if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
+        return;
+    TZutatRec* zutat = daten.zutats.Add();
+    if (!zutat)
+        return; // the catalogue could not grow; its memory error has been shown
+    storeIngredient(*zutat, zutatForm->values(), context().locale);
+    context().commit();
+}
+
+// Also offers the catalogue's current texts in the drop-downs, as a new ingredient does.
+void ZutatenPage::ZutatEditBtnClick() {
+    const int nr = selectedIngredient();
+    Datenbestand& daten = context().daten;
+    if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
+        return;
+    const auto index = static_cast<std::uint32_t>(nr);
+    zutatForm->fill(ingredientValues(daten.zutats[index]), ingredientChoices(daten));
+    if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
+        return;
+    storeIngredient(daten.zutats[index], zutatForm->values(), context().locale);
+    context().commit();
+}
+
+void ZutatenPage::ListView1DblClick() {
+    ZutatEditBtnClick();
+}
+
+void ZutatenPage::DelZutatBtnClick() {
+    const int nr = selectedIngredient();
+    Datenbestand& daten = context().daten;
+    if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
+        return;
+    Dialogs& dialogs = context().dialogs;
+    if (ingredientInUse(daten, nr)) {
+        dialogs.error(context().window, deleteTitle,
+                      QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt "
+                                     "wird."));
+        return;
+    }
+    if (dialogs.question(context().window, Dialogs::Icon::Question, deleteTitle,
+                         QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
+        return;
+    if (deleteIngredient(daten, nr))
+        context().commit();
+}
+
+} // namespace tw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/kit/TabPage.h"
+
+class QPushButton;
+
+namespace tw {
+
+class ReportListView;
+class TZutatForm;
+
+// The tab "Zutaten": the ingredient catalogue with its search and the commands that add, change and delete
+// ingredients through the dialog "Zutat bearbeiten".
+class ZutatenPage final : public TabPage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ZutatenPage)
+
+public:
+    explicit ZutatenPage(const PageContext& context, QWidget* parent = nullptr);
+
+    void refill() override;
+    std::optional<TablePrintout> printout() const override;
+
+private:
+    void NewZutatBtnClick();
+    void ZutatEditBtnClick();
+    void ListView1DblClick();
+    void DelZutatBtnClick();
+
+    // The catalogue index of the selected row, or −1 after telling the user to select one first.
+    int selectedIngredient() const;
+
+    ReportListView* ingredientList = nullptr;
+    TZutatForm* zutatForm = nullptr;
+};
+
+} // namespace tw

@@ -1,0 +1,70 @@
+#include "ui/csv/CsvImportBar.h"
+
+#include "engine/core/filereading.h"
+#include "engine/csv/csvimport.h"
+#include "ui/kit/PageContext.h"
+#include "ui/kit/ReportListView.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+// Switches sorting of a list off while it lives, so that the rows appended stay in the order read, and on again
+// however the command ends.
+class SortingSuspended final {
+public:
+    explicit SortingSuspended(ReportListView& list) : list_(list) { list_.setSortable(false); }
+    ~SortingSuspended() { list_.setSortable(true); }
+    SortingSuspended(const SortingSuspended&) = delete;
+    SortingSuspended& operator=(const SortingSuspended&) = delete;
+
+private:
+    ReportListView& list_;
+};
+
+} // namespace
+
+CsvImportBar::CsvImportBar(const PageContext& context, ReportListView& ingredientList, QWidget* parent)
+    : QWidget(parent), context_(context), ingredientList(ingredientList),
+      skipHeaderCheck(new QCheckBox(QStringLiteral("Spaltenüberschriften nicht importieren"), this)) {
+    skipHeaderCheck->setObjectName(QStringLiteral("DoNotImportColumnsCheck"));
+    skipHeaderCheck->setChecked(true);
+    auto* importButton = new QPushButton(QStringLiteral("CSV Datei importieren..."), this);
+    importButton->setObjectName(QStringLiteral("ImportBtn"));
+    connect(importButton, &QPushButton::clicked, this, context.command([this] { ImportBtnClick(); }));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(importButton);
+    layout->addWidget(skipHeaderCheck);
+    layout->addStretch();
+}
+
+void CsvImportBar::ImportBtnClick() {
+    const SortingSuspended unsorted(ingredientList);
+    const QString fname =
+        context_.dialogs.openFileName(context_.window, {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv")});
+    if (!fname.isEmpty())
+        importFile(fname);
+}
+
+void CsvImportBar::importFile(const QString& fname) {
+    const FileBytes file = readRegularFile(fname);
+    if (file.result.status == FileResult::Status::NotOpened) {
+        context_.dialogs.message(context_.window, Dialogs::Icon::Error, {},
+                                 QStringLiteral("Konnte die Datei nicht öffnen."));
+        return;
+    }
+    if (!file.result.ok()) {
+        context_.showError(file.result.message);
+        return;
+    }
+    importZutaten(context_.daten, file.bytes, skipHeaderCheck->isChecked(), context_.locale);
+    context_.commit();
+}
+
+} // namespace tw

@@ -1,0 +1,24 @@
+#include "ui/kit/GroupFilterBox.h"
+
+#include "engine/catalogue/lists.h"
+
+#include <QSignalBlocker>
+
+namespace tw {
+
+GroupFilterBox::GroupFilterBox(QWidget* parent) : QComboBox(parent) {
+    setMinimumContentsLength(20);
+    setMaxVisibleItems(20);
+    addItem(QStringLiteral("Alle"));
+    setCurrentIndex(0);
+}
+
+void GroupFilterBox::refill(const Gruppentabelle& gruppen) {
+    const QSignalBlocker blocker(this);
+    const int selected = currentIndex();
+    clear();
+    addItems(filterEntries(gruppen));
+    setCurrentIndex(selected);
+}
+
+} // namespace tw

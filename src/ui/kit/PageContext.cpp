@@ -1,0 +1,48 @@
+#include "ui/kit/PageContext.h"
+
+#include "ui/kit/ReportListView.h"
+
+#include <QDir>
+
+#include <exception>
+#include <new>
+#include <utility>
+
+namespace tw {
+
+void PageContext::run(const std::function<void()>& command) const {
+    // A record array that runs out of memory abandons its operation and says so once, in a box without a title.
+    const MemoryErrorScope memoryErrors([this](const QString& message) { dialogs.error(window, {}, message); });
+    QString failure;
+    try {
+        command();
+        return;
+    } catch (const std::bad_alloc&) {
+        failure = memoryErrorMessage();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    showError(failure);
+}
+
+void PageContext::showError(const QString& message, QWidget* parent) const {
+    dialogs.error(parent ? parent : window, QStringLiteral("Tellerwerk"), message);
+}
+
+bool PageContext::refusesOutput(const QString& path) const {
+    if (!holdsData(path))
+        return false;
+    showError(QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.")
+                  .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void PageContext::runCommandsOf(ReportListView& list) const {
+    list.setCommandRunner([this](const std::function<void()>& command) { run(command); });
+}
+
+std::function<void()> PageContext::command(std::function<void()> command) const {
+    return [this, command = std::move(command)] { run(command); };
+}
+
+} // namespace tw

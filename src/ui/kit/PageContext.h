@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+#include "painting/printjob.h"
+#include "ui/kit/Dialogs.h"
+
+#include <QLocale>
+
+#include <functional>
+
+class QWidget;
+
+namespace tw {
+class ReportListView;
+}
+
+namespace tw {
+
+// What a page of the main window works with: the data of the business, the questions to the user, the user's
+// locale, the refill of the lists and the ending of every command that changes data.
+struct PageContext {
+    Datenbestand& daten;
+    Dialogs& dialogs;
+    QLocale locale;
+    // The window over which messages and the program's own dialogs are shown.
+    QWidget* window = nullptr;
+    // Rebuilds the main lists and filter boxes from the data in memory.
+    std::function<void()> ListRezepte;
+    // Ends a command that changed data: the lists are refilled and the working copy is written.
+    std::function<void()> commit;
+    // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
+    std::function<void(const PrintJob& job)> print;
+    // True when writing `path` would overwrite the business's data: the open data file or the working copy.
+    std::function<bool(const QString& path)> holdsData;
+
+    // Shows a message in the general error box titled "Tellerwerk", over `parent` or else the window.
+    void showError(const QString& message, QWidget* parent = nullptr) const;
+
+    // Says so in the error box when an export or printout names a file that holds the data; true then.
+    bool refusesOutput(const QString& path) const;
+
+    // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and
+    // a record array that runs out of memory shows its message in a box of its own.
+    void run(const std::function<void()>& command) const;
+    // Runs what a list does on a click (sorting, searching) as a command.
+    void runCommandsOf(ReportListView& list) const;
+    // A slot that runs `command` as a command.
+    std::function<void()> command(std::function<void()> command) const;
+};
+
+} // namespace tw

@@ -1,0 +1,135 @@
+#include "ui/kit/ReportListView.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <utility>
+
+namespace tw {
+
+ReportListView::ReportListView(const QLocale& locale, QWidget* parent) : QTreeView(parent), model_(locale) {
+    setModel(&model_);
+    setLocale(locale);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    setSortable(true);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { runCommand([this, column] { clickColumn(column); }); });
+}
+
+void ReportListView::setTable(TextTable table) {
+    setUpdatesEnabled(false);
+    model_.setTable(std::move(table));
+    applyColumns();
+    showSortIndicator();
+    setUpdatesEnabled(true);
+}
+
+void ReportListView::setSortable(bool sortable) {
+    model_.setSortable(sortable);
+    header()->setSectionsClickable(sortable);
+    header()->setSortIndicatorShown(sortable);
+    showSortIndicator();
+}
+
+void ReportListView::setEditableColumns(const QList<int>& columns) {
+    model_.setEditableColumns(columns);
+    setEditTriggers(columns.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::SelectedClicked);
+}
+
+int ReportListView::selectedPosition() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+int ReportListView::selectedNr() const {
+    const int position = selectedPosition();
+    if (position < 0)
+        return -1;
+    return recordNr(model_.shownRow(position), model_.table().nrColumn());
+}
+
+bool ReportListView::selectRowWithNr(int nr) {
+    const int position = model_.positionOfNr(nr);
+    if (position < 0)
+        return false;
+    selectPosition(position);
+    return true;
+}
+
+void ReportListView::selectPosition(int position) {
+    const QModelIndex index = model_.index(position, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ReportListView::clickColumn(int column) {
+    if (!model_.sortable())
+        return;
+    SortState state = model_.sortState();
+    state.click(column);
+    model_.setSortState(state);
+    showSortIndicator();
+}
+
+void ReportListView::search(const QString& text, bool fromStart) {
+    int start = 0;
+    if (!fromStart && selectedPosition() >= 0)
+        start = selectedPosition() + 1;
+    const int found = searchRows(model_.table(), model_.order(), text, start);
+    if (found < 0)
+        return;
+    const QModelIndex index = model_.index(found, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + visualRect(index).top() - searchRowOffset);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ReportListView::applyColumns() {
+    const TextTable& table = model_.table();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    // Each text is measured once: an evaluation over many months repeats the same figures (mostly 0,00) in tens
+    // of thousands of cells, and laying out a text costs far more than looking it up.
+    const QFontMetrics cellMetrics = fontMetrics();
+    QHash<QString, int> cellWidths;
+    const auto cellWidth = [&](const QString& text) {
+        if (const auto known = cellWidths.constFind(text); known != cellWidths.cend())
+            return *known;
+        return *cellWidths.insert(text, cellMetrics.horizontalAdvance(text) + cellMargins);
+    };
+    for (int c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns.at(c);
+        setColumnHidden(c, column.hidden());
+        if (column.hidden())
+            continue;
+        int width = std::max(column.width, header()->fontMetrics().horizontalAdvance(column.caption) + margins);
+        if (columnsFitCells_) {
+            for (const QStringList& row : table.rows)
+                width = std::max(width, cellWidth(row.value(c)));
+        }
+        header()->resizeSection(c, width);
+    }
+}
+
+void ReportListView::showSortIndicator() {
+    if (!model_.sortable())
+        return;
+    header()->setSortIndicator(model_.sortState().column,
+                               model_.sortedAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+} // namespace tw

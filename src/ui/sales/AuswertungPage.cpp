@@ -1,0 +1,153 @@
+#include "ui/sales/AuswertungPage.h"
+
+#include "engine/catalogue/lists.h"
+#include "engine/sales/evaluation.h"
+#include "painting/diagramdata.h"
+#include "ui/csv/CsvExportDialog.h"
+#include "ui/kit/DatePicker.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/sales/DiagramBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tw {
+
+AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : TabPage(context, parent) {
+    table = new ReportListView(context.locale, this);
+    context.runCommandsOf(*table);
+    table->setObjectName(QStringLiteral("ListView4"));
+    table->setSortable(false);
+    table->setColumnsFitCells(true);
+    diagram = new DiagramBox(context.locale, this);
+    diagram->setObjectName(QStringLiteral("PaintBox1"));
+    views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("PageControl2"));
+    views->addTab(table, QStringLiteral("Tabellarische Auswertung"));
+    views->addTab(diagram, QStringLiteral("Graphische Auswertung"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createControls());
+    layout->addWidget(views, 1);
+
+    const auto fill = context.command([this] { FillAuswertung(); });
+    connect(kennzahlBox, &QComboBox::currentIndexChanged, this, fill);
+    connect(originalButton, &QRadioButton::clicked, this, fill);
+    connect(simulationButton, &QRadioButton::clicked, this, fill);
+    connect(startPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
+    connect(endPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
+    connect(groupBox, &QComboBox::currentIndexChanged, this, context.command([this] { showDiagram(); }));
+}
+
+QWidget* AuswertungPage::createControls() {
+    auto* panel = new QWidget(this);
+    kennzahlBox = new QComboBox(panel);
+    kennzahlBox->setObjectName(QStringLiteral("KennzahlCombo"));
+    kennzahlBox->addItems(kennzahlNamen());
+    originalButton = new QRadioButton(
+        QStringLiteral("Originaldaten (Ist-Darstellung: verwendet die beim jeweiligen Abverkauf gültigen Werte)"),
+        panel);
+    originalButton->setObjectName(QStringLiteral("OriginalCheck"));
+    originalButton->setChecked(true);
+    simulationButton = new QRadioButton(
+        QStringLiteral("aktulle Einstellungen (Simulation: wendet die derzeit eingestellten Werte auf alle Abverkäufe "
+                       "an)"),
+        panel);
+    simulationButton->setObjectName(QStringLiteral("SimulationCheck"));
+    startPicker = new DatePicker(context().locale, panel);
+    startPicker->setObjectName(QStringLiteral("DateTimePicker1"));
+    endPicker = new DatePicker(context().locale, panel);
+    endPicker->setObjectName(QStringLiteral("DateTimePicker2"));
+    startPicker->setDate(QDate(QDate::currentDate().year(), 1, 1));
+    endPicker->setDate(QDate::currentDate());
+    groupBox = new QComboBox(panel);
+    groupBox->setObjectName(QStringLiteral("GruppeBox"));
+    groupBox->setMaxVisibleItems(20);
+    groupBox->setMinimumContentsLength(24);
+    groupBox->addItems(filterEntries(context().daten.gruppen));
+
+    const auto label = [panel](const QString& text, QWidget* buddy) {
+        auto* made = new QLabel(text, panel);
+        made->setBuddy(buddy);
+        return made;
+    };
+    auto* firstRow = new QHBoxLayout;
+    firstRow->addWidget(label(QStringLiteral("Kennzahl:"), kennzahlBox));
+    firstRow->addWidget(kennzahlBox);
+    firstRow->addSpacing(24);
+    firstRow->addWidget(label(QStringLiteral("Start:"), startPicker));
+    firstRow->addWidget(startPicker);
+    firstRow->addSpacing(12);
+    firstRow->addWidget(label(QStringLiteral("Ende:"), endPicker));
+    firstRow->addWidget(endPicker);
+    firstRow->addStretch();
+    auto* groupRow = new QHBoxLayout;
+    groupRow->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox));
+    groupRow->addWidget(groupBox);
+    groupRow->addStretch();
+    groupRow->addWidget(csvExportButton(context(), *table, "BitBtn3", panel));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(firstRow);
+    layout->addWidget(originalButton);
+    layout->addWidget(simulationButton);
+    layout->addLayout(groupRow);
+    return panel;
+}
+
+void AuswertungPage::FillAuswertung() {
+    std::optional<TextTable> built =
+        auswertungsTabelle(context().daten, startPicker->date(), endPicker->date(), kennzahlBox->currentIndex(),
+                           simulationButton->isChecked(), context().locale);
+    if (!built)
+        return;
+    table->setTable(std::move(*built));
+    showDiagram();
+}
+
+void AuswertungPage::showDiagram() {
+    diagram->setDiagram(diagramData(table->listModel().table(), groupBox->currentIndex(), kennzahlBox->currentText(),
+                                    context().locale));
+}
+
+void AuswertungPage::DateTimePicker1Change() {
+    if (endPicker->date() < startPicker->date()) {
+        const QSignalBlocker blocker(endPicker);
+        endPicker->setDate(startPicker->date());
+    }
+    FillAuswertung();
+}
+
+void AuswertungPage::DateTimePicker2Change() {
+    if (startPicker->date() > endPicker->date()) {
+        const QSignalBlocker blocker(startPicker);
+        startPicker->setDate(endPicker->date());
+    }
+    FillAuswertung();
+}
+
+// Showing the tab rebuilds the evaluation; the window coming back from the task bar does not.
+void AuswertungPage::showEvent(QShowEvent* event) {
+    TabPage::showEvent(event);
+    if (!event->spontaneous())
+        context().run([this] { FillAuswertung(); });
+}
+
+std::optional<TablePrintout> AuswertungPage::printout() const {
+    return TablePrintout{QStringLiteral("Auswertung"), {}, table->listModel().tableAsShown()};
+}
+
+std::optional<PrintJob> AuswertungPage::printJob() const {
+    if (views->currentWidget() == diagram)
+        return diagramPrintJob(diagram->diagram(), context().locale);
+    return TabPage::printJob();
+}
+
+} // namespace tw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/tables/texttable.h"
+#include "ui/kit/TabPage.h"
+
+class QComboBox;
+class QRadioButton;
+class QTabWidget;
+
+namespace tw {
+
+class DatePicker;
+class DiagramBox;
+class ReportListView;
+
+// The tab "Auswertung": the sales evaluated month by month over a date range for one key figure, as a table and as
+// a bar diagram of one row. It is rebuilt when the tab is shown and when one of its controls changes, not by the
+// refill of the main lists.
+class AuswertungPage final : public TabPage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AuswertungPage)
+
+public:
+    explicit AuswertungPage(const PageContext& context, QWidget* parent = nullptr);
+
+    void refill() override {}
+    std::optional<TablePrintout> printout() const override;
+    // The table or, while the diagram is shown, the diagram.
+    std::optional<PrintJob> printJob() const override;
+
+    // Rebuilds the table and the diagram; does nothing while the start lies after the end.
+    void FillAuswertung();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* createControls();
+    void showDiagram();
+    void DateTimePicker1Change();
+    void DateTimePicker2Change();
+
+    QComboBox* kennzahlBox = nullptr;
+    QRadioButton* originalButton = nullptr;
+    QRadioButton* simulationButton = nullptr;
+    DatePicker* startPicker = nullptr;
+    DatePicker* endPicker = nullptr;
+    QComboBox* groupBox = nullptr;
+    QTabWidget* views = nullptr;
+    ReportListView* table = nullptr;
+    DiagramBox* diagram = nullptr;
+};
+
+} // namespace tw

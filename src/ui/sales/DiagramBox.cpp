@@ -1,0 +1,25 @@
+#include "ui/sales/DiagramBox.h"
+
+#include "painting/diagrampainter.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace tw {
+
+DiagramBox::DiagramBox(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(locale) {
+    setMinimumSize(320, 240);
+}
+
+void DiagramBox::setDiagram(DiagramData data) {
+    data_ = std::move(data);
+    update();
+}
+
+void DiagramBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawdiagramm(painter, 0, 0, width(), height(), logicalDpiX(), data_, locale_);
+}
+
+} // namespace tw

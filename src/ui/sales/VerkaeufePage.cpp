@@ -1,0 +1,160 @@
+#include "ui/sales/VerkaeufePage.h"
+
+#include "engine/catalogue/lists.h"
+#include "engine/core/dayrange.h"
+#include "engine/sales/saleslist.h"
+#include "engine/sales/salesrecording.h"
+#include "ui/csv/CsvExportDialog.h"
+#include "ui/kit/DatePicker.h"
+#include "ui/kit/DecimalField.h"
+#include "ui/kit/GroupFilterBox.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/kit/SearchBar.h"
+#include "ui/sales/VerkaufsListeForm.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace tw {
+
+VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
+    : TabPage(context, parent), groupFilter(new GroupFilterBox(this)), dayPicker(new DatePicker(context.locale, this)),
+      salesList(new ReportListView(context.locale, this)) {
+    groupFilter->setObjectName(QStringLiteral("FilterCombo2"));
+    dayPicker->setObjectName(QStringLiteral("DateTimePicker3"));
+    dayPicker->setDate(QDate::currentDate());
+    salesList->setObjectName(QStringLiteral("ListView3"));
+    salesList->setTable({verkaeufeSpalten(), {}});
+    context.runCommandsOf(*salesList);
+    auto* search = new SearchBar(*salesList, {"SuchEd3", "SuchBtn3", "WeiterSuchenBtn3"}, this);
+
+    auto* filterLabel = new QLabel(QStringLiteral("Filtern:"), this);
+    filterLabel->setBuddy(groupFilter);
+    auto* dayLabel = new QLabel(QStringLiteral("Anzeigen für diesen Tag:"), this);
+    dayLabel->setBuddy(dayPicker);
+    auto* top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(groupFilter);
+    top->addSpacing(24);
+    top->addWidget(dayLabel);
+    top->addWidget(dayPicker);
+    top->addStretch();
+    top->addWidget(csvExportButton(context, *salesList, "BitBtn2", this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(salesList);
+    layout->addWidget(search);
+    layout->addWidget(createRecordingPanel());
+    salesListDialog_ = new TVerkaufsListeForm(context.dialogs, context.locale, this);
+
+    const auto refillLists = context.command([this] { this->context().ListRezepte(); });
+    connect(groupFilter, &QComboBox::currentIndexChanged, this, refillLists);
+    connect(dayPicker, &QDateEdit::dateChanged, this, refillLists);
+}
+
+QWidget* VerkaeufePage::createRecordingPanel() {
+    auto* panel = new QWidget(this);
+    calendar = new QCalendarWidget(panel);
+    calendar->setObjectName(QStringLiteral("MonthCalendar1"));
+    calendar->setLocale(context().locale);
+    calendar->setDateRange(firstDay(), lastDay());
+    calendar->setSelectedDate(QDate::currentDate());
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    auto* calendarLabel =
+        new QLabel(QStringLiteral("Datum anklicken auf das Sie die Abverkäufe erfassen wollen:"), panel);
+    calendarLabel->setBuddy(calendar);
+
+    portionField = new WholeNumberField(1, 100000000, context().locale, panel);
+    portionField->setObjectName(QStringLiteral("PortionEd"));
+    auto* portionLabel = new QLabel(QStringLiteral("Verkaufte Portionen:"), panel);
+    portionLabel->setBuddy(portionField);
+    QPushButton* addButton = commandButton("VerkaufBtn", QStringLiteral("Hinzufügen"), [this] { VerkaufBtnClick(); });
+    QPushButton* listButton =
+        commandButton("VerkaufsListeBtn", QStringLiteral("Verkaufsliste"), [this] { VerkaufsListeBtnClick(); });
+    auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
+                                           "ein und drücken Sie \"%1\".")
+                                .arg(addButton->text()),
+                            panel);
+    hint->setObjectName(QStringLiteral("HinweisLabel"));
+    hint->setWordWrap(true);
+
+    auto* calendarColumn = new QVBoxLayout;
+    calendarColumn->addWidget(calendarLabel);
+    calendarColumn->addWidget(calendar);
+    auto* portionRow = new QHBoxLayout;
+    portionRow->addWidget(portionLabel);
+    portionRow->addWidget(portionField);
+    portionRow->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(addButton);
+    buttonRow->addWidget(listButton);
+    buttonRow->addStretch();
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->addStretch();
+    commandColumn->addLayout(portionRow);
+    commandColumn->addLayout(buttonRow);
+    commandColumn->addWidget(hint);
+    commandColumn->addStretch();
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(calendarColumn);
+    layout->addSpacing(24);
+    layout->addLayout(commandColumn, 1);
+    return panel;
+}
+
+int VerkaeufePage::selectedRecipe() const {
+    return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
+}
+
+void VerkaeufePage::commitAndReselect(int nr) {
+    context().commit();
+    salesList->selectRowWithNr(nr);
+}
+
+void VerkaeufePage::VerkaufBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    const RecordedSale sale =
+        recordSale(context().daten, nr, calendar->selectedDate(), static_cast<int>(portionField->value()));
+    if (!sale.record) {
+        // Nothing changed: the refusal is told (a memory error has told itself) and the portions stay for a retry.
+        if (const QString text = saleRefusalText(sale.refusal); !text.isEmpty())
+            context().dialogs.information(context().window, text);
+        return;
+    }
+    portionField->setValue(1);
+    commitAndReselect(nr);
+}
+
+void VerkaeufePage::VerkaufsListeBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    TRezeptRec* rezept = context().daten.rezepte.GetObject(static_cast<std::uint32_t>(nr));
+    if (!rezept)
+        return;
+    salesListDialog_->fill(verkaufslisteTabelle(*rezept, context().locale));
+    salesListDialog_->setDeleteRecord([rezept](int position) { loescheVerkauf(*rezept, position); });
+    context().dialogs.exec(*salesListDialog_);
+    salesListDialog_->setDeleteRecord({});
+    commitAndReselect(nr);
+}
+
+void VerkaeufePage::refill() {
+    salesList->setTable(
+        verkaeufeTabelle(context().daten, groupFilter->currentIndex(), dayPicker->date(), context().locale));
+    groupFilter->refill(context().daten.gruppen);
+}
+
+std::optional<TablePrintout> VerkaeufePage::printout() const {
+    return TablePrintout{QStringLiteral("Abverkäufe"), {}, salesList->listModel().tableAsShown()};
+}
+
+} // namespace tw

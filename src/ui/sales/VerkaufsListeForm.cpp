@@ -1,0 +1,72 @@
+#include "ui/sales/VerkaufsListeForm.h"
+
+#include "ui/kit/ReportListView.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tw {
+
+TVerkaufsListeForm::TVerkaufsListeForm(Dialogs& dialogs, const QLocale& locale, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), list_(new ReportListView(locale, this)) {
+    setObjectName(QStringLiteral("VerkaufsListeForm"));
+    setWindowTitle(QStringLiteral("Verkaufsliste"));
+    auto* deleteButton = new QPushButton(QStringLiteral("Löschen"), this);
+    deleteButton->setObjectName(QStringLiteral("BitBtn2"));
+    deleteButton->setAutoDefault(false);
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKBtn"));
+    okButton->setDefault(true);
+    list_->setObjectName(QStringLiteral("ListView3"));
+    list_->setSortable(false);
+    list_->setMinimumSize(440, 260);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(deleteButton);
+    top->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(okButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(list_);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(deleteButton, &QPushButton::clicked, this, &TVerkaufsListeForm::BitBtn2Click);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TVerkaufsListeForm::fill(TextTable rows) {
+    list_->setTable(std::move(rows));
+}
+
+void TVerkaufsListeForm::BitBtn2Click() {
+    const int position = list_->selectedPosition();
+    if (position < 0) {
+        dialogs_.information(this, QStringLiteral("Sie müssen zuerst einen Eintrag anklicken."));
+        return;
+    }
+    if (dialogs_.question(this, Dialogs::Icon::Question, QStringLiteral("Abverkauf löschen"),
+                          QStringLiteral("Wollen Sie diesen Abverkauf wirklich löschen? Dies kann nicht rückgängig "
+                                         "gemacht werden.")) != Dialogs::Answer::Yes)
+        return;
+    if (deleteRecord_)
+        deleteRecord_(position);
+    TextTable table = list_->listModel().table();
+    table.rows.removeAt(position);
+    list_->setTable(std::move(table));
+}
+
+// "Löschen" is the dialog's cancel button: Esc deletes instead of closing.
+void TVerkaufsListeForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn2Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tw

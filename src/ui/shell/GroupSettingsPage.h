@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/gruppentabelle.h"
+
+#include <QLocale>
+#include <QTabWidget>
+
+#include <array>
+
+class QGridLayout;
+class QLineEdit;
+
+namespace tw {
+
+class DecimalField;
+
+// The forty recipe groups on two tabs, "Speisen-Gruppen" and "Getränke-Gruppen", twenty rows each: a name, a
+// VAT rate and a target cost-of-goods ratio per group. Every change is written straight into the group table;
+// the lists take it into account the next time they are filled.
+class GroupSettingsPage final : public QTabWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GroupSettingsPage)
+
+public:
+    GroupSettingsPage(Gruppentabelle& gruppen, const QLocale& locale, QWidget* parent = nullptr);
+
+    // Shows the group table again, after it was replaced as a whole (a data file was read).
+    void showGruppen();
+
+    QLineEdit* nameField(int nr) const { return rows_.at(nr).name; }
+    DecimalField* mwstField(int nr) const { return rows_.at(nr).mwst; }
+    DecimalField* weField(int nr) const { return rows_.at(nr).we; }
+
+private:
+    struct Row {
+        QLineEdit* name = nullptr;
+        DecimalField* mwst = nullptr;
+        DecimalField* we = nullptr;
+    };
+
+    QWidget* createTab(int firstGroup);
+    void addRow(QGridLayout* grid, int nr, int row, int column);
+
+    Gruppentabelle& gruppen_;
+    QLocale locale_;
+    std::array<Row, Gruppentabelle::anzahl> rows_;
+};
+
+} // namespace tw

@@ -1,0 +1,410 @@
+#include "ui/shell/MainForm.h"
+
+#include "engine/core/datafile.h"
+#include "engine/core/fileidentity.h"
+#include "painting/pdfprint.h"
+#include "ui/catalogue/RezeptePage.h"
+#include "ui/catalogue/ZutatenPage.h"
+#include "ui/kit/TabPage.h"
+#include "ui/sales/AuswertungPage.h"
+#include "ui/sales/VerkaeufePage.h"
+#include "ui/shell/AboutBox.h"
+#include "ui/shell/GroupSettingsPage.h"
+#include "ui/shell/ProgramInfo.h"
+#include "ui/shell/ToolbarIcons.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+const Dialogs::FileDialog dataFileDialog{QStringLiteral("Tellerwerk Datei (*.zat)"), QStringLiteral("zat")};
+
+} // namespace
+
+TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale, QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::move(dialogs)),
+      arguments_(std::move(arguments)), context_{daten_,
+                                                 *dialogs_,
+                                                 locale,
+                                                 this,
+                                                 [this] { ListRezepte(); },
+                                                 [this] { commit(); },
+                                                 [this](const PrintJob& job) { print(job); },
+                                                 [this](const QString& path) {
+                                                     return isSameFile(path, afilename_) ||
+                                                            isSameFile(path, workingCopy_.path());
+                                                 }} {
+    setLocale(locale);
+    setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
+    createActions();
+    createMenus();
+    createToolBar();
+    createTabs();
+    resize(980, 660);
+
+    maincap = windowTitle();
+    context_.run([this] {
+        LoadZutaten();
+        evaluationPage->FillAuswertung();
+    });
+
+    aboutBox = new TAboutBox(this);
+}
+
+TMainForm::~TMainForm() = default;
+
+QPrinter& TMainForm::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
+QAction* TMainForm::commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
+                                  void (TMainForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, context_.command([this, handler] { (this->*handler)(); }));
+    return action;
+}
+
+void TMainForm::createActions() {
+    newAction =
+        commandAction("Neu1", QStringLiteral("&Neu..."), QKeySequence(Qt::CTRL | Qt::Key_N), &TMainForm::Neu1Click);
+    newAction->setIcon(toolbaricons::neu());
+    newAction->setToolTip(QStringLiteral("Neu"));
+    openAction = commandAction("ffnen1", QStringLiteral("Ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                               &TMainForm::ffnen1Click);
+    openAction->setIcon(toolbaricons::oeffnen());
+    openAction->setToolTip(QStringLiteral("Öffnen"));
+    saveAction = commandAction("Speichern1", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                               &TMainForm::Speichern1Click);
+    saveAction->setIcon(toolbaricons::speichern());
+    saveAction->setToolTip(QStringLiteral("Speichern"));
+    saveAsAction = commandAction("Speichernunter1", QStringLiteral("Speichern &unter..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMainForm::Speichernunter1Click);
+    saveAsAction->setIcon(toolbaricons::speichernUnter());
+    saveAsAction->setToolTip(QStringLiteral("Speichern unter..."));
+    printerSetupAction = commandAction("Druckereinrichten1", QStringLiteral("&Drucker einrichten..."), {},
+                                       &TMainForm::Druckereinrichten1Click);
+    printAction = commandAction("Drucken1", QStringLiteral("D&rucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                &TMainForm::Drucken1Click);
+    printAction->setIcon(toolbaricons::drucken());
+    printButtonAction = commandAction("DruckenBtn", QStringLiteral("Drucken"), {}, &TMainForm::Drucken1Click);
+    printButtonAction->setIcon(toolbaricons::drucken());
+    printButtonAction->setToolTip(QStringLiteral("Drucken"));
+    quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                               &TMainForm::Beenden1Click);
+    aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, &TMainForm::ber1Click);
+}
+
+void TMainForm::createMenus() {
+    fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    fileMenu->setObjectName(QStringLiteral("Datei1"));
+    fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
+    fileMenu->addSeparator();
+    fileMenu->addActions({printerSetupAction, printAction});
+    fileMenu->addSeparator();
+    fileMenu->addAction(quitAction);
+    connect(fileMenu, &QMenu::aboutToShow, this, &TMainForm::Datei1Click);
+    menuBar()->addAction(aboutAction);
+}
+
+void TMainForm::createToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Werkzeuge"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(24, 24));
+    bar->addActions({newAction, openAction, saveAction, saveAsAction, printButtonAction});
+}
+
+void TMainForm::createTabs() {
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    groupPage = new GroupSettingsPage(daten_.gruppen, context_.locale);
+    tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
+    evaluationPage = new AuswertungPage(context_);
+    pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
+    const QStringList captions{QStringLiteral("Zutaten"), QStringLiteral("Rezepte"), QStringLiteral("Verkäufe"),
+                               QStringLiteral("Auswertung")};
+    for (int i = 0; i < pages.size(); ++i)
+        tabs->addTab(pages.at(i), captions.at(i));
+    tabs->setCurrentIndex(Zutaten);
+    // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
+    connect(tabs, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);
+    setCentralWidget(tabs);
+}
+
+void TMainForm::ListRezepte() {
+    for (TabPage* page : std::as_const(pages))
+        page->refill();
+}
+
+void TMainForm::SaveZutaten() {
+    const QString failure = workingCopy_.save(daten_, origin_);
+    workingCopyCurrent_ = true;
+    if (!failure.isEmpty())
+        showError(failure);
+}
+
+void TMainForm::commit() {
+    origin_.unsaved = true;
+    ListRezepte();
+    SaveZutaten();
+}
+
+void TMainForm::showError(const QString& message) {
+    context_.showError(message);
+}
+
+void TMainForm::LoadZutaten() {
+    const WorkingCopy::Loaded loaded = workingCopy_.load(daten_);
+    if (loaded.replaced)
+        dataReplaced();
+    // Changes the working copy holds are this window's to offer back only when no other window works on them.
+    if (loaded.replaced && workingCopy_.writable())
+        origin_ = workingCopy_.origin();
+    if (!loaded.message.isEmpty())
+        showError(loaded.message);
+    setFileName({});
+}
+
+// The working copy's own lock covers it when it is opened as a data file.
+std::unique_ptr<OpenDataFile> TMainForm::dataFile(const QString& path) const {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return std::make_unique<OpenDataFile>(absolute, !isSameFile(absolute, workingCopy_.path()));
+}
+
+// Reads a data file. A file that does not exist is taken as the file's name all the same, so that saving
+// creates it; a file that exists but cannot be read keeps the data and the previous name, so that closing the
+// program does not overwrite it.
+void TMainForm::openDataFile(const QString& path) {
+    std::unique_ptr<OpenDataFile> file = dataFile(path);
+    const FileResult result = file->load(daten_);
+    if (result.ok()) {
+        dataReplaced();
+        origin_ = {file->path(), false};
+        workingCopyCurrent_ = false;
+    } else if (QFileInfo::exists(path)) {
+        showError(
+            result.message.isEmpty()
+                ? QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path))
+                : result.message);
+        return;
+    }
+    setOpenFile(std::move(file));
+}
+
+// The file named at start. When the working copy holds changes to it that it lacks (the window ended without
+// saving them, as in a crash), the user chooses between them and the file.
+void TMainForm::openStartFile(const QString& path) {
+    if (origin_.unsaved && isSameFile(origin_.file, path)) {
+        const int choice = dialogs_->choose(
+            this, Dialogs::Icon::Question, QStringLiteral("Arbeitskopie"),
+            QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+            {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen")}, 0);
+        if (choice == 0) {
+            std::unique_ptr<OpenDataFile> file = dataFile(path);
+            file->adopt();
+            setOpenFile(std::move(file));
+            return;
+        }
+    }
+    openDataFile(path);
+}
+
+// Writes the open data file unless another window holds it or the user keeps a change made by another program;
+// false when it was not written.
+bool TMainForm::saveOpenFile(bool closing) {
+    const QString shownPath = QDir::toNativeSeparators(openFile_->path());
+    const QString keptOut = openFile_->keptOut();
+    if (!keptOut.isEmpty()) {
+        showError(keptOut + QStringLiteral("; sie wurde nicht gespeichert. Ihre Änderungen sichern Sie mit "
+                                           "„Speichern unter...“."));
+        return false;
+    }
+    if (openFile_->changedElsewhere()) {
+        const QString changed =
+            QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die Datei, "
+                           "gehen diese Änderungen verloren.")
+                .arg(shownPath);
+        const int choice =
+            closing ? dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"),
+                                       changed + QStringLiteral(" Sonst bleiben die Daten dieses Fensters nur in "
+                                                                "der Arbeitskopie."),
+                                       {QStringLiteral("Überschreiben"), QStringLiteral("Nur in der Arbeitskopie")}, 1)
+                    : dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"), changed,
+                                       {QStringLiteral("Überschreiben"), QStringLiteral("Abbrechen")}, 1);
+        if (choice != 0)
+            return false;
+    }
+    const FileResult result = openFile_->save(daten_);
+    if (!result.ok()) {
+        showError(result.message);
+        return false;
+    }
+    dataSaved();
+    return true;
+}
+
+// The open data file holds the data in memory now, and so all that the working copy holds.
+void TMainForm::dataSaved() {
+    origin_ = {openFile_->path(), false};
+    if (workingCopyCurrent_)
+        workingCopy_.savedTo(openFile_->path());
+}
+
+void TMainForm::dataReplaced() {
+    groupPage->showGruppen();
+    ListRezepte();
+}
+
+void TMainForm::setOpenFile(std::unique_ptr<OpenDataFile> file) {
+    openFile_ = std::move(file);
+    setFileName(openFile_ ? openFile_->path() : QString());
+}
+
+void TMainForm::setFileName(const QString& path) {
+    afilename_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (afilename_.isEmpty())
+        setWindowTitle(maincap);
+    else
+        setWindowTitle(maincap + QStringLiteral(" - [") + QDir::toNativeSeparators(afilename_) + QLatin1Char(']'));
+}
+
+bool TMainForm::confirm(const QString& title, const QString& text) {
+    return dialogs_->question(this, Dialogs::Icon::Error, title, text) == Dialogs::Answer::Yes;
+}
+
+void TMainForm::Neu1Click() {
+    if (!confirm(QStringLiteral("Neue Datei"),
+                 QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese nun "
+                                "verloren! Trotzdem neue Datei anfangen?")))
+        return;
+    daten_.FreeRezepte();
+    daten_.FreeZutats();
+    origin_ = {};
+    workingCopyCurrent_ = false;
+    ListRezepte();
+    evaluationPage->FillAuswertung();
+    setOpenFile(nullptr);
+}
+
+void TMainForm::ffnen1Click() {
+    if (!confirm(QStringLiteral("Datei Öffnen"),
+                 QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
+                                "Öffnen einer anderen Datei verloren! Trotzdem öffnen?")))
+        return;
+    const QString path = dialogs_->openFileName(this, dataFileDialog);
+    if (!path.isEmpty())
+        openDataFile(path);
+}
+
+void TMainForm::Speichern1Click() {
+    if (!openFile_)
+        Speichernunter1Click();
+    else
+        saveOpenFile(false);
+}
+
+// Saving under the open file's own name is saving it; another name is taken, replacing what is there, unless
+// another window holds it.
+void TMainForm::Speichernunter1Click() {
+    const QString path = dialogs_->saveFileName(this, dataFileDialog);
+    if (path.isEmpty())
+        return;
+    if (openFile_ && isSameFile(path, openFile_->path())) {
+        saveOpenFile(false);
+        return;
+    }
+    std::unique_ptr<OpenDataFile> file = dataFile(path);
+    const QString keptOut = file->keptOut();
+    if (!keptOut.isEmpty()) {
+        showError(keptOut + QStringLiteral("; sie wurde nicht überschrieben."));
+        return;
+    }
+    const FileResult result = file->save(daten_);
+    setOpenFile(std::move(file));
+    if (result.ok())
+        dataSaved();
+    else
+        showError(result.message);
+}
+
+void TMainForm::Datei1Click() {
+    printAction->setEnabled(tabs->currentIndex() > Stammdaten);
+}
+
+void TMainForm::Druckereinrichten1Click() {
+    if (dialogs_->printerSetup(this, printer()))
+        printerChosen = true;
+}
+
+void TMainForm::Drucken1Click() {
+    const auto* page = qobject_cast<const TabPage*>(tabs->currentWidget());
+    const std::optional<PrintJob> job = page ? page->printJob() : std::nullopt;
+    if (!job) {
+        dialogs_->error(this, {}, QStringLiteral("Dieser Reiter kann nicht ausgedruckt werden."));
+        return;
+    }
+    print(*job);
+}
+
+void TMainForm::print(const PrintJob& job) {
+    if (printerChosen || !QPrinterInfo::availablePrinters().isEmpty()) {
+        printer().setDocName(job.title);
+        if (!job.paint(printer()))
+            showError(QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title));
+        return;
+    }
+    const QString path =
+        dialogs_->saveFileName(this, {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true});
+    if (path.isEmpty() || context_.refusesOutput(path))
+        return;
+    const FileResult result = printToPdf(job, path);
+    if (!result.ok())
+        showError(result.message);
+}
+
+void TMainForm::Beenden1Click() {
+    close();
+}
+
+void TMainForm::ber1Click() {
+    dialogs_->exec(*aboutBox);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    if (!arguments_.isEmpty())
+        context_.run([this] { openStartFile(arguments_.constFirst()); });
+}
+
+// Closing saves the open data file, if any, and then the working copy, without asking, unless another program
+// changed the file in the meantime: then the user chooses.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    context_.run([this] {
+        if (openFile_)
+            saveOpenFile(true);
+        SaveZutaten();
+    });
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace tw

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/core/datenbestand.h"
+#include "engine/core/opendatafile.h"
+#include "engine/core/workingcopy.h"
+#include "ui/kit/Dialogs.h"
+#include "ui/kit/PageContext.h"
+
+#include <QList>
+#include <QLocale>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QTabWidget;
+
+namespace tw {
+
+class AuswertungPage;
+class GroupSettingsPage;
+class TAboutBox;
+class TabPage;
+
+// The main window: owns all data of the business for the life of the program, shows it on five tabs and runs
+// the document commands. The tabs that show data are pages of their own; every modal question goes through
+// `dialogs`.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TMainForm)
+
+public:
+    // The tabs, from left.
+    enum Tab { Stammdaten, Zutaten, Rezepte, Verkaeufe, Auswertung };
+
+    // Builds the window and reads the working copy. `arguments` are the command-line arguments after the
+    // program's name; the first names a data file that is opened when the window is first shown. Numbers, dates
+    // and sorting follow `locale`.
+    TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale,
+              QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Datenbestand& daten() { return daten_; }
+    Dialogs& dialogs() { return *dialogs_; }
+    // The printer chosen in the printer set-up, for later printouts.
+    QPrinter& printer();
+    // The full path of the open data file; empty when the working data belongs to no file.
+    const QString& afilename() const { return afilename_; }
+
+    // Rebuilds the lists and filter boxes of every page from the data in memory.
+    void ListRezepte();
+    // Rewrites the working copy in the data folder.
+    void SaveZutaten();
+    // The ending of every command that changes data: the lists are refilled and the working copy is written.
+    void commit();
+    // Prints on the printer chosen with "Drucker einrichten..." or, when none was chosen and none is installed,
+    // into a PDF file the user names.
+    void print(const PrintJob& job);
+
+    void Neu1Click();
+    void ffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    void Datei1Click();
+    void Drucken1Click();
+    void Druckereinrichten1Click();
+    // "Beenden" closes the window, which saves as closing always does.
+    void Beenden1Click();
+    void ber1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createTabs();
+    QAction* commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
+                           void (TMainForm::*handler)());
+
+    void LoadZutaten();
+    void openDataFile(const QString& path);
+    void openStartFile(const QString& path);
+    std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
+    bool saveOpenFile(bool closing);
+    void dataSaved();
+    void dataReplaced();
+    void setOpenFile(std::unique_ptr<OpenDataFile> file);
+    void setFileName(const QString& path);
+    void showError(const QString& message);
+    bool confirm(const QString& title, const QString& text);
+
+    std::unique_ptr<Dialogs> dialogs_;
+    QStringList arguments_;
+    Datenbestand daten_;
+    PageContext context_;
+    std::unique_ptr<QPrinter> printer_;
+    QString maincap;
+    QString afilename_;
+    bool shownOnce = false;
+    bool printerChosen = false;
+    WorkingCopy workingCopy_;
+    std::unique_ptr<OpenDataFile> openFile_;
+    // Where the data in memory comes from, as the working copy records it with each write.
+    WorkingCopy::Origin origin_;
+    // Whether the working copy holds the data in memory as of its last change (not data replaced since).
+    bool workingCopyCurrent_ = true;
+
+    QTabWidget* tabs = nullptr;
+    GroupSettingsPage* groupPage = nullptr;
+    QList<TabPage*> pages;
+    AuswertungPage* evaluationPage = nullptr;
+    TAboutBox* aboutBox = nullptr;
+
+    QMenu* fileMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* printerSetupAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* printButtonAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* aboutAction = nullptr;
+};
+
+} // namespace tw

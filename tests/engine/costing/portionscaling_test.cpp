@@ -1,0 +1,111 @@
+#include "engine/costing/portionscaling.h"
+
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+using testing::english;
+using testing::german;
+
+// The editor as the worked recipe shows it: 2 portions, lines of 250 at 3,33 and 1 at 0,83.
+ScalingInput beispiel(const QString& n, const QString& portionen = QStringLiteral("2,0000")) {
+    ScalingInput input;
+    input.name = QStringLiteral("Rahmsuppe");
+    input.n = n;
+    input.portionen = portionen;
+    input.figures = {QStringLiteral("2,0800"), QStringLiteral("6,2393"), QStringLiteral("25,0021"),
+                     QStringLiteral("8,2506"), QStringLiteral("6,9333"), QStringLiteral("9,9000"),
+                     QStringLiteral("8,3193")};
+    input.lines = {{QStringLiteral("Mehl"), QStringLiteral("250"), QStringLiteral("g"), QStringLiteral("3,33")},
+                   {QStringLiteral("Sahne"), QStringLiteral("1"), QStringLiteral("Becher"), QStringLiteral("0,83")}};
+    return input;
+}
+
+std::vector<std::string> figures(const ScalingResult& r) {
+    std::vector<std::string> texts;
+    for (const QString& t : r.figures)
+        texts.push_back(t.toStdString());
+    return texts;
+}
+
+// Each line as "Name|Menge|Einheit|Preis".
+std::vector<std::string> lines(const ScalingResult& r) {
+    std::vector<std::string> texts;
+    for (const ScalingLine& l : r.lines)
+        texts.push_back(QStringList{l.name, l.menge, l.einheit, l.preis}.join(QLatin1Char('|')).toStdString());
+    return texts;
+}
+
+TEST(PortionScaling, WorkedExampleForTenPortions) {
+    const ScalingResult r = scalePortions(beispiel(QStringLiteral("10")), german());
+    EXPECT_EQ(r.name.toStdString(), "Rahmsuppe");
+    EXPECT_EQ(r.menge.toStdString(), "10,0000");
+    EXPECT_EQ(figures(r),
+              (std::vector<std::string>{"20,8000", "62,3930", "25,0021", "82,5060", "69,3330", "99,0000", "83,1930"}));
+    EXPECT_EQ(lines(r), (std::vector<std::string>{"Mehl|1250,0000|g|16,6500", "Sahne|5,0000|Becher|4,1500"}));
+}
+
+TEST(PortionScaling, NumberOfPortionsDecidesLinesNotTheRatio) {
+    const struct {
+        const char* n;
+        const char* menge;
+        std::vector<std::string> lines;
+        const char* einkaufspreis;
+    } cases[] = {
+        {"2", "2,0000", {"Mehl|250,0000|g|3,3300", "Sahne|1,0000|Becher|0,8300"}, "4,1600"},
+        {"1", "1,0000", {"Mehl|125,0000|g|1,6650", "Sahne|0,5000|Becher|0,4150"}, "2,0800"},
+        {"abc", "1,0000", {"Mehl|125,0000|g|1,6650", "Sahne|0,5000|Becher|0,4150"}, "2,0800"},
+        {"10000000000",
+         "10000000000,0000",
+         {"Mehl|1250000000000,0000|g|16650000000,0000", "Sahne|5000000000,0000|Becher|4150000000,0000"},
+         "20800000000,0000"},
+        {"2,5", "1,0000", {"Mehl|125,0000|g|1,6650", "Sahne|0,5000|Becher|0,4150"}, "2,0800"},
+        {"", "1,0000", {"Mehl|125,0000|g|1,6650", "Sahne|0,5000|Becher|0,4150"}, "2,0800"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        const ScalingResult r = scalePortions(beispiel(QString::fromUtf8(c.n)), german());
+        EXPECT_EQ(r.menge.toStdString(), c.menge);
+        EXPECT_EQ(lines(r), c.lines);
+        EXPECT_EQ(r.figures[0].toStdString(), c.einkaufspreis);
+        EXPECT_EQ(r.figures[2].toStdString(), "25,0021");
+    }
+}
+
+TEST(PortionScaling, ZeroPortionsOrUnreadableCellsGiveZeroInThatCell) {
+    const ScalingResult ohnePortionen =
+        scalePortions(beispiel(QStringLiteral("10"), QStringLiteral("0,0000")), german());
+    EXPECT_EQ(lines(ohnePortionen), (std::vector<std::string>{"Mehl|0,0000|g|0,0000", "Sahne|0,0000|Becher|0,0000"}));
+    EXPECT_EQ(ohnePortionen.figures[0].toStdString(), "20,8000");
+
+    ScalingInput input = beispiel(QStringLiteral("10"));
+    input.lines[0].menge = QStringLiteral("viel");
+    input.lines[1].preis = QString();
+    input.figures[1] = QStringLiteral("?");
+    const ScalingResult r = scalePortions(input, german());
+    EXPECT_EQ(lines(r), (std::vector<std::string>{"Mehl|0,0000|g|16,6500", "Sahne|5,0000|Becher|0,0000"}));
+    EXPECT_EQ(r.figures[1].toStdString(), "0,0000");
+
+    input.lines.clear();
+    EXPECT_TRUE(scalePortions(input, german()).lines.isEmpty());
+}
+
+TEST(PortionScaling, EnglishSeparators) {
+    ScalingInput input = beispiel(QStringLiteral("10"), QStringLiteral("2.0000"));
+    input.figures = {QStringLiteral("2.0800"), QStringLiteral("6.2393"), QStringLiteral("25.0021"),
+                     QStringLiteral("8.2506"), QStringLiteral("6.9333"), QStringLiteral("9.9000"),
+                     QStringLiteral("8.3193")};
+    input.lines[0].preis = QStringLiteral("3.33");
+    const ScalingResult r = scalePortions(input, english());
+    EXPECT_EQ(r.figures[6].toStdString(), "83.1930");
+    EXPECT_EQ(lines(r)[0], "Mehl|1250.0000|g|16.6500");
+}
+
+} // namespace
+} // namespace tw

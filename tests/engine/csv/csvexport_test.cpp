@@ -1,0 +1,55 @@
+#include "engine/csv/csvexport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+TextTable beispiel() {
+    TextTable t;
+    t.columns = {{QStringLiteral("Name"), 150}, {QStringLiteral("Preis \"netto\""), 75}, {QStringLiteral("Nr"), 0}};
+    t.rows = {{QStringLiteral("Müller \"Hof\""), QStringLiteral("1,50"), QStringLiteral("0")},
+              {QStringLiteral("a;b\r\nc\\d"), QString(), QStringLiteral("1")},
+              {QStringLiteral("kurz")}};
+    return t;
+}
+
+TEST(CsvExport, QuotesEveryFieldAndEscapesLineBreaks) {
+    const QByteArray erwartet = "\xEF\xBB\xBF"
+                                "\"Name\";\"Preis \"\"netto\"\"\";\"Nr\"\r\n"
+                                "\"kurz\";\"\";\"\"\r\n"
+                                "\"M\xC3\xBCller \"\"Hof\"\"\";\"1,50\";\"0\"\r\n"
+                                "\"a;b\\r\\nc\\d\";\"\";\"1\"\r\n";
+    EXPECT_EQ(csvText(beispiel(), {2, 0, 1}), erwartet);
+}
+
+TEST(CsvExport, WritesOnlyTheRowsOfTheGivenOrder) {
+    EXPECT_EQ(csvText(beispiel(), {}), QByteArray("\xEF\xBB\xBF\"Name\";\"Preis \"\"netto\"\"\";\"Nr\"\r\n"));
+    EXPECT_EQ(csvText(beispiel(), {-1, 3, 2}), csvText(beispiel(), {2}));
+}
+
+TEST(CsvExport, FileReplacesAnOldOneAndReportsFailure) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fname = dir.filePath(QStringLiteral("liste.csv"));
+    {
+        QFile alt(fname);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write(QByteArray(5000, 'x'));
+    }
+    EXPECT_TRUE(writeCsvFile(fname, beispiel(), {0, 1, 2}).ok());
+    QFile geschrieben(fname);
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geschrieben.readAll(), csvText(beispiel(), {0, 1, 2}));
+
+    const FileResult fehler = writeCsvFile(dir.filePath(QStringLiteral("fehlt/liste.csv")), beispiel(), {0});
+    EXPECT_EQ(fehler.status, FileResult::Status::Failed);
+    EXPECT_TRUE(fehler.message.contains(QStringLiteral("konnte nicht geschrieben werden")))
+        << fehler.message.toStdString();
+}
+
+} // namespace
+} // namespace tw

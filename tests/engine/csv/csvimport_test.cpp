@@ -1,0 +1,236 @@
+#include "engine/csv/csvimport.h"
+
+#include "engine/catalogue/lists.h"
+#include "engine/csv/csvexport.h"
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tw {
+namespace {
+
+using testing::german;
+
+TEST(CsvImport, DecodeentersRemovesQuotesAndReadsEscapes) {
+    const struct {
+        const char* feld;
+        const char* text;
+    } cases[] = {
+        {R"("Müller ""Hof""")", R"(Müller "Hof")"},
+        {R"(Zwei\nWorte)", "Zwei\nWorte"},
+        {R"(a\rb)", "a\rb"},
+        {R"(C:\Daten\x)", R"(C:\Daten\x)"},
+        {R"(\N\R)", R"(\N\R)"},
+        {R"(\\b)", R"(\b)"},
+        {R"(\\n)", "\n"},
+        {R"(ende\)", R"(ende\)"},
+        {R"("a\")", R"(a\)"},
+        {R"(a""""b)", R"(a"b)"},
+        {R"(")", ""},
+        {R"("")", ""},
+        {R"(""")", R"(")"},
+        {"", ""},
+        {"  ", "  "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeenters(QString::fromUtf8(c.feld)), QString::fromUtf8(c.text)) << c.feld;
+}
+
+TEST(CsvImport, BytesAreUtf8OrWindows1252) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\xEF\xBB\xBFM\xC3\xBCller", QStringLiteral("Müller")},
+        {"M\xC3\xBCller \xE2\x82\xAC", QStringLiteral("Müller €")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", QStringLiteral("\uFEFFx")},
+        {"\xEF\xBB\xBF", QString()},
+        {"M\xFCller \x80 \x84\x93\x9F", QStringLiteral("Müller € „“Ÿ")},
+        {"\x81\x8D\x8F\x90\x9D", QStringLiteral("\u0081\u008D\u008F\u0090\u009D")},
+        {"\xEF\xBB\xBF\xFC", QStringLiteral("ï»¿ü")},
+        {"\xC0\xAF", QStringLiteral("À¯")},
+        {"ab\xC3", QStringLiteral("abÃ")},
+        {"\xED\xA0\x80", QStringLiteral("í\u00A0€")},
+        {QByteArray("a\0b", 3), QStringView(u"a\0b", 3).toString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeCsvBytes(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+TEST(CsvImport, LinesSplitAtEverySemicolon) {
+    const struct {
+        const char* text;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"a;b;c", {{"a", "b", "c", "", "", "", ""}}},
+        {"a;;c;", {{"a", "", "c", "", "", "", ""}}},
+        {";b", {{"", "b", "", "", "", "", ""}}},
+        {";", {{"", "", "", "", "", "", ""}}},
+        {"1;2;3;4;5;6;7;8;9", {{"1", "2", "3", "4", "5", "6", "7"}}},
+        {"\"Mehl; fein\";x", {{"Mehl", " fein", "x", "", "", "", ""}}},
+        {"a\r\nb\nc", {{"a", "", "", "", "", "", ""}, {"b", "", "", "", "", "", ""}, {"c", "", "", "", "", "", ""}}},
+        {"M\rehl\r\r\n\n\n  \n", {{"Mehl", "", "", "", "", "", ""}, {"  ", "", "", "", "", "", ""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvZutatZeilen(QString::fromUtf8(c.text), false), c.rows) << c.text;
+}
+
+TEST(CsvImport, HeaderLineIsSkippedWhateverItHolds) {
+    const QString kopf =
+        QStringLiteral("Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\nMehl;Müller\r\n");
+    ASSERT_EQ(csvZutatZeilen(kopf, true).size(), 1);
+    EXPECT_EQ(csvZutatZeilen(kopf, true)[0][0], "Mehl");
+    EXPECT_EQ(csvZutatZeilen(kopf, false).size(), 2);
+    EXPECT_EQ(csvZutatZeilen(QStringLiteral("Mehl\nZucker"), true),
+              (QList<QStringList>{{"Zucker", "", "", "", "", "", ""}}));
+    EXPECT_EQ(csvZutatZeilen(QStringLiteral("\nZucker"), true).size(), 1);
+    EXPECT_TRUE(csvZutatZeilen(QString(), true).isEmpty());
+}
+
+TEST(CsvImport, FieldsBecomeIngredient) {
+    const QLocale de = german();
+    const TZutatRec mehl = zutatAusZeile({"Mehl", "Müller", "Backwaren", "0,8", "8", "10", "kg"}, de);
+    EXPECT_EQ(mehl.name, "Mehl");
+    EXPECT_EQ(mehl.lieferant, "Müller");
+    EXPECT_EQ(mehl.gruppe, "Backwaren");
+    EXPECT_EQ(mehl.preisjeeinheit, "0,8");
+    EXPECT_EQ(mehl.preis, 8);
+    EXPECT_EQ(mehl.menge, 10);
+    EXPECT_EQ(mehl.einheit, "kg");
+
+    const struct {
+        const char* feld;
+        double wert;
+    } zahlen[] = {{"8.00", 0}, {" 8,5 ", 8.5}, {"-1,5e2", -150}, {"1.000", 0}, {"", 0},
+                  {"abc", 0},  {"1e400", 0},   {"8,", 8},        {",5", 0.5},  {"1e", 0}};
+    for (const auto& z : zahlen) {
+        const TZutatRec zutat = zutatAusZeile({"x", "", "", "", z.feld, z.feld, ""}, de);
+        EXPECT_EQ(zutat.preis, z.wert) << z.feld;
+        EXPECT_EQ(zutat.menge, z.wert) << z.feld;
+    }
+
+    const TZutatRec nurName = zutatAusZeile({"Mehl"}, de);
+    EXPECT_EQ(nurName.name, "Mehl");
+    EXPECT_TRUE(nurName.lieferant.isEmpty() && nurName.preisjeeinheit.isEmpty() && nurName.einheit.isEmpty());
+    EXPECT_EQ(nurName.preis, 0);
+    EXPECT_EQ(nurName.menge, 0);
+}
+
+TEST(CsvImport, AppendsAfterTheCatalogueInFileOrder) {
+    Datenbestand daten;
+    testing::addZutat(daten, QStringLiteral("Salz"), 1, 1);
+    const QByteArray datei = "Name;Lieferant\r\nMehl;M\xFCller;Backwaren;0,8;8;10;kg;17\r\n\r\nZucker\r\n";
+    EXPECT_EQ(importZutaten(daten, datei, true, german()), 2);
+    EXPECT_EQ(importZutaten(daten, datei, false, german()), 3);
+    ASSERT_EQ(daten.zutats.count(), 6u);
+    const char* namen[] = {"Salz", "Mehl", "Zucker", "Name", "Mehl", "Zucker"};
+    for (std::uint32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(daten.zutats[i].name, QString::fromUtf8(namen[i])) << i;
+    EXPECT_EQ(daten.zutats[1].lieferant, "Müller");
+    EXPECT_EQ(daten.zutats[1].einheit, "kg");
+    EXPECT_EQ(daten.zutats[3].lieferant, "Lieferant");
+    EXPECT_EQ(daten.zutats[3].preis, 0);
+    EXPECT_EQ(importZutaten(daten, {}, true, german()), 0);
+}
+
+// The import decodes and splits the file line by line; its ingredients are the rows of the whole text.
+TEST(CsvImport, ImportLineByLineGivesTheRowsOfTheWholeText) {
+    const QByteArray cases[] = {
+        "",
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBFName\r\nMehl;M\xC3\xBCller\r\n",
+        "\xEF\xBB\xBFName\r\nMehl;M\xFCller\r\n",
+        "Kopf\n\xEF\xBB\xBFMehl;\"a\"\"b\";\\n\r\n",
+        "\n\nMehl",
+        "\r\r\nMehl\r;\r8\r\n\r\n;\n",
+        "Kopf\nM\xC3\xBCller\nM\xFCller\n",
+        "a\nb\xC3\n\xA4"
+        "c",
+        QByteArray("\0;\0\n\0", 5),
+    };
+    for (const QByteArray& bytes : cases) {
+        for (const bool skipHeader : {true, false}) {
+            const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+            Datenbestand daten;
+            ASSERT_EQ(importZutaten(daten, bytes, skipHeader, german()), rows.size()) << bytes.toHex().toStdString();
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const TZutatRec& z = daten.zutats[static_cast<std::uint32_t>(r)];
+                const TZutatRec expected = zutatAusZeile(rows[r], german());
+                EXPECT_EQ(QStringList({z.name, z.lieferant, z.gruppe, z.preisjeeinheit, z.einheit}),
+                          QStringList({expected.name, expected.lieferant, expected.gruppe, expected.preisjeeinheit,
+                                       expected.einheit}))
+                    << bytes.toHex().toStdString() << " row " << r;
+                EXPECT_EQ(z.preis, expected.preis);
+                EXPECT_EQ(z.menge, expected.menge);
+            }
+        }
+    }
+}
+
+TEST(CsvImport, ExportedIngredientListImportsIntoTheSameCatalogue) {
+    Datenbestand daten;
+    const struct {
+        const char* name;
+        const char* lieferant;
+        const char* gruppe;
+        const char* preisjeeinheit;
+        double preis;
+        double menge;
+        const char* einheit;
+    } zutaten[] = {
+        {"Mehl", "Müller \"Hof\"", "Backwaren", "0,8", 8, 10, "kg"},
+        {"Sahne\r\nfrisch", "Café Ærø", "Milch\nprodukte", "", 1.2345, 0.25, "l"},
+        {"\"Zitat\"", "C:\\Lieferanten\\x", "Öle", "12,3456 €/l", -3.5, 0, "€"},
+        {"", "", "", "", 0, 1e6, ""},
+    };
+    for (const auto& z : zutaten) {
+        TZutatRec* rec = daten.zutats.Add();
+        rec->name = QString::fromUtf8(z.name);
+        rec->lieferant = QString::fromUtf8(z.lieferant);
+        rec->gruppe = QString::fromUtf8(z.gruppe);
+        rec->preisjeeinheit = QString::fromUtf8(z.preisjeeinheit);
+        rec->preis = z.preis;
+        rec->menge = z.menge;
+        rec->einheit = QString::fromUtf8(z.einheit);
+    }
+    const TextTable liste = zutatenTabelle(daten, german());
+    ASSERT_EQ(liste.columns.size(), 8);
+
+    Datenbestand wieder;
+    EXPECT_EQ(importZutaten(wieder, csvText(liste, {3, 2, 1, 0}), true, german()), 4);
+    ASSERT_EQ(wieder.zutats.count(), 4u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const TZutatRec& a = daten.zutats[3 - i];
+        const TZutatRec& b = wieder.zutats[i];
+        EXPECT_EQ(b.name, a.name) << i;
+        EXPECT_EQ(b.lieferant, a.lieferant) << i;
+        EXPECT_EQ(b.gruppe, a.gruppe) << i;
+        EXPECT_EQ(b.preisjeeinheit, a.preisjeeinheit) << i;
+        EXPECT_EQ(b.preis, a.preis) << i;
+        EXPECT_EQ(b.menge, a.menge) << i;
+        EXPECT_EQ(b.einheit, a.einheit) << i;
+    }
+}
+
+TEST(CsvImport, AnyBytesImportWithoutFault) {
+    const char haeufig[] = {';', '"', '\\', '\r', '\n', 'r', 'n', ',', '5', 'e', '-', ' ', '\xC3', '\xBC', '\x80'};
+    std::mt19937 zufall(20240305);
+    for (int durchlauf = 0; durchlauf < 2000; ++durchlauf) {
+        QByteArray bytes;
+        const auto laenge = zufall() % 64;
+        for (std::uint32_t i = 0; i < laenge; ++i) {
+            const auto wahl = zufall();
+            bytes += wahl % 2 ? haeufig[wahl / 2 % sizeof haeufig] : static_cast<char>(wahl / 2 % 256);
+        }
+        Datenbestand daten;
+        const int anzahl = importZutaten(daten, bytes, durchlauf % 2 == 0, german());
+        ASSERT_EQ(static_cast<std::uint32_t>(anzahl), daten.zutats.count()) << bytes.toHex().toStdString();
+        ASSERT_LE(anzahl, bytes.count('\n') + 1);
+    }
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,107 @@
+#include "support/MainFormFixture.h"
+#include "ui/kit/DatePicker.h"
+#include "ui/sales/AuswertungPage.h"
+#include "ui/sales/DiagramBox.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace tw::testing {
+namespace {
+
+class AuswertungPageTest : public MainFormTest {
+protected:
+    // A soup (group 0, VAT 19 %) at 11.90 sold in December 2023 and February 2024, and a beer (group 21).
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Datenbestand daten;
+        addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+        const int suppe = addRezept(daten, QStringLiteral("Suppe"), 1, 11.9, 0);
+        addVerkauf(daten, suppe, 2023, 12, 24, 2).umsatzbrutto = 23.8;
+        addVerkauf(daten, suppe, 2024, 2, 1, 1).umsatzbrutto = 11.9;
+        writeWorkingCopy(daten);
+        start();
+    }
+
+    void showEvaluation() { child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Auswertung); }
+    ReportListView& table() { return list("ListView4"); }
+    void setRange(QDate start, QDate end) {
+        child<DatePicker>("DateTimePicker1").setDate(start);
+        child<DatePicker>("DateTimePicker2").setDate(end);
+    }
+    QStringList captions() {
+        QStringList shown;
+        for (const TableColumn& column : table().listModel().table().columns)
+            shown.append(column.caption);
+        return shown;
+    }
+    // The row "Alle" of key figure "Umsatz brutto".
+    QStringList alleBrutto() {
+        child<QComboBox>("KennzahlCombo").setCurrentIndex(1);
+        return table().listModel().shownRow(0).mid(1);
+    }
+};
+
+TEST_F(AuswertungPageTest, StartsWithTheCurrentYearAndItsControls) {
+    showEvaluation();
+    EXPECT_EQ(child<DatePicker>("DateTimePicker1").date(), QDate(QDate::currentDate().year(), 1, 1));
+    EXPECT_EQ(child<DatePicker>("DateTimePicker2").date(), QDate::currentDate());
+    EXPECT_EQ(child<QComboBox>("KennzahlCombo").currentText(), "Umsatz netto");
+    EXPECT_TRUE(child<QRadioButton>("OriginalCheck").isChecked());
+    EXPECT_EQ(child<QRadioButton>("SimulationCheck").text(),
+              "aktulle Einstellungen (Simulation: wendet die derzeit eingestellten Werte auf alle Abverkäufe an)");
+    EXPECT_EQ(child<QComboBox>("GruppeBox").count(), 43);
+    EXPECT_EQ(table().listModel().rowCount(), 43);
+    EXPECT_EQ(captions().size(), QDate::currentDate().month() + 1);
+    EXPECT_EQ(child<DiagramBox>("PaintBox1").diagram().title, "Umsatz netto Gruppe: Alle");
+}
+
+TEST_F(AuswertungPageTest, ARangeAcrossTheYearEndAndTheMutualDateCorrection) {
+    showEvaluation();
+    setRange(QDate(2023, 12, 10), QDate(2024, 2, 5));
+    EXPECT_EQ(captions(), QStringList({"Name", "Dez.", "Jan.", "Feb."}));
+    EXPECT_EQ(alleBrutto(), QStringList({"23,80", "0,00", "11,90"}));
+
+    child<DatePicker>("DateTimePicker1").setDate(QDate(2024, 6, 1));
+    EXPECT_EQ(child<DatePicker>("DateTimePicker2").date(), QDate(2024, 6, 1)) << "the end follows a later start";
+    EXPECT_EQ(captions(), QStringList({"Name", "Juni"}));
+    child<DatePicker>("DateTimePicker2").setDate(QDate(2024, 2, 29));
+    EXPECT_EQ(child<DatePicker>("DateTimePicker1").date(), QDate(2024, 2, 29)) << "the start follows an earlier end";
+    EXPECT_EQ(alleBrutto(), QStringList({"11,90"}));
+}
+
+TEST_F(AuswertungPageTest, SimulationAppliesTodaysPriceAndASaleShowsWhenTheTabIsShownAgain) {
+    showEvaluation();
+    setRange(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    form->daten().rezepte[1].vkbrutto = 14.9;
+    child<QRadioButton>("SimulationCheck").click();
+    EXPECT_EQ(alleBrutto(), QStringList({"14,90"}));
+    child<QRadioButton>("OriginalCheck").click();
+    EXPECT_EQ(alleBrutto(), QStringList({"11,90"})) << "the stored figures stay as recorded";
+
+    child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+    child<QCalendarWidget>("MonthCalendar1").setSelectedDate(QDate(2024, 2, 2));
+    ASSERT_TRUE(list("ListView3").selectRowWithNr(1));
+    QTest::mouseClick(&child<QPushButton>("VerkaufBtn"), Qt::LeftButton);
+    EXPECT_EQ(table().listModel().shownRow(0).value(1), "11,90") << "hidden tabs are not rebuilt";
+    showEvaluation();
+    EXPECT_EQ(alleBrutto(), QStringList({"26,80"}));
+}
+
+TEST_F(AuswertungPageTest, TheGroupBoxChoosesTheDiagramRowWithoutRebuildingTheTable) {
+    showEvaluation();
+    setRange(QDate(2023, 12, 1), QDate(2024, 2, 29));
+    form->daten().rezepte[1].name = QStringLiteral("geändert");
+    auto& box = child<QComboBox>("GruppeBox");
+    box.setCurrentIndex(3 + 0);
+    const DiagramData& shown = child<DiagramBox>("PaintBox1").diagram();
+    EXPECT_EQ(shown.title, "Umsatz netto Gruppe: Suppen");
+    EXPECT_EQ(shown.months, QStringList({"Dez.", "Jan.", "Feb."}));
+    EXPECT_EQ(shown.values.size(), 3);
+}
+
+} // namespace
+} // namespace tw::testing

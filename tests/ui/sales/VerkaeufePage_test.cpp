@@ -1,0 +1,168 @@
+#include "engine/catalogue/lists.h"
+#include "support/MainFormFixture.h"
+#include "ui/kit/DatePicker.h"
+#include "ui/kit/DecimalField.h"
+#include "ui/sales/VerkaufsListeForm.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace tw::testing {
+namespace {
+
+constexpr double genau = 1e-9;
+
+class VerkaeufePageTest : public MainFormTest {
+protected:
+    // A soup of group 0 (VAT 19 %) at 11.90 whose portion costs 1.50, and a beer among the drinks.
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Datenbestand daten;
+        addZutat(daten, QStringLiteral("Brühe"), 3, 1, QStringLiteral("l"));
+        addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+        const int suppe = addRezept(daten, QStringLiteral("Suppe"), 1, 11.9, 0);
+        addZeile(daten, suppe, 0, 0.5);
+        writeWorkingCopy(daten);
+        start();
+        child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+    }
+
+    ReportListView& sales() { return list("ListView3"); }
+    void click(const char* button) { QTest::mouseClick(&child<QPushButton>(button), Qt::LeftButton); }
+    void record(QDate day, const QString& portions) {
+        child<QCalendarWidget>("MonthCalendar1").setSelectedDate(day);
+        auto& field = child<DecimalField>("PortionEd");
+        field.selectAll();
+        QTest::keyClicks(&field, portions);
+        click("VerkaufBtn");
+    }
+    const TRezeptRec& suppe() const { return form->daten().rezepte[1]; }
+};
+
+// The day field and the calendar offer the program's days only, 1900 to 2199, as the evaluation's fields do.
+TEST_F(VerkaeufePageTest, TheDayFieldAndTheCalendarOfferTheProgramsDays) {
+    auto& dayField = child<DatePicker>("DateTimePicker3");
+    EXPECT_EQ(dayField.minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(dayField.maximumDate(), QDate(2199, 12, 31));
+    dayField.setDate(QDate(2200, 1, 1));
+    EXPECT_EQ(dayField.date(), QDate(2199, 12, 31));
+
+    auto& calendar = child<QCalendarWidget>("MonthCalendar1");
+    EXPECT_EQ(calendar.minimumDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(calendar.maximumDate(), QDate(2199, 12, 31));
+    calendar.setSelectedDate(QDate(1899, 12, 31));
+    EXPECT_EQ(calendar.selectedDate(), QDate(1900, 1, 1));
+}
+
+TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1");
+    EXPECT_EQ(child<QLabel>("HinweisLabel").text(),
+              "Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge ein und drücken Sie "
+              "\"Hinzufügen\".");
+    clickHeader(sales(), VerkaeufeSpalte::Name); // Suppe first, then Bier
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+
+    record(QDate(2024, 3, 5), QStringLiteral("3"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    const TVerkaufRec& tag = suppe().verkaeufe[0];
+    EXPECT_EQ(tag.portionen, 3);
+    EXPECT_NEAR(tag.umsatznetto, 30, genau);
+    EXPECT_NEAR(tag.umsatzbrutto, 35.7, genau);
+    EXPECT_NEAR(tag.wareneinsatz, 4.5, genau);
+    EXPECT_NEAR(tag.wequote, 15, genau);
+    EXPECT_NEAR(tag.db, 25.5, genau);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1") << "the portions field is back to 1";
+    EXPECT_EQ(sales().selectedNr(), 1) << "the recipe's row is selected again wherever it is sorted";
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u) << "the same day adds to its record";
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 5);
+    EXPECT_NEAR(suppe().verkaeufe[0].db, 42.5, genau);
+
+    record(QDate(2024, 3, 1), QStringLiteral("1"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 2u) << "another day, even an earlier one, is appended";
+    EXPECT_EQ(suppe().verkaeufe[1].tag, 1);
+    EXPECT_EQ(sales().selectedNr(), 1);
+}
+
+TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChangesNothing) {
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    form->daten().rezepte[1].vkbrutto = 1e308;
+    const QByteArray before = serializeDatenbestand(form->daten());
+    const QByteArray stored = workingCopy();
+
+    // 1e308 a portion: 100,000,000 portions give a revenue beyond what a number holds.
+    record(QDate(2024, 3, 6), QStringLiteral("100000000"));
+    const ScriptedDialogs::Message tooLarge{Dialogs::Icon::Information, "",
+                                            "Der Abverkauf wurde nicht erfasst: Umsatz, Wareneinsatz oder "
+                                            "Deckungsbeitrag dieses Tages wären zu groß, um gespeichert zu werden."};
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({tooLarge}));
+    EXPECT_EQ(serializeDatenbestand(form->daten()), before) << "no record is appended";
+    EXPECT_EQ(workingCopy(), stored);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "100000000") << "the portions stay for another try";
+    EXPECT_EQ(sales().selectedNr(), 1);
+
+    // More portions on one day than the record holds are refused the same way.
+    form->daten().rezepte[1].vkbrutto = 11.9;
+    form->daten().rezepte[1].verkaeufe[0].portionen = 2147483647 - 1;
+    const QByteArray full = serializeDatenbestand(form->daten());
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    ASSERT_EQ(dialogs->messages.size(), 2);
+    EXPECT_EQ(dialogs->messages.last().text, "Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an "
+                                             "einem Tag können nicht gespeichert werden.");
+    EXPECT_EQ(serializeDatenbestand(form->daten()), full);
+}
+
+TEST_F(VerkaeufePageTest, WithoutASelectedRowNothingIsRecorded) {
+    const QByteArray before = workingCopy();
+    click("VerkaufBtn");
+    click("VerkaufsListeBtn");
+    const ScriptedDialogs::Message none{Dialogs::Icon::Information, "", "Sie müssen zuerst ein Gericht anklicken."};
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({none, none}));
+    EXPECT_EQ(workingCopy(), before);
+}
+
+TEST_F(VerkaeufePageTest, TheSalesListDeletesOneRecordAndTheMainListsFollowWhenItCloses) {
+    child<DatePicker>("DateTimePicker3").setDate(QDate(2024, 3, 1));
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    for (const int day : {1, 2, 3})
+        record(QDate(2024, 3, day), QString::number(day));
+    dialogs->answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
+    dialogs->expectDialog<TVerkaufsListeForm>([this](TVerkaufsListeForm& dialog) {
+        ReportListView& rows = *dialog.list();
+        EXPECT_EQ(shownColumn(rows, 1), QStringList({"01.03.2024", "02.03.2024", "03.03.2024"}));
+        EXPECT_EQ(shownColumn(rows, 3), QStringList({"1", "2", "3"}));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialogs->messages.last().text, "Sie müssen zuerst einen Eintrag anklicken.")
+            << "Esc asks to delete instead of closing";
+        rows.selectPosition(1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(rows.listModel().rowCount(), 3) << "No keeps the record";
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "BitBtn2"), Qt::LeftButton);
+        EXPECT_EQ(shownColumn(rows, 3), QStringList({"1", "3"}));
+        const ReportListModel& main = list("ListView3").listModel();
+        EXPECT_EQ(main.shownRow(main.positionOfNr(1)).value(VerkaeufeSpalte::Jahresmenge), "6")
+            << "the main list changes only when the dialog closes";
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaufsListeBtn");
+
+    ASSERT_EQ(suppe().verkaeufe.count(), 2u);
+    EXPECT_EQ(suppe().verkaeufe[0].tag, 1);
+    EXPECT_EQ(suppe().verkaeufe[1].tag, 3);
+    EXPECT_EQ(dialogs->questions.last(),
+              (ScriptedDialogs::Message{Dialogs::Icon::Question, "Abverkauf löschen",
+                                        "Wollen Sie diesen Abverkauf wirklich löschen? Dies kann nicht rückgängig "
+                                        "gemacht werden."}));
+    EXPECT_EQ(sales().selectedNr(), 1);
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+} // namespace
+} // namespace tw::testing

@@ -1,0 +1,245 @@
+#include "support/MainFormFixture.h"
+#include "support/filesizelimit.h"
+
+#include "engine/core/safewrite.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <unistd.h>
+
+namespace tw::testing {
+namespace {
+
+void fillBusiness(Datenbestand& daten) {
+    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
+    addRezept(daten, QStringLiteral("Brot"), 10, 3.5, 0);
+}
+
+QByteArray businessBytes() {
+    Datenbestand daten;
+    fillBusiness(daten);
+    return serializeDatenbestand(daten);
+}
+
+// The business after the window's change in these tests: its recipes deleted.
+QByteArray withoutRecipes() {
+    Datenbestand daten;
+    fillBusiness(daten);
+    daten.FreeRezepte();
+    return serializeDatenbestand(daten);
+}
+
+QByteArray otherProgramsBytes() {
+    Datenbestand daten;
+    fillBusiness(daten);
+    addZutat(daten, QStringLiteral("Zucker"), 2, 1, QStringLiteral("kg"));
+    return serializeDatenbestand(daten);
+}
+
+class FileSafetyTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        Datenbestand daten;
+        fillBusiness(daten);
+        writeWorkingCopy(daten);
+    }
+    void trigger(const char* action) { child<QAction>(action).trigger(); }
+    // A change by a command of the window, which reaches the working copy only.
+    void changeInWindow() {
+        form->daten().FreeRezepte();
+        form->commit();
+    }
+    QString changedElsewhere(const QString& file) const {
+        return QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die "
+                              "Datei, gehen diese Änderungen verloren.")
+            .arg(file);
+    }
+    QString cannotWrite(const QString& file, const char* reason) const {
+        return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+            .arg(file, QString::fromUtf8(reason));
+    }
+};
+
+TEST_F(FileSafetyTest, ASecondWindowReadsTheWorkingCopyButNeverOverwritesIt) {
+    start();
+    auto secondDialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& asked = *secondDialogs;
+    auto second = std::make_unique<TMainForm>(std::move(secondDialogs), QStringList{}, german());
+    ASSERT_EQ(asked.errors().size(), 1);
+    EXPECT_EQ(asked.errors()[0].text,
+              QStringLiteral("Die Arbeitskopie „%1“ wird schon von einem Tellerwerk-Fenster (Prozess %2) benutzt "
+                             "(Sperrdatei „%1.lock“). Dieses Fenster überschreibt sie nicht; Ihre Änderungen sichern "
+                             "Sie mit „Speichern unter...“.")
+                  .arg(workingCopyPath(false))
+                  .arg(::getpid()));
+    EXPECT_EQ(second->daten().zutats.count(), 1u) << "the second window shows the data all the same";
+
+    second->daten().FreeZutats();
+    second->commit();
+    second->close();
+    EXPECT_EQ(workingCopy(), businessBytes());
+    EXPECT_EQ(asked.errors().size(), 1) << "its writes are left out without further messages";
+
+    form->daten().FreeRezepte();
+    form->commit();
+    Datenbestand expected;
+    fillBusiness(expected);
+    expected.FreeRezepte();
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(expected)) << "the first window goes on writing";
+    form->close();
+    form.reset();
+
+    start();
+    EXPECT_TRUE(dialogs->errors().isEmpty()) << "a window closed lets the next one write";
+}
+
+TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
+    start();
+    const QString saved = path(QStringLiteral("betrieb.zat"));
+    dialogs->fileNames = {saved};
+    trigger("Speichernunter1");
+    ASSERT_EQ(readFile(saved), businessBytes());
+
+    form->daten().FreeRezepte();
+    {
+        const FileSizeLimit full(100);
+        trigger("Speichern1");
+        form->commit();
+    }
+    ASSERT_EQ(dialogs->errors().size(), 2);
+    EXPECT_EQ(dialogs->errors()[0].text, cannotWrite(saved, "Die Datei wird zu groß."));
+    EXPECT_EQ(dialogs->errors()[1].text, cannotWrite(workingCopyPath(false), "Die Datei wird zu groß."));
+    EXPECT_EQ(readFile(saved), businessBytes());
+    EXPECT_EQ(workingCopy(), businessBytes());
+}
+
+TEST_F(FileSafetyTest, ExportsAndPrintoutsNeverOverwriteTheDataFileOrTheWorkingCopy) {
+    const QString dataFile = path(QStringLiteral("betrieb.zat"));
+    writeFile(dataFile, businessBytes());
+    start({dataFile});
+    child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Zutaten);
+    for (const QString& target : {dataFile, workingCopyPath(false)}) {
+        const QString refused =
+            QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.").arg(target);
+        dialogs->fileNames = {target};
+        child<QPushButton>("BitBtn5").click();
+        dialogs->fileNames = {target};
+        trigger("Drucken1");
+        ASSERT_EQ(dialogs->errors().size(), 2) << target.toStdString();
+        EXPECT_EQ(dialogs->errors()[0].text, refused);
+        EXPECT_EQ(dialogs->errors()[1].text, refused);
+        EXPECT_EQ(readFile(target), businessBytes());
+        dialogs->messages.clear();
+    }
+}
+
+TEST_F(FileSafetyTest, ALockFileLeftByACrashIsTakenOver) {
+    for (const QByteArray& leftover : {QByteArray(""), QByteArray("\xff\xfe kaputt")}) {
+        writeFile(workingCopyPath(false) + QStringLiteral(".lock"), leftover);
+        start();
+        changeInWindow();
+        EXPECT_TRUE(dialogs->errors().isEmpty());
+        EXPECT_EQ(workingCopy(), withoutRecipes());
+        form.reset();
+        writeFile(workingCopyPath(false), businessBytes());
+    }
+}
+
+// A window that ends without closing (a crash) leaves its changes in the working copy only; starting with the
+// file again offers them back.
+TEST_F(FileSafetyTest, StartingWithAFileAfterACrashOffersTheChangesOnlyTheWorkingCopyHolds) {
+    const QString dataFile = path(QStringLiteral("d.zat"));
+    const QString offered =
+        QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden.").arg(dataFile);
+    for (const int choice : {0, 1}) {
+        writeFile(dataFile, businessBytes());
+        start({dataFile});
+        changeInWindow();
+        form.reset();
+
+        start({dataFile}, [&](ScriptedDialogs& script) { script.choices = {choice}; });
+        ASSERT_EQ(dialogs->choicesAsked.size(), 1) << choice;
+        EXPECT_EQ(dialogs->choicesAsked[0].message.text, offered);
+        EXPECT_EQ(dialogs->choicesAsked[0].buttons, QStringList({"Wiederherstellen", "Verwerfen"}));
+        EXPECT_EQ(form->daten().rezepte.count(), choice == 0 ? 0u : 1u) << choice;
+        EXPECT_EQ(form->afilename(), dataFile);
+        EXPECT_EQ(readFile(dataFile), businessBytes()) << "the file is changed only by saving";
+        form->close();
+        EXPECT_EQ(readFile(dataFile), choice == 0 ? withoutRecipes() : businessBytes());
+        form.reset();
+    }
+    start({dataFile});
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty()) << "nothing to offer after the window was closed";
+}
+
+TEST_F(FileSafetyTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo) {
+    const QString dataFile = path(QStringLiteral("d.zat"));
+    writeFile(dataFile, businessBytes());
+    start({dataFile});
+    changeInWindow();
+    ASSERT_TRUE(writeFileSafely(dataFile, otherProgramsBytes()).ok());
+
+    dialogs->choices = {1};
+    trigger("Speichern1");
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    EXPECT_EQ(dialogs->choicesAsked[0].message.text, changedElsewhere(dataFile));
+    EXPECT_EQ(dialogs->choicesAsked[0].buttons, QStringList({"Überschreiben", "Abbrechen"}));
+    EXPECT_EQ(readFile(dataFile), otherProgramsBytes());
+
+    dialogs->choices = {1};
+    form->close();
+    ASSERT_EQ(dialogs->choicesAsked.size(), 2);
+    EXPECT_EQ(dialogs->choicesAsked[1].message.text,
+              changedElsewhere(dataFile) +
+                  QStringLiteral(" Sonst bleiben die Daten dieses Fensters nur in der Arbeitskopie."));
+    EXPECT_EQ(dialogs->choicesAsked[1].buttons, QStringList({"Überschreiben", "Nur in der Arbeitskopie"}));
+    EXPECT_EQ(readFile(dataFile), otherProgramsBytes());
+    EXPECT_EQ(workingCopy(), withoutRecipes());
+    form.reset();
+
+    // The window's data comes back from the working copy and is saved over the file without a further question.
+    start({dataFile}, [](ScriptedDialogs& script) { script.choices = {0}; });
+    trigger("Speichern1");
+    EXPECT_EQ(readFile(dataFile), withoutRecipes());
+
+    ASSERT_TRUE(writeFileSafely(dataFile, otherProgramsBytes()).ok());
+    dialogs->choices = {0};
+    trigger("Speichern1");
+    EXPECT_EQ(dialogs->choicesAsked.size(), 2);
+    EXPECT_EQ(readFile(dataFile), withoutRecipes());
+    EXPECT_TRUE(dialogs->errors().isEmpty());
+}
+
+// The window holds the lock of the file it has open; the tool names it and changes nothing until it is closed.
+TEST_F(FileSafetyTest, TheCommandLineToolLeavesAFileOpenInAWindowAlone) {
+    const QString dataFile = path(QStringLiteral("d.zat"));
+    writeFile(dataFile, businessBytes());
+    const auto recordSale = [&] {
+        QProcess tool;
+        tool.start(QStringLiteral(TW_CLI_PATH),
+                   {"record-sale", dataFile, "--recipe", "0", "--date", "2024-03-05", "--portions", "4"});
+        EXPECT_TRUE(tool.waitForFinished(120000));
+        return std::pair(tool.exitCode(), QString::fromUtf8(tool.readAllStandardError()));
+    };
+    start({dataFile});
+    EXPECT_EQ(recordSale(), std::pair(2, QStringLiteral("tellerwerk-cli: Die Datei „%1“ wird von einem "
+                                                        "Tellerwerk-Fenster (Prozess %2) benutzt (Sperrdatei "
+                                                        "„%1.lock“); sie wurde nicht geändert.\n")
+                                             .arg(dataFile)
+                                             .arg(::getpid())));
+    EXPECT_EQ(readFile(dataFile), businessBytes());
+    form->close();
+    form.reset();
+
+    EXPECT_EQ(recordSale().first, 0);
+    Datenbestand daten;
+    ASSERT_TRUE(LoadOptionsFile(daten, dataFile).ok());
+    EXPECT_EQ(daten.rezepte[0].verkaeufe.count(), 1u);
+}
+
+} // namespace
+} // namespace tw::testing

@@ -40,14 +40,20 @@ void loadDataFile(Datenbestand& daten, const QString& path) {
     }
 }
 
-void changeDataFile(const QString& path, const std::function<void(Datenbestand&)>& change) {
+void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change) {
     const FileLock lock(path, LockHolder::CommandLine, lockWait);
     if (lock.heldByAnother())
         throw CliError{lock.usedByText(path) + QStringLiteral("; sie wurde nicht geändert.")};
-    Datenbestand daten;
-    loadDataFile(daten, path);
-    change(daten);
-    const FileResult saved = SaveOptionsFile(daten, path);
+    Datenbestand gelesen;
+    loadDataFile(gelesen, path);
+    Betrieb betrieb;
+    betrieb.replaceWith(gelesen);
+    const Change changed = change(betrieb);
+    if (changed.outOfMemory)
+        throw std::bad_alloc();
+    if (changed.refused())
+        throw CliError{changed.refusal};
+    const FileResult saved = SaveOptionsFile(betrieb.daten(), path);
     if (!saved.ok())
         throw CliError{saved.message};
 }

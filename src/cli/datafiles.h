@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/business/betrieb.h"
 #include "engine/core/datenbestand.h"
 
 #include <QString>
@@ -11,10 +12,11 @@ namespace tw::cli {
 // Reads the whole data file into `daten`; a missing, unreadable, refused or damaged file is a CliError.
 void loadDataFile(Datenbestand& daten, const QString& path);
 
-// Reads the data file, lets `change` work on it and writes it back through a temporary file, so a failed write
-// (a CliError naming the system's reason) leaves the old file whole. The file's lock is held from reading to
-// writing, so that two commands changing the same file at once both land.
-void changeDataFile(const QString& path, const std::function<void(Datenbestand&)>& change);
+// Reads the data file, carries out `change` on it and writes it back through a temporary file, so a failed write
+// (a CliError naming the system's reason) leaves the old file whole. A refused change is a CliError with its
+// reason and writes nothing. The file's lock is held from reading to writing, so that two commands changing the
+// same file at once both land.
+void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change);
 
 // An output file must not be the data file it is made from, which writing it would destroy: a CliError then.
 void expectOtherThanDataFile(const QString& output, const QString& dataPath);

@@ -3,7 +3,6 @@
 #include "cli/datafiles.h"
 #include "cli/values.h"
 #include "engine/core/filereading.h"
-#include "engine/csv/csvimport.h"
 
 #include <new>
 #include <utility>
@@ -33,8 +32,8 @@ QString runImportCsv(const ParsedArguments& arguments) {
     const QLocale locale = localeOption(arguments);
     const bool skipHeader = !arguments.isSet(QStringLiteral("keep-header"));
 
-    changeDataFile(arguments.positionals[0], [&](Datenbestand& daten) {
-        importZutaten(daten, readCsvFile(arguments.positionals[1]), skipHeader, locale);
+    changeDataFile(arguments.positionals[0], [&](Betrieb& betrieb) {
+        return betrieb.importIngredients(readCsvFile(arguments.positionals[1]), skipHeader, locale);
     });
     return {};
 }

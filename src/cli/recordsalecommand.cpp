@@ -2,7 +2,6 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
 #include "cli/values.h"
-#include "engine/sales/salesrecording.h"
 
 namespace tw::cli {
 
@@ -16,13 +15,8 @@ QString runRecordSale(const ParsedArguments& arguments) {
     const QDate day = *dateOption(arguments, QStringLiteral("date"));
     const int portionen = *numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
 
-    changeDataFile(arguments.positionals[0], [&](Datenbestand& daten) {
-        const int index = recipeOption(arguments, daten.rezepte.count());
-        const RecordedSale sale = recordSale(daten, index, day, portionen);
-        if (!sale.record) {
-            const QString reason = saleRefusalText(sale.refusal);
-            throw CliError{reason.isEmpty() ? QStringLiteral("Der Abverkauf konnte nicht erfasst werden.") : reason};
-        }
+    changeDataFile(arguments.positionals[0], [&](Betrieb& betrieb) {
+        return betrieb.recordSale(recipeOption(arguments, betrieb.daten().rezepte.count()), day, portionen);
     });
     return {};
 }

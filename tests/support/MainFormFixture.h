@@ -52,6 +52,15 @@ protected:
 
     QString path(const QString& name) const { return home.filePath(name); }
 
+    // Prepares a case that no command makes by changing the window's data behind its back; nothing is refilled
+    // or written.
+    void changeData(const std::function<void(Datenbestand&)>& edit) const {
+        Datenbestand daten;
+        ASSERT_TRUE(parseDatenbestand(serializeDatenbestand(form->daten()), daten).ok());
+        edit(daten);
+        form->betrieb().replaceWith(daten);
+    }
+
     static void writeWorkingCopy(const Datenbestand& daten) {
         writeFile(workingCopyPath(true), serializeDatenbestand(daten));
     }

@@ -10,7 +10,9 @@ namespace tw {
 // with the current-record variables into which the arrays publish.
 class Datenbestand final {
 public:
-    Datenbestand() = default;
+    // The catalogue and the recipes get their blocks from `allocator` (tests make it fail).
+    explicit Datenbestand(BlockAllocator& allocator = BlockAllocator::system())
+        : zutats(&azutats, allocator), rezepte(&arezept, allocator) {}
     Datenbestand(const Datenbestand&) = delete;
     Datenbestand& operator=(const Datenbestand&) = delete;
 
@@ -20,8 +22,8 @@ public:
     TRezeptZeileRec* azutat = nullptr;
     TVerkaufRec* averkauf = nullptr;
 
-    TDynaArray<TZutatRec> zutats{&azutats};
-    TDynaArray<TRezeptRec> rezepte{&arezept};
+    TDynaArray<TZutatRec> zutats;
+    TDynaArray<TRezeptRec> rezepte;
     Gruppentabelle gruppen;
 
     // Appends an empty recipe whose line and sales arrays publish into `azutat` and `averkauf`.

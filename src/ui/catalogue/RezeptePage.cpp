@@ -137,13 +137,15 @@ void RezeptePage::calculateAmounts() {
 }
 
 void RezeptePage::NewRezeptBtnClick() {
-    if (!edit(neueRezeptWerte(context().locale)))
-        return;
-    fuegeRezeptAn(context().daten, editor_->values(), context().locale);
-    context().commit();
+    if (edit(neueRezeptWerte(context().locale)))
+        addEditedRecipe();
 }
 
-TRezeptRec& RezeptePage::recipe(int nr) const {
+void RezeptePage::addEditedRecipe() {
+    context().change([this](Betrieb& betrieb) { return betrieb.addRecipe(editor_->values(), context().locale); });
+}
+
+const TRezeptRec& RezeptePage::recipe(int nr) const {
     return context().daten.rezepte[static_cast<std::uint32_t>(nr)];
 }
 
@@ -151,8 +153,8 @@ void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0 || !edit(rezeptWerte(context().daten, recipe(nr), context().locale)))
         return;
-    speichereRezept(editor_->values(), recipe(nr), context().locale);
-    context().commit();
+    context().change(
+        [this, nr](Betrieb& betrieb) { return betrieb.storeRecipe(nr, editor_->values(), context().locale); });
 }
 
 void RezeptePage::RezeptKopieBtnClick() {
@@ -161,10 +163,8 @@ void RezeptePage::RezeptKopieBtnClick() {
         return;
     RezeptWerte werte = rezeptWerte(context().daten, recipe(nr), context().locale);
     werte.name += QStringLiteral(" (Kopie)");
-    if (!edit(werte))
-        return;
-    fuegeRezeptAn(context().daten, editor_->values(), context().locale);
-    context().commit();
+    if (edit(werte))
+        addEditedRecipe();
 }
 
 void RezeptePage::DelRezeptBtmClick() {
@@ -175,8 +175,7 @@ void RezeptePage::DelRezeptBtmClick() {
                                    QStringLiteral("Wollen Sie dieses Rezept wirklich löschen?")) !=
         Dialogs::Answer::Yes)
         return;
-    loescheRezept(context().daten, nr);
-    context().commit();
+    context().change([nr](Betrieb& betrieb) { return betrieb.deleteRecipe(nr); });
 }
 
 std::optional<TablePrintout> RezeptePage::printout() const {

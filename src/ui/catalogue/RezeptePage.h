@@ -22,6 +22,8 @@ public:
     explicit RezeptePage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override;
+    // The recipes' figures follow the ingredients' prices and the groups' rates.
+    unsigned shows() const override { return Change::Catalogue | Change::Recipes | Change::Groups; }
     std::optional<TablePrintout> printout() const override;
 
     TRezeptForm& editor() const { return *editor_; }
@@ -35,9 +37,11 @@ public:
 private:
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
     int selectedRecipe() const;
-    TRezeptRec& recipe(int nr) const;
+    const TRezeptRec& recipe(int nr) const;
     // Shows the editor filled with `werte`; true when the user confirmed with OK.
     bool edit(const RezeptWerte& werte);
+    // Adds the editor's recipe as a new one ("Neu...", "Kopieren...").
+    void addEditedRecipe();
     // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.
     void chooseLine(int line);
     void showPicture();

@@ -57,29 +57,23 @@ int ZutatenPage::selectedIngredient() const {
 }
 
 void ZutatenPage::NewZutatBtnClick() {
-    Datenbestand& daten = context().daten;
-    zutatForm->fill(IngredientValues{}, ingredientChoices(daten));
+    zutatForm->fill(IngredientValues{}, ingredientChoices(context().daten));
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
-    TZutatRec* zutat = daten.zutats.Add();
-    if (!zutat)
-        return; // the catalogue could not grow; its memory error has been shown
-    storeIngredient(*zutat, zutatForm->values(), context().locale);
-    context().commit();
+    context().change([this](Betrieb& betrieb) { return betrieb.addIngredient(zutatForm->values(), context().locale); });
 }
 
 // Also offers the catalogue's current texts in the drop-downs, as a new ingredient does.
 void ZutatenPage::ZutatEditBtnClick() {
     const int nr = selectedIngredient();
-    Datenbestand& daten = context().daten;
+    const Datenbestand& daten = context().daten;
     if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
         return;
-    const auto index = static_cast<std::uint32_t>(nr);
-    zutatForm->fill(ingredientValues(daten.zutats[index]), ingredientChoices(daten));
+    zutatForm->fill(ingredientValues(daten.zutats[static_cast<std::uint32_t>(nr)]), ingredientChoices(daten));
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
-    storeIngredient(daten.zutats[index], zutatForm->values(), context().locale);
-    context().commit();
+    context().change(
+        [this, nr](Betrieb& betrieb) { return betrieb.storeIngredient(nr, zutatForm->values(), context().locale); });
 }
 
 void ZutatenPage::ListView1DblClick() {
@@ -88,7 +82,7 @@ void ZutatenPage::ListView1DblClick() {
 
 void ZutatenPage::DelZutatBtnClick() {
     const int nr = selectedIngredient();
-    Datenbestand& daten = context().daten;
+    const Datenbestand& daten = context().daten;
     if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
         return;
     Dialogs& dialogs = context().dialogs;
@@ -101,8 +95,7 @@ void ZutatenPage::DelZutatBtnClick() {
     if (dialogs.question(context().window, Dialogs::Icon::Question, deleteTitle,
                          QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
         return;
-    if (deleteIngredient(daten, nr))
-        context().commit();
+    context().change([nr](Betrieb& betrieb) { return betrieb.deleteIngredient(nr); });
 }
 
 } // namespace tw

@@ -19,6 +19,7 @@ public:
     explicit ZutatenPage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override;
+    unsigned shows() const override { return Change::Catalogue; }
     std::optional<TablePrintout> printout() const override;
 
 private:

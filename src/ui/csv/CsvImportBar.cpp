@@ -1,7 +1,6 @@
 #include "ui/csv/CsvImportBar.h"
 
 #include "engine/core/filereading.h"
-#include "engine/csv/csvimport.h"
 #include "ui/kit/PageContext.h"
 #include "ui/kit/ReportListView.h"
 
@@ -63,8 +62,9 @@ void CsvImportBar::importFile(const QString& fname) {
         context_.showError(file.result.message);
         return;
     }
-    importZutaten(context_.daten, file.bytes, skipHeaderCheck->isChecked(), context_.locale);
-    context_.commit();
+    context_.change([&](Betrieb& betrieb) {
+        return betrieb.importIngredients(file.bytes, skipHeaderCheck->isChecked(), context_.locale);
+    });
 }
 
 } // namespace tw

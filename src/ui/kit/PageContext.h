@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/business/betrieb.h"
 #include "engine/core/datenbestand.h"
 #include "painting/printjob.h"
 #include "ui/kit/Dialogs.h"
@@ -16,18 +17,21 @@ class ReportListView;
 
 namespace tw {
 
-// What a page of the main window works with: the data of the business, the questions to the user, the user's
-// locale, the refill of the lists and the ending of every command that changes data.
+// What a page of the main window works with: the data of the business to read, the questions to the user, the
+// user's locale, the refill of the lists and the one way to change the data.
 struct PageContext {
-    Datenbestand& daten;
+    using Operation = std::function<Change(Betrieb& betrieb)>;
+
+    const Datenbestand& daten;
     Dialogs& dialogs;
     QLocale locale;
     // The window over which messages and the program's own dialogs are shown.
     QWidget* window = nullptr;
     // Rebuilds the main lists and filter boxes from the data in memory.
     std::function<void()> ListRezepte;
-    // Ends a command that changed data: the lists are refilled and the working copy is written.
-    std::function<void()> commit;
+    // Carries out an operation on the business's data and ends the command with it: the lists it touched are
+    // refilled and the working copy is written; a refusal is shown instead. Returns what the operation reported.
+    std::function<Change(const Operation& operation)> change;
     // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
     std::function<void(const PrintJob& job)> print;
     // True when writing `path` would overwrite the business's data: the open data file or the working copy.

@@ -27,6 +27,8 @@ public:
 
     // Rebuilds the page's lists from the data (one step of ListRezepte).
     virtual void refill() = 0;
+    // The parts of the data (Change::Part) the page's lists show, so that a change of others leaves them alone.
+    virtual unsigned shows() const = 0;
     // The list that "Drucken" prints while the page is shown, as a table printout.
     virtual std::optional<TablePrintout> printout() const = 0;
     // What "Drucken" prints while the page is shown: the list, unless the page prints something else.

@@ -102,6 +102,11 @@ QWidget* AuswertungPage::createControls() {
     return panel;
 }
 
+void AuswertungPage::refill() {
+    if (isVisible())
+        FillAuswertung();
+}
+
 void AuswertungPage::FillAuswertung() {
     std::optional<TextTable> built =
         auswertungsTabelle(context().daten, startPicker->date(), endPicker->date(), kennzahlBox->currentIndex(),

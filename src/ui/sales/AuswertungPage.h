@@ -23,7 +23,9 @@ class AuswertungPage final : public TabPage {
 public:
     explicit AuswertungPage(const PageContext& context, QWidget* parent = nullptr);
 
-    void refill() override {}
+    // A change of the data rebuilds the evaluation while it is shown; a hidden one is rebuilt when it is shown.
+    void refill() override;
+    unsigned shows() const override { return Change::Recipes | Change::Sales | Change::Groups; }
     std::optional<TablePrintout> printout() const override;
     // The table or, while the diagram is shown, the diagram.
     std::optional<PrintJob> printJob() const override;

@@ -3,7 +3,6 @@
 #include "engine/catalogue/lists.h"
 #include "engine/core/dayrange.h"
 #include "engine/sales/saleslist.h"
-#include "engine/sales/salesrecording.h"
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
@@ -112,39 +111,34 @@ int VerkaeufePage::selectedRecipe() const {
     return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
 }
 
-void VerkaeufePage::commitAndReselect(int nr) {
-    context().commit();
-    salesList->selectRowWithNr(nr);
-}
-
+// A refused sale keeps the portions for another try.
 void VerkaeufePage::VerkaufBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    const RecordedSale sale =
-        recordSale(context().daten, nr, calendar->selectedDate(), static_cast<int>(portionField->value()));
-    if (!sale.record) {
-        // Nothing changed: the refusal is told (a memory error has told itself) and the portions stay for a retry.
-        if (const QString text = saleRefusalText(sale.refusal); !text.isEmpty())
-            context().dialogs.information(context().window, text);
+    const QDate day = calendar->selectedDate();
+    const int portions = static_cast<int>(portionField->value());
+    if (context().change([&](Betrieb& betrieb) { return betrieb.recordSale(nr, day, portions); }).refused())
         return;
-    }
     portionField->setValue(1);
-    commitAndReselect(nr);
+    salesList->selectRowWithNr(nr);
 }
 
 void VerkaeufePage::VerkaufsListeBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    TRezeptRec* rezept = context().daten.rezepte.GetObject(static_cast<std::uint32_t>(nr));
-    if (!rezept)
+    const Datenbestand& daten = context().daten;
+    if (static_cast<std::uint32_t>(nr) >= daten.rezepte.count())
         return;
-    salesListDialog_->fill(verkaufslisteTabelle(*rezept, context().locale));
-    salesListDialog_->setDeleteRecord([rezept](int position) { loescheVerkauf(*rezept, position); });
+    salesListDialog_->fill(verkaufslisteTabelle(daten.rezepte[static_cast<std::uint32_t>(nr)], context().locale));
+    // The dialog shows its deletions at once; the data takes them when it closes.
+    QList<int> deleted;
+    salesListDialog_->setDeleteRecord([&deleted](int position) { deleted.append(position); });
     context().dialogs.exec(*salesListDialog_);
     salesListDialog_->setDeleteRecord({});
-    commitAndReselect(nr);
+    context().change([nr, &deleted](Betrieb& betrieb) { return betrieb.deleteSales(nr, deleted); });
+    salesList->selectRowWithNr(nr);
 }
 
 void VerkaeufePage::refill() {

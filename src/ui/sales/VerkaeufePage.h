@@ -21,6 +21,7 @@ public:
     explicit VerkaeufePage(const PageContext& context, QWidget* parent = nullptr);
 
     void refill() override;
+    unsigned shows() const override { return Change::Recipes | Change::Sales | Change::Groups; }
     std::optional<TablePrintout> printout() const override;
 
     TVerkaufsListeForm& salesListDialog() const { return *salesListDialog_; }
@@ -32,8 +33,6 @@ private:
     QWidget* createRecordingPanel();
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
     int selectedRecipe() const;
-    // Refills the lists, writes the working copy and selects the recipe's row again.
-    void commitAndReselect(int nr);
 
     GroupFilterBox* groupFilter = nullptr;
     DatePicker* dayPicker = nullptr;

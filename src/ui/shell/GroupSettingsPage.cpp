@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace tw {
 
 namespace {
@@ -17,8 +19,10 @@ constexpr int cellsPerColumn = 5; // label, name, VAT rate, target ratio, gap
 
 } // namespace
 
-GroupSettingsPage::GroupSettingsPage(Gruppentabelle& gruppen, const QLocale& locale, QWidget* parent)
-    : QTabWidget(parent), gruppen_(gruppen), locale_(locale) {
+GroupSettingsPage::GroupSettingsPage(const Gruppentabelle& gruppen,
+                                     std::function<void(const PageContext::Operation&)> change, const QLocale& locale,
+                                     QWidget* parent)
+    : QTabWidget(parent), gruppen_(gruppen), change_(std::move(change)), locale_(locale) {
     addTab(createTab(0), QStringLiteral("Speisen-Gruppen"));
     addTab(createTab(Gruppentabelle::ersteGetraenkegruppe), QStringLiteral("Getränke-Gruppen"));
     showGruppen();
@@ -72,11 +76,11 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
     grid->addWidget(fields.we, row, column + 3);
 
     connect(fields.name, &QLineEdit::textChanged, this,
-            [this, nr](const QString& text) { gruppen_.SetGruppe(nr, text); });
+            [this, nr](const QString& text) { change_([&](Betrieb& b) { return b.setGroupName(nr, text); }); });
     connect(fields.mwst, &DecimalField::valueChanged, this,
-            [this, nr](double value) { gruppen_.SetGruppeMwst(nr, value); });
+            [this, nr](double value) { change_([&](Betrieb& b) { return b.setGroupVat(nr, value); }); });
     connect(fields.we, &DecimalField::valueChanged, this,
-            [this, nr](double value) { gruppen_.SetGruppeWE(nr, value); });
+            [this, nr](double value) { change_([&](Betrieb& b) { return b.setGroupTarget(nr, value); }); });
 }
 
 } // namespace tw

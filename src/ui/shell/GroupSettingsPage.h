@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/gruppentabelle.h"
+#include "ui/kit/PageContext.h"
 
 #include <QLocale>
 #include <QTabWidget>
@@ -15,14 +16,15 @@ namespace tw {
 class DecimalField;
 
 // The forty recipe groups on two tabs, "Speisen-Gruppen" and "Getränke-Gruppen", twenty rows each: a name, a
-// VAT rate and a target cost-of-goods ratio per group. Every change is written straight into the group table;
-// the lists take it into account the next time they are filled.
+// VAT rate and a target cost-of-goods ratio per group. Every change goes straight into the group table through
+// `change`; the lists take it into account the next time they are filled.
 class GroupSettingsPage final : public QTabWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GroupSettingsPage)
 
 public:
-    GroupSettingsPage(Gruppentabelle& gruppen, const QLocale& locale, QWidget* parent = nullptr);
+    GroupSettingsPage(const Gruppentabelle& gruppen, std::function<void(const PageContext::Operation&)> change,
+                      const QLocale& locale, QWidget* parent = nullptr);
 
     // Shows the group table again, after it was replaced as a whole (a data file was read).
     void showGruppen();
@@ -41,7 +43,8 @@ private:
     QWidget* createTab(int firstGroup);
     void addRow(QGridLayout* grid, int nr, int row, int column);
 
-    Gruppentabelle& gruppen_;
+    const Gruppentabelle& gruppen_;
+    std::function<void(const PageContext::Operation&)> change_;
     QLocale locale_;
     std::array<Row, Gruppentabelle::anzahl> rows_;
 };

@@ -34,12 +34,14 @@ const Dialogs::FileDialog dataFileDialog{QStringLiteral("Tellerwerk Datei (*.zat
 
 TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, const QLocale& locale, QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)),
-      arguments_(std::move(arguments)), context_{daten_,
+      arguments_(std::move(arguments)), context_{betrieb_.daten(),
                                                  *dialogs_,
                                                  locale,
                                                  this,
                                                  [this] { ListRezepte(); },
-                                                 [this] { commit(); },
+                                                 [this](const PageContext::Operation& operation) {
+                                                     return change(operation);
+                                                 },
                                                  [this](const PrintJob& job) { print(job); },
                                                  [this](const QString& path) {
                                                      return isSameFile(path, afilename_) ||
@@ -133,7 +135,10 @@ void TMainForm::createToolBar() {
 void TMainForm::createTabs() {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
-    groupPage = new GroupSettingsPage(daten_.gruppen, context_.locale);
+    // Group settings change the table quietly: the lists and the working copy take them up with the next command.
+    groupPage = new GroupSettingsPage(
+        betrieb_.daten().gruppen, [this](const PageContext::Operation& operation) { operation(betrieb_); },
+        context_.locale);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
     pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
@@ -153,16 +158,29 @@ void TMainForm::ListRezepte() {
 }
 
 void TMainForm::SaveZutaten() {
-    const QString failure = workingCopy_.save(daten_, origin_);
+    const QString failure = workingCopy_.save(betrieb_.daten(), origin_);
     workingCopyCurrent_ = true;
     if (!failure.isEmpty())
         showError(failure);
 }
 
-void TMainForm::commit() {
+Change TMainForm::change(const PageContext::Operation& operation) {
+    const Change change = operation(betrieb_);
+    if (change.refused()) {
+        // A record array's memory message keeps its error box; a refusal by the rules is an information.
+        dialogs_->message(this, change.outOfMemory ? Dialogs::Icon::Error : Dialogs::Icon::Information, {},
+                          change.refusal);
+        return change;
+    }
+    if (change.parts == 0)
+        return change;
     origin_.unsaved = true;
-    ListRezepte();
+    for (TabPage* page : std::as_const(pages)) {
+        if (change.touches(page->shows()))
+            page->refill();
+    }
     SaveZutaten();
+    return change;
 }
 
 void TMainForm::showError(const QString& message) {
@@ -170,9 +188,10 @@ void TMainForm::showError(const QString& message) {
 }
 
 void TMainForm::LoadZutaten() {
-    const WorkingCopy::Loaded loaded = workingCopy_.load(daten_);
+    Datenbestand gelesen;
+    const WorkingCopy::Loaded loaded = workingCopy_.load(gelesen);
     if (loaded.replaced)
-        dataReplaced();
+        dataReplaced(gelesen);
     // Changes the working copy holds are this window's to offer back only when no other window works on them.
     if (loaded.replaced && workingCopy_.writable())
         origin_ = workingCopy_.origin();
@@ -192,9 +211,10 @@ std::unique_ptr<OpenDataFile> TMainForm::dataFile(const QString& path) const {
 // program does not overwrite it.
 void TMainForm::openDataFile(const QString& path) {
     std::unique_ptr<OpenDataFile> file = dataFile(path);
-    const FileResult result = file->load(daten_);
+    Datenbestand gelesen;
+    const FileResult result = file->load(gelesen);
     if (result.ok()) {
-        dataReplaced();
+        dataReplaced(gelesen);
         origin_ = {file->path(), false};
         workingCopyCurrent_ = false;
     } else if (QFileInfo::exists(path)) {
@@ -251,7 +271,7 @@ bool TMainForm::saveOpenFile(bool closing) {
         if (choice != 0)
             return false;
     }
-    const FileResult result = openFile_->save(daten_);
+    const FileResult result = openFile_->save(betrieb_.daten());
     if (!result.ok()) {
         showError(result.message);
         return false;
@@ -267,7 +287,8 @@ void TMainForm::dataSaved() {
         workingCopy_.savedTo(openFile_->path());
 }
 
-void TMainForm::dataReplaced() {
+void TMainForm::dataReplaced(Datenbestand& gelesen) {
+    betrieb_.replaceWith(gelesen);
     groupPage->showGruppen();
     ListRezepte();
 }
@@ -294,8 +315,7 @@ void TMainForm::Neu1Click() {
                  QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese nun "
                                 "verloren! Trotzdem neue Datei anfangen?")))
         return;
-    daten_.FreeRezepte();
-    daten_.FreeZutats();
+    betrieb_.clear();
     origin_ = {};
     workingCopyCurrent_ = false;
     ListRezepte();
@@ -336,7 +356,7 @@ void TMainForm::Speichernunter1Click() {
         showError(keptOut + QStringLiteral("; sie wurde nicht überschrieben."));
         return;
     }
-    const FileResult result = file->save(daten_);
+    const FileResult result = file->save(betrieb_.daten());
     setOpenFile(std::move(file));
     if (result.ok())
         dataSaved();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/business/betrieb.h"
 #include "engine/core/datenbestand.h"
 #include "engine/core/opendatafile.h"
 #include "engine/core/workingcopy.h"
@@ -43,7 +44,8 @@ public:
               QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    Datenbestand& daten() { return daten_; }
+    const Datenbestand& daten() const { return betrieb_.daten(); }
+    Betrieb& betrieb() { return betrieb_; }
     Dialogs& dialogs() { return *dialogs_; }
     // The printer chosen in the printer set-up, for later printouts.
     QPrinter& printer();
@@ -54,8 +56,9 @@ public:
     void ListRezepte();
     // Rewrites the working copy in the data folder.
     void SaveZutaten();
-    // The ending of every command that changes data: the lists are refilled and the working copy is written.
-    void commit();
+    // Every command that changes data runs its operation here: the lists that show what it touched are refilled
+    // and the working copy is written, or the refusal is shown.
+    Change change(const PageContext::Operation& operation);
     // Prints on the printer chosen with "Drucker einrichten..." or, when none was chosen and none is installed,
     // into a PDF file the user names.
     void print(const PrintJob& job);
@@ -89,7 +92,8 @@ private:
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
     bool saveOpenFile(bool closing);
     void dataSaved();
-    void dataReplaced();
+    // Takes the data read from a file and shows it.
+    void dataReplaced(Datenbestand& gelesen);
     void setOpenFile(std::unique_ptr<OpenDataFile> file);
     void setFileName(const QString& path);
     void showError(const QString& message);
@@ -97,7 +101,7 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     QStringList arguments_;
-    Datenbestand daten_;
+    Betrieb betrieb_;
     PageContext context_;
     std::unique_ptr<QPrinter> printer_;
     QString maincap;

@@ -76,7 +76,7 @@ TEST_F(AuswertungPageTest, ARangeAcrossTheYearEndAndTheMutualDateCorrection) {
 TEST_F(AuswertungPageTest, SimulationAppliesTodaysPriceAndASaleShowsWhenTheTabIsShownAgain) {
     showEvaluation();
     setRange(QDate(2024, 2, 1), QDate(2024, 2, 29));
-    form->daten().rezepte[1].vkbrutto = 14.9;
+    changeData([](Datenbestand& daten) { daten.rezepte[1].vkbrutto = 14.9; });
     child<QRadioButton>("SimulationCheck").click();
     EXPECT_EQ(alleBrutto(), QStringList({"14,90"}));
     child<QRadioButton>("OriginalCheck").click();
@@ -94,7 +94,7 @@ TEST_F(AuswertungPageTest, SimulationAppliesTodaysPriceAndASaleShowsWhenTheTabIs
 TEST_F(AuswertungPageTest, TheGroupBoxChoosesTheDiagramRowWithoutRebuildingTheTable) {
     showEvaluation();
     setRange(QDate(2023, 12, 1), QDate(2024, 2, 29));
-    form->daten().rezepte[1].name = QStringLiteral("geändert");
+    changeData([](Datenbestand& daten) { daten.rezepte[1].name = QStringLiteral("geändert"); });
     auto& box = child<QComboBox>("GruppeBox");
     box.setCurrentIndex(3 + 0);
     const DiagramData& shown = child<DiagramBox>("PaintBox1").diagram();

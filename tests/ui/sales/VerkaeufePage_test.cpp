@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tw::testing {
@@ -56,6 +57,25 @@ TEST_F(VerkaeufePageTest, TheDayFieldAndTheCalendarOfferTheProgramsDays) {
     EXPECT_EQ(calendar.selectedDate(), QDate(1900, 1, 1));
 }
 
+// A sale touches the sales only: the sales list and an evaluation that is shown are rebuilt, the ingredient and
+// recipe lists are left alone.
+TEST_F(VerkaeufePageTest, ASaleRefillsTheSalesAndTheEvaluationAndNotTheCatalogue) {
+    QSignalSpy salesRebuilt(&sales().listModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy ingredientsRebuilt(&list("ListView1").listModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy recipesRebuilt(&list("ListView2").listModel(), &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    EXPECT_EQ(salesRebuilt.count(), 1);
+    EXPECT_EQ(ingredientsRebuilt.count(), 0);
+    EXPECT_EQ(recipesRebuilt.count(), 0);
+
+    child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Auswertung);
+    QSignalSpy evaluationRebuilt(&list("ListView4").listModel(), &QAbstractItemModel::modelReset);
+    form->change([](Betrieb& betrieb) { return betrieb.recordSale(1, QDate::currentDate(), 1); });
+    EXPECT_EQ(evaluationRebuilt.count(), 1);
+    EXPECT_EQ(ingredientsRebuilt.count(), 0);
+}
+
 TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {
     EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1");
     EXPECT_EQ(child<QLabel>("HinweisLabel").text(),
@@ -92,7 +112,7 @@ TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChanges
     ASSERT_TRUE(sales().selectRowWithNr(1));
     record(QDate(2024, 3, 5), QStringLiteral("2"));
     ASSERT_EQ(suppe().verkaeufe.count(), 1u);
-    form->daten().rezepte[1].vkbrutto = 1e308;
+    changeData([](Datenbestand& daten) { daten.rezepte[1].vkbrutto = 1e308; });
     const QByteArray before = serializeDatenbestand(form->daten());
     const QByteArray stored = workingCopy();
 
@@ -108,8 +128,10 @@ TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChanges
     EXPECT_EQ(sales().selectedNr(), 1);
 
     // More portions on one day than the record holds are refused the same way.
-    form->daten().rezepte[1].vkbrutto = 11.9;
-    form->daten().rezepte[1].verkaeufe[0].portionen = 2147483647 - 1;
+    changeData([](Datenbestand& daten) {
+        daten.rezepte[1].vkbrutto = 11.9;
+        daten.rezepte[1].verkaeufe[0].portionen = 2147483647 - 1;
+    });
     const QByteArray full = serializeDatenbestand(form->daten());
     record(QDate(2024, 3, 5), QStringLiteral("2"));
     ASSERT_EQ(dialogs->messages.size(), 2);

@@ -49,9 +49,9 @@ protected:
     }
     void trigger(const char* action) { child<QAction>(action).trigger(); }
     // A change by a command of the window, which reaches the working copy only.
-    void changeInWindow() {
-        form->daten().FreeRezepte();
-        form->commit();
+    void changeInWindow() { deleteRecipe(*form); }
+    static void deleteRecipe(TMainForm& window) {
+        window.change([](Betrieb& betrieb) { return betrieb.deleteRecipe(0); });
     }
     QString changedElsewhere(const QString& file) const {
         return QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die "
@@ -78,14 +78,12 @@ TEST_F(FileSafetyTest, ASecondWindowReadsTheWorkingCopyButNeverOverwritesIt) {
                   .arg(::getpid()));
     EXPECT_EQ(second->daten().zutats.count(), 1u) << "the second window shows the data all the same";
 
-    second->daten().FreeZutats();
-    second->commit();
+    second->change([](Betrieb& betrieb) { return betrieb.clear(); });
     second->close();
     EXPECT_EQ(workingCopy(), businessBytes());
     EXPECT_EQ(asked.errors().size(), 1) << "its writes are left out without further messages";
 
-    form->daten().FreeRezepte();
-    form->commit();
+    changeInWindow();
     Datenbestand expected;
     fillBusiness(expected);
     expected.FreeRezepte();
@@ -104,11 +102,10 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     trigger("Speichernunter1");
     ASSERT_EQ(readFile(saved), businessBytes());
 
-    form->daten().FreeRezepte();
     {
         const FileSizeLimit full(100);
         trigger("Speichern1");
-        form->commit();
+        changeInWindow();
     }
     ASSERT_EQ(dialogs->errors().size(), 2);
     EXPECT_EQ(dialogs->errors()[0].text, cannotWrite(saved, "Die Datei wird zu groß."));

@@ -18,9 +18,17 @@ QStringList labelTexts(const QWidget& tab) {
     return texts;
 }
 
+// A page over the group table of a business of its own, whose changes go straight to it.
+struct PageOverBusiness {
+    Betrieb betrieb;
+    const Gruppentabelle& gruppen = betrieb.daten().gruppen;
+    GroupSettingsPage page{gruppen, [this](const PageContext::Operation& operation) { operation(betrieb); },
+                           testing::german()};
+};
+
 TEST(GroupSettingsPageTest, ShowsTwentyGroupsPerTabWithTheirHeadings) {
-    Gruppentabelle gruppen;
-    GroupSettingsPage page(gruppen, testing::german());
+    PageOverBusiness over;
+    GroupSettingsPage& page = over.page;
     ASSERT_EQ(page.count(), 2);
     EXPECT_EQ(page.tabText(0), "Speisen-Gruppen");
     EXPECT_EQ(page.tabText(1), "Getränke-Gruppen");
@@ -47,8 +55,9 @@ TEST(GroupSettingsPageTest, ShowsTwentyGroupsPerTabWithTheirHeadings) {
 }
 
 TEST(GroupSettingsPageTest, FieldsWriteIntoTheGroupTableAndShowItAgain) {
-    Gruppentabelle gruppen;
-    GroupSettingsPage page(gruppen, testing::german());
+    PageOverBusiness over;
+    GroupSettingsPage& page = over.page;
+    const Gruppentabelle& gruppen = over.gruppen;
     page.show();
 
     page.nameField(3)->clear();
@@ -63,15 +72,19 @@ TEST(GroupSettingsPageTest, FieldsWriteIntoTheGroupTableAndShowItAgain) {
     page.weField(39)->stepUp();
     EXPECT_DOUBLE_EQ(gruppen.GetGruppeWE(39), 26);
 
-    Gruppentabelle gelesen;
+    Datenbestand daten;
+    Gruppentabelle& gelesen = daten.gruppen;
     gelesen.SetGruppe(20, QStringLiteral("Säfte"));
     gelesen.SetGruppeMwst(20, 7);
-    gruppen = gelesen;
+    over.betrieb.replaceWith(daten);
     page.showGruppen();
     EXPECT_EQ(page.nameField(20)->text(), "Säfte");
     EXPECT_EQ(page.mwstField(20)->text(), "7,00");
     EXPECT_EQ(page.nameField(3)->text(), "Fleischgerichte");
-    EXPECT_TRUE(gruppen == gelesen) << "showing the table does not write it back changed";
+    Gruppentabelle expected;
+    expected.SetGruppe(20, QStringLiteral("Säfte"));
+    expected.SetGruppeMwst(20, 7);
+    EXPECT_TRUE(gruppen == expected) << "showing the table does not write it back changed";
 }
 
 } // namespace

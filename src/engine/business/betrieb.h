@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/business/change.h"
+#include "engine/catalogue/ingredientedits.h"
+#include "engine/catalogue/recipevalues.h"
+#include "engine/core/datenbestand.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace tw {
+
+// The business's data and the only code that changes it. Each operation reports what it changed or why it
+// refused; a refused operation leaves the data as it was. Everything else reads the data through `daten()`.
+// A record array that runs out of memory is a refusal with its message, reported here and not by the array.
+class Betrieb final {
+public:
+    explicit Betrieb(BlockAllocator& allocator = BlockAllocator::system()) : daten_(allocator) {}
+    Betrieb(const Betrieb&) = delete;
+    Betrieb& operator=(const Betrieb&) = delete;
+
+    const Datenbestand& daten() const { return daten_; }
+
+    Change addIngredient(const IngredientValues& values, const QLocale& locale);
+    Change storeIngredient(int nr, const IngredientValues& values, const QLocale& locale);
+    // Refused while a recipe line uses the ingredient.
+    Change deleteIngredient(int nr);
+    // Appends one ingredient per row of a CSV file; a file without rows is a change of nothing all the same.
+    Change importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale);
+
+    Change addRecipe(const RezeptWerte& werte, const QLocale& locale);
+    Change storeRecipe(int nr, const RezeptWerte& werte, const QLocale& locale);
+    Change deleteRecipe(int nr);
+
+    Change recordSale(int recipe, QDate day, int portions);
+    // Deletes sales records of a recipe, each at its position in the sales as left by the ones before (as the
+    // sales list deletes them one after another); none at all is a change of the sales all the same.
+    Change deleteSales(int recipe, const QList<int>& positions);
+
+    Change setGroupName(int nr, const QString& name);
+    Change setGroupVat(int nr, double rate);
+    Change setGroupTarget(int nr, double ratio);
+
+    // "Neu": no ingredients and no recipes; the groups stay.
+    Change clear();
+    // Takes the data read from a file; `gelesen` is left with the old data.
+    Change replaceWith(Datenbestand& gelesen);
+
+private:
+    bool isIngredient(int nr) const;
+    bool isRecipe(int nr) const;
+
+    Datenbestand daten_;
+};
+
+} // namespace tw

@@ -1,0 +1,139 @@
+#include "engine/business/betrieb.h"
+#include "engine/core/datafile.h"
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+namespace tw::testing {
+namespace {
+
+// Fails every block a record array asks for, as when memory runs out.
+class NoMemory final : public BlockAllocator {
+public:
+    void* allocate(std::size_t) noexcept override {
+        errno = ENOMEM;
+        return nullptr;
+    }
+};
+
+// Two ingredients, of which the soup uses the first; the soup has one sale.
+void fillBusiness(Betrieb& betrieb) {
+    Datenbestand daten;
+    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
+    addZutat(daten, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
+    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
+    addZeile(daten, 0, 0, 0.25);
+    addVerkauf(daten, 0, 2024, 3, 5, 2);
+    betrieb.replaceWith(daten);
+}
+
+RezeptWerte suppe() {
+    RezeptWerte werte = neueRezeptWerte(german());
+    werte.name = QStringLiteral("Eintopf");
+    return werte;
+}
+
+struct Case {
+    const char* what;
+    std::function<Change(Betrieb&)> operation;
+    unsigned parts = 0;
+    QString refusal = {};
+    bool noMemory = false;
+};
+
+const QString noIngredient = QStringLiteral("Diese Zutat gibt es nicht.");
+const QString noRecipe = QStringLiteral("Dieses Rezept gibt es nicht.");
+const QString memory = QStringLiteral("Error 1 while trying to allocate %1 bytes of RAM. Not enough memory.");
+
+// Each operation reports what it changed; a refused one names why and leaves every byte of the data as it was.
+void expectCases(const QList<Case>& cases) {
+    for (const Case& c : cases) {
+        NoMemory noMemory;
+        Betrieb betrieb(c.noMemory ? static_cast<BlockAllocator&>(noMemory) : BlockAllocator::system());
+        if (!c.noMemory)
+            fillBusiness(betrieb);
+        const QByteArray before = serializeDatenbestand(betrieb.daten());
+        const Change change = c.operation(betrieb);
+        EXPECT_EQ(change.parts, c.parts) << c.what;
+        EXPECT_EQ(change.refusal, c.refusal) << c.what;
+        if (change.refused())
+            EXPECT_EQ(serializeDatenbestand(betrieb.daten()), before) << c.what;
+        else
+            EXPECT_NE(serializeDatenbestand(betrieb.daten()), before) << c.what;
+    }
+}
+
+TEST(Betrieb, CatalogueOperations) {
+    const IngredientValues zucker{QStringLiteral("Zucker"), {}, {}, QStringLiteral("kg"), 1, 2};
+    expectCases({
+        {"add", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, Change::Catalogue},
+        {"store", [&](Betrieb& b) { return b.storeIngredient(1, zucker, german()); }, Change::Catalogue},
+        {"store beyond the catalogue", [&](Betrieb& b) { return b.storeIngredient(2, zucker, german()); }, 0,
+         noIngredient},
+        {"delete one no recipe uses", [](Betrieb& b) { return b.deleteIngredient(1); },
+         Change::Catalogue | Change::Recipes},
+        {"delete one a recipe uses", [](Betrieb& b) { return b.deleteIngredient(0); }, 0,
+         QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt wird.")},
+        {"delete below the catalogue", [](Betrieb& b) { return b.deleteIngredient(-1); }, 0, noIngredient},
+        {"import", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
+         Change::Catalogue},
+        {"add without memory", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, 0,
+         memory.arg(100 * sizeof(TZutatRec)), true},
+        {"import without memory", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
+         0, memory.arg(100 * sizeof(TZutatRec)), true},
+    });
+}
+
+TEST(Betrieb, RecipeOperations) {
+    expectCases({
+        {"add", [](Betrieb& b) { return b.addRecipe(suppe(), german()); }, Change::Recipes},
+        {"store", [](Betrieb& b) { return b.storeRecipe(0, suppe(), german()); }, Change::Recipes},
+        {"store beyond the recipes", [](Betrieb& b) { return b.storeRecipe(1, suppe(), german()); }, 0, noRecipe},
+        {"delete", [](Betrieb& b) { return b.deleteRecipe(0); }, Change::Recipes | Change::Sales},
+        {"delete below the recipes", [](Betrieb& b) { return b.deleteRecipe(-1); }, 0, noRecipe},
+        {"add without memory", [](Betrieb& b) { return b.addRecipe(suppe(), german()); }, 0,
+         memory.arg(100 * sizeof(TRezeptRec)), true},
+    });
+}
+
+TEST(Betrieb, SalesOperations) {
+    const QDate day(2024, 3, 5);
+    expectCases({
+        {"record", [&](Betrieb& b) { return b.recordSale(0, day, 3); }, Change::Sales},
+        {"record for no recipe", [&](Betrieb& b) { return b.recordSale(1, day, 3); }, 0, noRecipe},
+        {"record beyond the day's portions", [&](Betrieb& b) { return b.recordSale(0, day, 2147483647); }, 0,
+         QStringLiteral("Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an einem Tag können nicht "
+                        "gespeichert werden.")},
+        {"delete", [](Betrieb& b) { return b.deleteSales(0, {0}); }, Change::Sales},
+        {"delete one sale twice",
+         [](Betrieb& b) {
+             return b.deleteSales(0, {0, 0});
+         },
+         0, QStringLiteral("Diesen Abverkauf gibt es nicht.")},
+        {"delete for no recipe", [](Betrieb& b) { return b.deleteSales(1, {}); }, 0, noRecipe},
+    });
+}
+
+TEST(Betrieb, GroupAndWholeOperations) {
+    const QString noGroup = QStringLiteral("Diese Rezeptgruppe gibt es nicht.");
+    expectCases({
+        {"name", [](Betrieb& b) { return b.setGroupName(3, QStringLiteral("Suppen")); }, Change::Groups},
+        {"VAT", [](Betrieb& b) { return b.setGroupVat(21, 7); }, Change::Groups},
+        {"target", [](Betrieb& b) { return b.setGroupTarget(39, 27.5); }, Change::Groups},
+        {"name beyond the groups", [](Betrieb& b) { return b.setGroupName(40, {}); }, 0, noGroup},
+        {"rate below the groups", [](Betrieb& b) { return b.setGroupVat(-1, 7); }, 0, noGroup},
+        {"clear", [](Betrieb& b) { return b.clear(); }, Change::Catalogue | Change::Recipes | Change::Sales},
+        {"replace",
+         [](Betrieb& b) {
+             Datenbestand other;
+             return b.replaceWith(other);
+         },
+         Change::everything},
+    });
+}
+
+} // namespace
+} // namespace tw::testing

@@ -19,6 +19,7 @@
 #include "engine/core/numbertext.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/saleslist.h"
+#include "engine/sales/salesoverview.h"
 
 #include "fuzzcheck.h"
 

@@ -3,6 +3,7 @@
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
 #include "engine/sales/evaluation.h"
+#include "engine/sales/salesoverview.h"
 #include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"

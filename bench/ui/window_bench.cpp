@@ -2,6 +2,7 @@
 #include "engine/core/datafile.h"
 #include "engine/core/datafolder.h"
 #include "engine/core/dayrange.h"
+#include "engine/sales/salesoverview.h"
 #include "support/headless.h"
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"

@@ -4,7 +4,10 @@
 #include "cli/commands.h"
 #include "cli/values.h"
 #include "engine/catalogue/lists.h"
+#include "engine/core/groupselector.h"
 #include "engine/sales/evaluation.h"
+#include "engine/sales/evaluationrange.h"
+#include "engine/sales/salesoverview.h"
 #include "engine/tables/sorting.h"
 
 #include <algorithm>
@@ -37,20 +40,14 @@ const ListChoice& chosenList(const ParsedArguments& arguments, const QList<ListC
 
 // The evaluation's range; a date left out is moved along as the window's date pickers move it.
 std::pair<QDate, QDate> evaluationRange(const ParsedArguments& arguments) {
-    const QDate today = QDate::currentDate();
     const std::optional<QDate> from = dateOption(arguments, QStringLiteral("from"));
     const std::optional<QDate> to = dateOption(arguments, QStringLiteral("to"));
     if (from && to && *from > *to)
         throw CliError{QStringLiteral("Der Beginn (--from) liegt nach dem Ende (--to).")};
-    QDate start = from.value_or(QDate(today.year(), 1, 1));
-    QDate ende = to.value_or(today);
-    if (start > ende) {
-        if (from)
-            ende = start;
-        else
-            start = ende;
-    }
-    return {start, ende};
+    const EvaluationRange starting = startingRange(QDate::currentDate());
+    const EvaluationRange range =
+        keptInOrder({from.value_or(starting.start), to.value_or(starting.ende)}, from ? SetDate::Start : SetDate::Ende);
+    return {range.start, range.ende};
 }
 
 // The order in which the window shows the list: the start state, or one click on the column given with
@@ -115,9 +112,9 @@ ListRequest listRequest(const ParsedArguments& arguments, const QList<ListChoice
     const ListChoice& choice = chosenList(arguments, choices, commandOptions);
     const auto [start, ende] = evaluationRange(arguments);
     return {choice,
-            numberOption(arguments, QStringLiteral("filter"), 0, 42).value_or(0),
+            numberOption(arguments, QStringLiteral("filter"), 0, groupSelectorCount - 1).value_or(0),
             dateOption(arguments, QStringLiteral("day")).value_or(QDate::currentDate()),
-            numberOption(arguments, QStringLiteral("figure"), 0, 4).value_or(0),
+            numberOption(arguments, QStringLiteral("figure"), 0, kennzahlAnzahl - 1).value_or(0),
             arguments.isSet(QStringLiteral("simulate")),
             start,
             ende};

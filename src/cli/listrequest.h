@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "engine/core/datenbestand.h"
+#include "engine/tables/listtitles.h"
 #include "engine/tables/texttable.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 namespace tw::cli {
 
 // The lists of the window that the tool writes: the three main lists and the evaluation table.
-enum class ListKind { Zutaten, Rezepte, Verkaeufe, Auswertung };
 
 // A name a command accepts for a list, and the list options that apply to it.
 struct ListChoice {

@@ -5,7 +5,9 @@
 #include "cli/listrequest.h"
 #include "cli/pdffile.h"
 #include "cli/values.h"
+#include "engine/core/groupselector.h"
 #include "engine/sales/evaluation.h"
+#include "engine/tables/listtitles.h"
 #include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
 
@@ -35,21 +37,6 @@ const QList<ListChoice>& printableLists() {
     return lists;
 }
 
-// The title "Drucken" gives the list of each tab.
-QString listTitle(ListKind kind) {
-    switch (kind) {
-    case ListKind::Zutaten:
-        return QStringLiteral("Zutaten");
-    case ListKind::Rezepte:
-        return QStringLiteral("Rezepte");
-    case ListKind::Verkaeufe:
-        return QStringLiteral("Abverkäufe");
-    case ListKind::Auswertung:
-        break;
-    }
-    return QStringLiteral("Auswertung");
-}
-
 PdfTarget pdfTarget(const ParsedArguments& arguments) {
     const QString& path = requiredValue(arguments, QStringLiteral("pdf"));
     expectOtherThanDataFile(path, arguments.positionals[1]);
@@ -60,7 +47,7 @@ void printList(const ParsedArguments& arguments) {
     const ListRequest request = listRequest(arguments, printableLists(), pdfOptions());
     const PdfTarget target = pdfTarget(arguments);
     const QLocale locale = localeOption(arguments);
-    const int row = numberOption(arguments, QStringLiteral("row"), 0, 42).value_or(0);
+    const int row = numberOption(arguments, QStringLiteral("row"), 0, groupSelectorCount - 1).value_or(0);
 
     Datenbestand daten;
     loadDataFile(daten, arguments.positionals[1]);

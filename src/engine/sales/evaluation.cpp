@@ -1,4 +1,5 @@
 #include "engine/sales/evaluation.h"
+#include "engine/core/groupselector.h"
 
 #include "engine/core/guardedmath.h"
 #include "engine/core/numbertext.h"
@@ -12,7 +13,7 @@ namespace tw {
 
 namespace {
 
-constexpr int zeilenAnzahl = 3 + Gruppentabelle::anzahl;
+constexpr int zeilenAnzahl = groupSelectorCount;
 constexpr int zeileAlle = 0;
 constexpr int zeileSpeisen = 1;
 constexpr int zeileGetraenke = 2;

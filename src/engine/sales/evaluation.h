@@ -13,6 +13,7 @@ namespace tw {
 
 // The key figures of the evaluation, indexes 0 to 4: "Umsatz netto", "Umsatz brutto", "Wareneinsatz",
 // "Wareneinsatzquote", "Deckungsbeitrag".
+inline constexpr int kennzahlAnzahl = 5;
 QStringList kennzahlNamen();
 
 // The program's short month names, "Jan." to "Dez.", for months 1 to 12.

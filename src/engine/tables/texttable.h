@@ -15,6 +15,9 @@ struct TableColumn {
     ColumnKind kind = ColumnKind::Text;
     bool hidden() const { return width == 0; }
     bool operator==(const TableColumn&) const = default;
+
+    // The hidden last column of the main lists, through which commands find the record behind a row.
+    static TableColumn nr() { return {QStringLiteral("Nr"), 0, ColumnKind::Number}; }
 };
 
 // A list as the user sees it: column captions, widths and kinds, and rows of cell texts. The engine builds

@@ -4,6 +4,7 @@
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/core/numbertext.h"
 #include "engine/costing/editorfill.h"
+#include "engine/tables/listtitles.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
@@ -179,7 +180,7 @@ void RezeptePage::DelRezeptBtmClick() {
 }
 
 std::optional<TablePrintout> RezeptePage::printout() const {
-    return TablePrintout{QStringLiteral("Rezepte"), {}, recipeList->listModel().tableAsShown()};
+    return TablePrintout{listTitle(ListKind::Rezepte), {}, recipeList->listModel().tableAsShown()};
 }
 
 } // namespace tw

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/lists.h"
+#include "engine/tables/listtitles.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/csv/CsvImportBar.h"
@@ -49,7 +50,7 @@ void ZutatenPage::refill() {
 }
 
 std::optional<TablePrintout> ZutatenPage::printout() const {
-    return TablePrintout{QStringLiteral("Zutaten"), {}, ingredientList->listModel().tableAsShown()};
+    return TablePrintout{listTitle(ListKind::Zutaten), {}, ingredientList->listModel().tableAsShown()};
 }
 
 int ZutatenPage::selectedIngredient() const {

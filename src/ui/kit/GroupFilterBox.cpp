@@ -1,6 +1,7 @@
 #include "ui/kit/GroupFilterBox.h"
 
 #include "engine/catalogue/lists.h"
+#include "engine/core/groupselector.h"
 
 #include <QSignalBlocker>
 

@@ -1,7 +1,10 @@
 #include "ui/sales/AuswertungPage.h"
 
 #include "engine/catalogue/lists.h"
+#include "engine/core/groupselector.h"
 #include "engine/sales/evaluation.h"
+#include "engine/sales/evaluationrange.h"
+#include "engine/tables/listtitles.h"
 #include "painting/diagramdata.h"
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/kit/DatePicker.h"
@@ -65,8 +68,9 @@ QWidget* AuswertungPage::createControls() {
     startPicker->setObjectName(QStringLiteral("DateTimePicker1"));
     endPicker = new DatePicker(context().locale, panel);
     endPicker->setObjectName(QStringLiteral("DateTimePicker2"));
-    startPicker->setDate(QDate(QDate::currentDate().year(), 1, 1));
-    endPicker->setDate(QDate::currentDate());
+    const EvaluationRange starting = startingRange(QDate::currentDate());
+    startPicker->setDate(starting.start);
+    endPicker->setDate(starting.ende);
     groupBox = new QComboBox(panel);
     groupBox->setObjectName(QStringLiteral("GruppeBox"));
     groupBox->setMaxVisibleItems(20);
@@ -123,18 +127,19 @@ void AuswertungPage::showDiagram() {
 }
 
 void AuswertungPage::DateTimePicker1Change() {
-    if (endPicker->date() < startPicker->date()) {
-        const QSignalBlocker blocker(endPicker);
-        endPicker->setDate(startPicker->date());
-    }
-    FillAuswertung();
+    keepInOrder(SetDate::Start);
 }
 
 void AuswertungPage::DateTimePicker2Change() {
-    if (startPicker->date() > endPicker->date()) {
-        const QSignalBlocker blocker(startPicker);
-        startPicker->setDate(endPicker->date());
-    }
+    keepInOrder(SetDate::Ende);
+}
+
+void AuswertungPage::keepInOrder(SetDate set) {
+    const EvaluationRange range = keptInOrder({startPicker->date(), endPicker->date()}, set);
+    const QSignalBlocker startBlocker(startPicker);
+    const QSignalBlocker endBlocker(endPicker);
+    startPicker->setDate(range.start);
+    endPicker->setDate(range.ende);
     FillAuswertung();
 }
 
@@ -146,7 +151,7 @@ void AuswertungPage::showEvent(QShowEvent* event) {
 }
 
 std::optional<TablePrintout> AuswertungPage::printout() const {
-    return TablePrintout{QStringLiteral("Auswertung"), {}, table->listModel().tableAsShown()};
+    return TablePrintout{listTitle(ListKind::Auswertung), {}, table->listModel().tableAsShown()};
 }
 
 std::optional<PrintJob> AuswertungPage::printJob() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sales/evaluationrange.h"
 #include "engine/tables/texttable.h"
 #include "ui/kit/TabPage.h"
 
@@ -41,6 +42,8 @@ private:
     void showDiagram();
     void DateTimePicker1Change();
     void DateTimePicker2Change();
+    // Moves the other date when the one just set passed it, then rebuilds.
+    void keepInOrder(SetDate set);
 
     QComboBox* kennzahlBox = nullptr;
     QRadioButton* originalButton = nullptr;

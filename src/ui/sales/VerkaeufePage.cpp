@@ -3,6 +3,8 @@
 #include "engine/catalogue/lists.h"
 #include "engine/core/dayrange.h"
 #include "engine/sales/saleslist.h"
+#include "engine/sales/salesoverview.h"
+#include "engine/tables/listtitles.h"
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
@@ -148,7 +150,7 @@ void VerkaeufePage::refill() {
 }
 
 std::optional<TablePrintout> VerkaeufePage::printout() const {
-    return TablePrintout{QStringLiteral("Abverkäufe"), {}, salesList->listModel().tableAsShown()};
+    return TablePrintout{listTitle(ListKind::Verkaeufe), {}, salesList->listModel().tableAsShown()};
 }
 
 } // namespace tw

@@ -1,4 +1,6 @@
 #include "engine/catalogue/lists.h"
+#include "engine/core/groupselector.h"
+#include "engine/sales/salesoverview.h"
 
 #include "support/testdata.h"
 

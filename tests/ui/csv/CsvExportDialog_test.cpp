@@ -1,5 +1,6 @@
 #include "engine/catalogue/lists.h"
 #include "engine/csv/csvimport.h"
+#include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
 

@@ -1,4 +1,5 @@
 #include "engine/catalogue/lists.h"
+#include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"

@@ -1,0 +1,19 @@
+#include "engine/tables/listtitles.h"
+
+namespace tw {
+
+QString listTitle(ListKind kind) {
+    switch (kind) {
+    case ListKind::Zutaten:
+        return QStringLiteral("Zutaten");
+    case ListKind::Rezepte:
+        return QStringLiteral("Rezepte");
+    case ListKind::Verkaeufe:
+        return QStringLiteral("Abverkäufe");
+    case ListKind::Auswertung:
+        break;
+    }
+    return QStringLiteral("Auswertung");
+}
+
+} // namespace tw

@@ -29,6 +29,25 @@ inline void clickHeader(ReportListView& view, int column) {
                       QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
 }
 
+// The middle of the row shown at `position`, in the list's viewport.
+inline QPoint rowPoint(const ReportListView& view, int position) {
+    return view.visualRect(view.listModel().index(position, 0)).center();
+}
+
+// A point in the empty area below the last row of a list.
+inline QPoint belowTheRows(const ReportListView& view) {
+    const int last = view.listModel().rowCount() - 1;
+    const QPoint point(10, last < 0 ? 10 : view.visualRect(view.listModel().index(last, 0)).bottom() + 10);
+    EXPECT_TRUE(view.viewport()->rect().contains(point)) << "the list is too short for an empty area";
+    return point;
+}
+
+// A double click as the user makes it: a click, then the second click, which arrives as a double-click event.
+inline void doubleClick(ReportListView& view, QPoint point) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, point);
+}
+
 // The cells of one column in the order shown.
 inline QStringList shownColumn(const ReportListView& view, int column = 0) {
     QStringList cells;

@@ -45,7 +45,7 @@ TRezeptForm::TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const 
     connect(gruppe_, &QComboBox::currentIndexChanged, this, &TRezeptForm::actualNetStep);
     connect(newLineButton_, &QPushButton::clicked, this, &TRezeptForm::NewZutatBtnClick);
     connect(editLineButton_, &QPushButton::clicked, this, &TRezeptForm::ZutatEditBtnClick);
-    connect(lineList_, &QAbstractItemView::doubleClicked, this, &TRezeptForm::ZutatEditBtnClick);
+    connect(lineList_, &ReportListView::listDoubleClicked, this, &TRezeptForm::ZutatEditBtnClick);
     connect(deleteLineButton_, &QPushButton::clicked, this, &TRezeptForm::DelZutatBtnClick);
     connect(upButton_, &QToolButton::clicked, this, [this] { moveLine(-1); });
     connect(downButton_, &QToolButton::clicked, this, [this] { moveLine(1); });

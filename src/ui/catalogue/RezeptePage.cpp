@@ -48,7 +48,7 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     buttons->addWidget(commandButton("DelRezeptBtm", QStringLiteral("Löschen"), [this] { DelRezeptBtmClick(); }));
     buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
-    connect(recipeList, &QAbstractItemView::doubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
+    connect(recipeList, &ReportListView::listDoubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

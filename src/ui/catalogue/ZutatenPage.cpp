@@ -42,7 +42,7 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     layout->addWidget(search);
     layout->addWidget(new CsvImportBar(context, *ingredientList, this));
 
-    connect(ingredientList, &QAbstractItemView::doubleClicked, this, context.command([this] { ListView1DblClick(); }));
+    connect(ingredientList, &ReportListView::listDoubleClicked, this, context.command([this] { ListView1DblClick(); }));
 }
 
 void ZutatenPage::refill() {

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -18,9 +19,13 @@ DecimalField::DecimalField(int decimals, const QLocale& locale, QWidget* parent)
     setLocale(locale);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    lineEdit()->setText(textOf(value_));
-    connect(lineEdit(), &QLineEdit::textEdited, this, &DecimalField::takeTypedText);
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { lineEdit()->setText(textOf(value_)); });
+    showText(textOf(value_));
+    // textChanged rather than textEdited: a text set through the accessibility interface counts as typed.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_)
+            takeText(text);
+    });
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { showText(textOf(value_)); });
 }
 
 void DecimalField::setRange(double minimum, double maximum) {
@@ -34,7 +39,7 @@ void DecimalField::setValue(double value) {
     if (!std::isfinite(value))
         value = 0;
     const double shown = numbertext::rounded(std::clamp(value, minimum_, maximum_), decimals_);
-    lineEdit()->setText(textOf(shown));
+    showText(textOf(shown));
     if (shown != value_) {
         value_ = shown;
         emit valueChanged(value_);
@@ -159,15 +164,22 @@ std::optional<double> DecimalField::valueOf(const QString& text) const {
     return number;
 }
 
-void DecimalField::takeTypedText(const QString& text) {
+void DecimalField::takeText(const QString& text) {
+    // A text that cannot be read (an emptied field, a lone sign) counts as 0; a number outside the bounds is not
+    // taken, so that typing on towards one within them changes nothing on the way.
     const std::optional<double> number = valueOf(text);
-    if (!number || *number < minimum_ || *number > maximum_)
+    if (number && (*number < minimum_ || *number > maximum_))
         return;
-    const double shown = numbertext::rounded(*number, decimals_);
+    const double shown = numbertext::rounded(number ? *number : std::clamp(0.0, minimum_, maximum_), decimals_);
     if (shown == value_)
         return;
     value_ = shown;
     emit valueChanged(value_);
+}
+
+void DecimalField::showText(const QString& text) {
+    const QScopedValueRollback showing(showing_, true);
+    lineEdit()->setText(text);
 }
 
 QString DecimalField::textOf(double value) const {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -96,6 +97,21 @@ void ReportListView::search(const QString& text, bool fromStart) {
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->value() + visualRect(index).top() - searchRowOffset);
     setFocus(Qt::OtherFocusReason);
+}
+
+void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || state() == EditingState)
+        return;
+    // The row is found by height alone, so a double click right of the last column counts for its row too.
+    const int firstColumn = header()->logicalIndex(0);
+    const QModelIndex index =
+        indexAt(QPoint(header()->sectionViewportPosition(firstColumn), event->position().toPoint().y()));
+    if (index.isValid())
+        selectPosition(index.row());
+    else
+        clearSelection();
+    emit listDoubleClicked();
 }
 
 void ReportListView::applyColumns() {

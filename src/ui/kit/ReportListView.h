@@ -57,6 +57,15 @@ public:
     // row from there to the end matches.
     void search(const QString& text, bool fromStart);
 
+signals:
+    // A double click anywhere in the list, after the row under the pointer was selected, or the selection cleared
+    // below the last row, so that the command it runs finds the row as "Bearbeiten..." does. Not sent when the
+    // double click opens a cell for editing.
+    void listDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void applyColumns();
     void showSortIndicator();

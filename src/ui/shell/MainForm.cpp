@@ -68,7 +68,7 @@ TMainForm::~TMainForm() = default;
 
 QPrinter& TMainForm::printer() {
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>();
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 

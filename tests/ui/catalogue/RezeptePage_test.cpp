@@ -182,6 +182,28 @@ TEST_F(RezeptePageTest, DeleteAsksAndTakesTheSalesWithIt) {
     EXPECT_EQ(workingCopy(), savedNow());
 }
 
+TEST_F(RezeptePageTest, ADoubleClickEditsTheRowUnderThePointerAndBelowTheRowsAsksForOne) {
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "Kuchen");
+        ReportListView& lines = *editor.lineList();
+        doubleClick(lines, rowPoint(lines, 1)); // the chooser opens on the butter line
+        doubleClick(lines, belowTheRows(lines));
+        clickIn(editor, "CancelBtn");
+        return editor.result();
+    });
+    dialogs->expectDialog<TZutatAuswaehlenForm>([](TZutatAuswaehlenForm& chooser) {
+        EXPECT_EQ(chooser.selectedNr(), 1);
+        return int(QDialog::Rejected);
+    });
+    doubleClick(recipes(), rowPoint(recipes(), static_cast<int>(shownColumn(recipes()).indexOf("Kuchen"))));
+    EXPECT_TRUE(dialogs->scriptDone());
+
+    doubleClick(recipes(), belowTheRows(recipes()));
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>(
+                                     {{Dialogs::Icon::Information, "", "Sie müssen zuerst eine Zutat anklicken."},
+                                      {Dialogs::Icon::Information, "", "Sie müssen zuerst ein Rezept anklicken."}}));
+}
+
 TEST_F(RezeptePageTest, LinesAreAddedAndChangedThroughTheChooser) {
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->expectDialog<TRezeptForm>([this](TRezeptForm& editor) {

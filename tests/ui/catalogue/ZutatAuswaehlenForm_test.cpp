@@ -135,6 +135,19 @@ TEST_F(ZutatAuswaehlenFormTest, OkTellsWhatIsMissingInOrderAndStaysOpen) {
     EXPECT_EQ(form.selectedRow(), (QStringList{"Sahne 30 %", "Milchprodukte", "0,8900", "200,0000", "ml", "3"}));
 }
 
+TEST_F(ZutatAuswaehlenFormTest, AnEmptiedAmountConfirmedWithEnterIsMissing) {
+    form.setMenge(125);
+    list().selectPosition(1);
+    form.open();
+    menge().selectAll();
+    QTest::keyClick(&menge(), Qt::Key_Delete);
+    QTest::keyClick(&menge(), Qt::Key_Return); // leaves the field, then presses OK
+
+    EXPECT_EQ(dialogs.messages, QList<ScriptedDialogs::Message>({keineMenge}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.mengeText(), "0,0000000000");
+}
+
 TEST_F(ZutatAuswaehlenFormTest, AbbrechenClosesWithoutAnyCheck) {
     form.open();
     child<QPushButton>(form, "abbrechenButton").click();

@@ -238,8 +238,10 @@ TEST_F(ZutatenPageTest, ACancelledDialogChangesAndWritesNothing) {
 TEST_F(ZutatenPageTest, CommandsWithoutASelectedRowAskForOne) {
     click("ZutatEditBtn");
     click("DelZutatBtn");
+    clickRow(QStringLiteral("Salz"));
+    doubleClick(ingredients(), belowTheRows(ingredients()));
     const ScriptedDialogs::Message expected{Dialogs::Icon::Information, "", noSelection};
-    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({expected, expected}));
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({expected, expected, expected}));
     EXPECT_TRUE(dialogs->shownDialogs.isEmpty());
     EXPECT_TRUE(dialogs->questions.isEmpty());
     expectNothingChanged();

@@ -1,6 +1,8 @@
 #include "support/testdata.h"
 #include "ui/kit/DecimalField.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -55,9 +57,6 @@ TEST(DecimalFieldTest, StepsByOneWithoutLimitsAndTakesWhatIsTyped) {
     EXPECT_DOUBLE_EQ(field.value(), 12.56) << "the value is what the field will show";
     QTest::keyClicks(&field, QStringLiteral("x."));
     EXPECT_EQ(field.text(), "12,555") << "letters and a second separator are refused";
-    field.selectAll();
-    QTest::keyClick(&field, Qt::Key_Delete);
-    EXPECT_DOUBLE_EQ(field.value(), 12.56) << "an empty text keeps the last value";
     emit field.editingFinished();
     EXPECT_EQ(field.text(), "12,56") << "leaving the field shows the value with its decimals";
     ASSERT_FALSE(changes.isEmpty());
@@ -135,6 +134,89 @@ TEST(DecimalFieldTest, TakesPointAndCommaAsTheSeparatorAndRefusesWhatIsNoNumberA
     EXPECT_EQ(english.text(), "7.50");
     enter(english, Entry::Pasted, QStringLiteral("7.50abc"));
     EXPECT_EQ(english.text(), "7.50");
+}
+
+TEST(DecimalFieldTest, ATextThatCannotBeReadIsZeroWithinTheBounds) {
+    const struct Case {
+        const char* what;
+        int decimals;
+        double minimum;
+        double maximum;
+        const char* typed; // after the old text was deleted
+        double value;
+        const char* shown; // once Enter is pressed
+    } cases[] = {
+        {"emptied", 2, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), "", 0, "0,00"},
+        {"emptied amount", 10, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), "", 0,
+         "0,0000000000"},
+        {"a lone sign", 2, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), "-", 0, "0,00"},
+        {"an exponent without digits", 2, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
+         "2,5E", 0, "0,00"},
+        {"emptied, bounded", 4, 5, 100, "", 5, "5,0000"},
+    };
+    for (const Case& c : cases) {
+        DecimalField field(c.decimals, german());
+        field.setRange(c.minimum, c.maximum);
+        field.show();
+        field.setValue(7.25);
+        QSignalSpy changes(&field, &DecimalField::valueChanged);
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QTest::keyClicks(&field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(field.value(), c.value) << c.what;
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.shown)) << c.what;
+        EXPECT_EQ(field.value(), c.value) << c.what;
+        ASSERT_FALSE(changes.isEmpty()) << c.what;
+        EXPECT_EQ(changes.last().at(0).toDouble(), c.value) << c.what;
+    }
+
+    WholeNumberField count(1, 10000000000., german());
+    count.show();
+    count.setValue(12);
+    count.selectAll();
+    QTest::keyClick(&count, Qt::Key_Delete);
+    EXPECT_EQ(count.value(), 1) << "0 raised to the lower bound";
+    emit count.editingFinished();
+    EXPECT_EQ(count.text(), "1");
+}
+
+// What screen readers and automation tools use: the field's editable-text and value interfaces (Qt gives the line
+// edit inside a spin box no interface of its own).
+TEST(DecimalFieldTest, TakesATextOrValueSetThroughTheAccessibilityInterfaceAsTyped) {
+    DecimalField field(2, german());
+    field.setRange(0, 1000);
+    field.show();
+    field.setValue(3.25);
+    QSignalSpy changes(&field, &DecimalField::valueChanged);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_TRUE(accessible && accessible->editableTextInterface() && accessible->valueInterface());
+    QAccessibleEditableTextInterface& text = *accessible->editableTextInterface();
+    const auto all = [&field] { return static_cast<int>(field.text().size()); };
+
+    text.replaceText(0, all(), QStringLiteral("12,5"));
+    EXPECT_EQ(field.value(), 12.5);
+    text.insertText(0, QStringLiteral("99"));
+    EXPECT_EQ(field.value(), 12.5) << "9912,5 is beyond the bounds and not taken";
+    text.replaceText(0, all(), QStringLiteral("7.75"));
+    EXPECT_EQ(field.text(), "7,75") << "\".\" is a separator as typed";
+    EXPECT_EQ(field.value(), 7.75);
+    text.deleteText(0, all());
+    EXPECT_EQ(field.value(), 0) << "an emptied field";
+    text.insertText(0, QStringLiteral("zwei"));
+    EXPECT_EQ(field.value(), 0) << "a text that cannot be read";
+
+    accessible->valueInterface()->setCurrentValue(42.125);
+    EXPECT_EQ(field.text(), "42,13");
+    EXPECT_EQ(accessible->valueInterface()->currentValue().toDouble(), 42.13);
+    EXPECT_EQ(accessible->valueInterface()->maximumValue().toDouble(), 1000);
+
+    QList<double> values;
+    for (const QList<QVariant>& change : std::as_const(changes))
+        values.append(change.at(0).toDouble());
+    EXPECT_EQ(values, QList<double>({12.5, 7.75, 0, 42.13})) << "each change once";
+    emit field.editingFinished();
+    EXPECT_EQ(field.text(), "42,13");
 }
 
 TEST(DecimalFieldTest, ShowsAndHoldsAValueThatIsNotFiniteAsZero) {

@@ -215,6 +215,20 @@ TEST_F(ReportListViewTest, RowsAreFoundByTheirNrWhereverTheyAreSorted) {
     EXPECT_EQ(view.selectedNr(), 3) << "a number without a row changes nothing";
 }
 
+TEST_F(ReportListViewTest, ADoubleClickAnywhereSelectsTheRowUnderThePointerOrNoneBelowTheLast) {
+    QList<int> selectedAtDoubleClick;
+    QObject::connect(&view, &ReportListView::listDoubleClicked,
+                     [this, &selectedAtDoubleClick] { selectedAtDoubleClick.append(view.selectedPosition()); });
+    select(view, 3);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rowPoint(view, 1));
+    const QPoint rightOfTheColumns(view.header()->length() + 20, rowPoint(view, 2).y());
+    ASSERT_LT(rightOfTheColumns.x(), view.viewport()->width());
+    doubleClick(view, rightOfTheColumns);
+    doubleClick(view, belowTheRows(view));
+    EXPECT_EQ(selectedAtDoubleClick, QList<int>({1, 2, -1}));
+    EXPECT_EQ(view.selectedNr(), -1);
+}
+
 TEST_F(ReportListViewTest, EditableColumnsAreChangedInPlace) {
     QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_FALSE(view.model()->flags(view.model()->index(0, 0)) & Qt::ItemIsEditable);

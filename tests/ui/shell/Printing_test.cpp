@@ -73,6 +73,13 @@ TEST_F(PrintingTest, AChosenPrinterPrintsWithoutAskingAndNamesTheJob) {
         << pdfText(dialogs->printerOutputFile).toStdString();
 }
 
+TEST_F(PrintingTest, ThePrinterPrintsAtItsOwnResolutionNotTheScreens) {
+    dialogs->printerOutputFile = path(QStringLiteral("drucker.pdf"));
+    child<QAction>("Druckereinrichten1").trigger();
+    drucken();
+    EXPECT_GE(form->printer().resolution(), 300) << "the printouts' distances and fonts follow it";
+}
+
 TEST_F(PrintingTest, TheEditorPrintsItsCalculationAsShown) {
     showTab(TMainForm::Rezepte);
     ASSERT_TRUE(list("ListView2").selectRowWithNr(0));

@@ -50,9 +50,8 @@ bool fuegeRezeptAn(Datenbestand& daten, const RezeptWerte& werte, const QLocale&
 }
 
 void loescheRezept(Datenbestand& daten, int nr) {
-    if (!daten.rezepte.GetObject(static_cast<std::uint32_t>(nr)))
-        return;
-    daten.FreeARezept();
+    // The record array destroys the recipe with its texts, lines and sales; when it cannot shrink, the recipe stays
+    // whole.
     daten.rezepte.Delete(nr);
 }
 

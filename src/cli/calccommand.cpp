@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
-#include "cli/editorfields.h"
 #include "cli/values.h"
+#include "engine/costing/portionscaling.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ namespace {
 QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<ScalingLine>& lines) {
     QStringList out{QStringLiteral("Menge in Portionen:\t") + portionen};
     for (std::size_t i = 0; i < figures.size(); ++i)
-        out.append(QString::fromUtf8(figureFields[i].caption) + QLatin1Char('\t') + figures[i]);
+        out.append(figureCaption(i) + QLatin1Char('\t') + figures[i]);
     out.append(QString());
     for (const ScalingLine& line : lines)
         out.append(QStringList{line.name, line.menge, line.einheit, line.preis}.join(QLatin1Char('\t')));
@@ -28,11 +28,13 @@ QString runCalc(const ParsedArguments& arguments) {
     Datenbestand daten;
     loadDataFile(daten, arguments.positionals[0]);
     const int index = recipeOption(arguments, daten.rezepte.count());
-    const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
+    const RezeptEntwurf entwurf = rezeptEntwurf(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
 
-    if (!n)
-        return calculationText(fill.portionen, editorFigures(fill), scalingLines(fill.lines));
-    const ScalingResult scaled = scaledEditor(fill, *n, locale);
+    if (!n) {
+        const ScalingInput shown = scalingInput(entwurf, {});
+        return calculationText(shown.portionen, shown.figures, shown.lines);
+    }
+    const ScalingResult scaled = scalePortions(scalingInput(entwurf, QString::number(*n)), locale);
     return calculationText(scaled.menge, scaled.figures, scaled.lines);
 }
 

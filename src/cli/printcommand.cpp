@@ -1,11 +1,12 @@
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/datafiles.h"
-#include "cli/editorfields.h"
 #include "cli/listrequest.h"
 #include "cli/pdffile.h"
 #include "cli/values.h"
 #include "engine/core/groupselector.h"
+#include "engine/costing/editorlines.h"
+#include "engine/costing/portionscaling.h"
 #include "engine/sales/evaluation.h"
 #include "engine/tables/listtitles.h"
 #include "painting/printjob.h"
@@ -76,12 +77,12 @@ void printRecipe(const ParsedArguments& arguments) {
     Datenbestand daten;
     loadDataFile(daten, arguments.positionals[1]);
     const int index = recipeOption(arguments, daten.rezepte.count());
-    const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
+    const RezeptEntwurf entwurf = rezeptEntwurf(daten, daten.rezepte[static_cast<std::uint32_t>(index)], locale);
 
-    RecipeFields fields{fill.name, fill.portionen, editorFigures(fill)};
-    TextTable lineList = fill.lines;
+    RecipeFields fields = recipeFields(entwurf);
+    TextTable lineList = editorLineTable(entwurf);
     if (n) {
-        const ScalingResult scaled = scaledEditor(fill, *n, locale);
+        const ScalingResult scaled = scalePortions(scalingInput(entwurf, QString::number(*n)), locale);
         fields = {scaled.name, scaled.menge, scaled.figures};
         lineList = scaledLineTable(scaled.lines);
     }

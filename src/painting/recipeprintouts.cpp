@@ -18,24 +18,28 @@ QString portionenLine(const RecipeFields& fields, const QLocale& locale) {
 
 } // namespace
 
+RecipeFields recipeFields(const RezeptEntwurf& entwurf) {
+    return {entwurf.name(), entwurf.portionen(), entwurf.figures()};
+}
+
 TablePrintout kalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale) {
     const FigureTexts& f = fields.figures;
     return {fields.name,
-            {QString(), QStringLiteral("Einkaufspreis pro Portion: ") + money(f[0], locale),
-             QStringLiteral("Deckungsbeitrag: ") + money(f[1], locale),
-             QStringLiteral("Wareneinsatzquote: ") + money(f[2], locale),
-             QStringLiteral("Kalkulierter Verkaufspreis brutto: ") + money(f[3], locale),
-             QStringLiteral("Kalkulierter Verkaufspreis netto: ") + money(f[4], locale),
-             QStringLiteral("Tatsächlicher Verkaufspreis brutto: ") + money(f[5], locale),
-             QStringLiteral("Tatsächlicher Verkaufspreis netto: ") + money(f[6], locale), QString(),
+            {QString(), QStringLiteral("Einkaufspreis pro Portion: ") + money(f[Figure::Einkaufspreis], locale),
+             QStringLiteral("Deckungsbeitrag: ") + money(f[Figure::Deckungsbeitrag], locale),
+             QStringLiteral("Wareneinsatzquote: ") + money(f[Figure::WeQuote], locale),
+             QStringLiteral("Kalkulierter Verkaufspreis brutto: ") + money(f[Figure::KalkVkBrutto], locale),
+             QStringLiteral("Kalkulierter Verkaufspreis netto: ") + money(f[Figure::KalkVkNetto], locale),
+             QStringLiteral("Tatsächlicher Verkaufspreis brutto: ") + money(f[Figure::TatsVkBrutto], locale),
+             QStringLiteral("Tatsächlicher Verkaufspreis netto: ") + money(f[Figure::TatsVkNetto], locale), QString(),
              portionenLine(fields, locale), QString()},
             lineList};
 }
 
 TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale) {
     return {fields.name,
-            {QString(), QStringLiteral("Verkaufspreis brutto: ") + money(fields.figures[5], locale), QString(),
-             portionenLine(fields, locale), QString()},
+            {QString(), QStringLiteral("Verkaufspreis brutto: ") + money(fields.figures[Figure::TatsVkBrutto], locale),
+             QString(), portionenLine(fields, locale), QString()},
             lineList};
 }
 

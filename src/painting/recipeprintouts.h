@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/costing/figures.h"
 #include "engine/costing/portionscaling.h"
 #include "engine/tables/texttable.h"
 #include "painting/listprinter.h"
@@ -19,8 +20,11 @@ namespace tw {
 struct RecipeFields {
     QString name;        // "Name:"
     QString portionen;   // "Menge in Portionen:"
-    FigureTexts figures; // the seven figure fields, "Einkaufspreis:" to "Tatsächlicher VK-Preis netto:"
+    FigureTexts figures; // the seven figure fields
 };
+
+// The fields of the recipe editor showing `entwurf`.
+RecipeFields recipeFields(const RezeptEntwurf& entwurf);
 
 // "Kalkulation drucken": the seven figures with two decimals and the number of portions, then `lineList`.
 TablePrintout kalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);

@@ -1,6 +1,6 @@
 #include "painting/recipeprintouts.h"
 
-#include "engine/costing/editorfill.h"
+#include "engine/costing/editorlines.h"
 #include "painting/listlayout.h"
 
 #include "fixedmetrics.h"
@@ -57,13 +57,13 @@ TEST(RecipePrintouts, RecipePrintsTheGrossPriceAndThePortionsInTheLocale) {
                 ElementsAre(u"", u"Verkaufspreis brutto: 12,50", u"", u"Zutaten für 2,5 Portionen:", u""));
 
     fields.portionen = QStringLiteral("2.5");
-    fields.figures[5] = QStringLiteral("12.5");
+    fields.figures[Figure::TatsVkBrutto] = QStringLiteral("12.5");
     EXPECT_THAT(rezeptPrintout(fields, {}, english()).lines,
                 ElementsAre(u"", u"Verkaufspreis brutto: 12.50", u"", u"Zutaten für 2.5 Portionen:", u""));
 
     // Fields that do not read print as 0.
     fields.portionen.clear();
-    fields.figures[5] = QStringLiteral("–");
+    fields.figures[Figure::TatsVkBrutto] = QStringLiteral("–");
     EXPECT_THAT(rezeptPrintout(fields, {}, german()).lines,
                 ElementsAre(u"", u"Verkaufspreis brutto: 0,00", u"", u"Zutaten für 0 Portionen:", u""));
 }
@@ -74,14 +74,9 @@ TEST(RecipePrintouts, EditorPrintoutShowsTheColumnsTheDialogHides) {
     const int kartoffeln = testing::addZutat(daten, QStringLiteral("Kartoffeln"), 2, 1, QStringLiteral("kg"));
     const int rezept = testing::addRezept(daten, QStringLiteral("Bratkartoffeln"), 4, 12.5, 0);
     testing::addZeile(daten, rezept, kartoffeln, 0.5, 12.5);
-    const EditorFill fill = fillEditor(daten, daten.rezepte[static_cast<std::uint32_t>(rezept)], german());
-    const RecipeFields fields{fill.name,
-                              fill.portionen,
-                              {fill.figures.einkaufspreis, fill.figures.deckungsbeitrag, fill.figures.wequote,
-                               fill.figures.vkbruttokalk, fill.figures.vknettokalk, fill.vkBrutto,
-                               fill.figures.vkNetto}};
+    const RezeptEntwurf entwurf = rezeptEntwurf(daten, daten.rezepte[static_cast<std::uint32_t>(rezept)], german());
 
-    const QStringList texts = printedTexts(rezeptPrintout(fields, fill.lines, german()));
+    const QStringList texts = printedTexts(rezeptPrintout(recipeFields(entwurf), editorLineTable(entwurf), german()));
     EXPECT_THAT(texts, Contains(u"Bratkartoffeln"));
     EXPECT_THAT(texts, Contains(u"Zutaten für 4 Portionen:"));
     EXPECT_THAT(texts, Contains(u"Gewichtsverlust"));

@@ -81,19 +81,19 @@ Change Betrieb::importIngredients(QByteArrayView csv, bool skipHeader, const QLo
     });
 }
 
-Change Betrieb::addRecipe(const RezeptWerte& werte, const QLocale& locale) {
+Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
     return guarded([&] {
-        if (!fuegeRezeptAn(daten_, werte, locale))
+        if (!fuegeRezeptAn(daten_, entwurf))
             return Change{};
         return Change::of(Change::Recipes, static_cast<int>(daten_.rezepte.count()) - 1);
     });
 }
 
-Change Betrieb::storeRecipe(int nr, const RezeptWerte& werte, const QLocale& locale) {
+Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
     return guarded([&] {
-        speichereRezept(werte, daten_.rezepte[static_cast<std::uint32_t>(nr)], locale);
+        speichereRezept(entwurf, daten_.rezepte[static_cast<std::uint32_t>(nr)]);
         return Change::of(Change::Recipes, nr);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/business/change.h"
 #include "engine/catalogue/ingredientedits.h"
-#include "engine/catalogue/recipevalues.h"
+#include "engine/catalogue/recipestore.h"
 #include "engine/core/datenbestand.h"
 
 #include <QByteArrayView>
@@ -31,8 +31,8 @@ public:
     // Appends one ingredient per row of a CSV file; a file without rows is a change of nothing all the same.
     Change importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale);
 
-    Change addRecipe(const RezeptWerte& werte, const QLocale& locale);
-    Change storeRecipe(int nr, const RezeptWerte& werte, const QLocale& locale);
+    Change addRecipe(const RezeptEntwurf& entwurf);
+    Change storeRecipe(int nr, const RezeptEntwurf& entwurf);
     Change deleteRecipe(int nr);
 
     Change recordSale(int recipe, QDate day, int portions);

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/lists.h"
 #include "engine/core/numbertext.h"
+#include "engine/costing/linecost.h"
 
 namespace tw {
 
@@ -27,6 +28,22 @@ std::optional<AuswahlFehler> auswahlFehler(bool zutatGewaehlt, const QString& me
         return AuswahlFehler{QStringLiteral("Menge festlegen"),
                              QStringLiteral("Sie müssen eine Menge größer als 0 festlegen.")};
     return std::nullopt;
+}
+
+EntwurfZeile gewaehlteZeile(const QStringList& gewaehlt, const QString& mengeText, const QString& gewichtsverlustText,
+                            const QLocale& locale) {
+    const double menge = numbertext::readOr(mengeText, locale);
+    const double gewichtsverlust = numbertext::readOr(gewichtsverlustText, locale);
+    const double preis =
+        zeilenpreis(numbertext::readOr(gewaehlt.value(AuswahlSpalte::Preis), locale),
+                    numbertext::readOr(gewaehlt.value(AuswahlSpalte::Menge), locale), menge, gewichtsverlust)
+            .value_or(0);
+    return {numbertext::readInt32(gewaehlt.value(AuswahlSpalte::Nr)).value_or(0),
+            gewaehlt.value(AuswahlSpalte::Name),
+            gewaehlt.value(AuswahlSpalte::Einheit),
+            numbertext::general(menge, locale),
+            numbertext::general(gewichtsverlust, locale),
+            numbertext::fixed(preis, 2, locale)};
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/costing/rezeptentwurf.h"
 #include "engine/tables/texttable.h"
 
 #include <QLocale>
@@ -32,5 +33,11 @@ struct AuswahlFehler {
 // Checks the chooser's entries in the order the user is told about them: first whether an ingredient is chosen,
 // then whether the amount, as its field shows it, is above 0 (an unreadable amount counts as 0).
 std::optional<AuswahlFehler> auswahlFehler(bool zutatGewaehlt, const QString& menge, const QLocale& locale);
+
+// The draft line for the ingredient chosen in the chooser: name, unit and "Nr" from the chosen row, the amount and
+// weight loss from the chooser's fields (general texts), and the line cost from the row's purchase price and amount
+// as shown (4 decimals) with the two fields, fixed(2), 0,00 when it fails.
+EntwurfZeile gewaehlteZeile(const QStringList& gewaehlt, const QString& mengeText, const QString& gewichtsverlustText,
+                            const QLocale& locale);
 
 } // namespace tw

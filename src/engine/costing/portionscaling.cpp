@@ -8,7 +8,6 @@ namespace tw {
 namespace {
 
 constexpr int feldDezimalen = 4;
-constexpr std::size_t wequoteFeld = 2; // "Wareneinsatz-Quote:" is the same for every number of portions
 
 // (cell × n) ÷ portionen with 4 decimals; 0 when the cell cannot be read or the evaluation fails.
 QString skaliert(const QString& zelle, double n, double portionen, const QLocale& locale) {
@@ -20,12 +19,12 @@ QString skaliert(const QString& zelle, double n, double portionen, const QLocale
 
 } // namespace
 
-QList<ScalingLine> scalingLines(const TextTable& editorLines) {
-    QList<ScalingLine> lines;
-    lines.reserve(editorLines.rows.size());
-    for (const QStringList& row : editorLines.rows)
-        lines.append({row.value(0), row.value(1), row.value(2), row.value(3)});
-    return lines;
+ScalingInput scalingInput(const RezeptEntwurf& entwurf, const QString& n) {
+    ScalingInput input{entwurf.name(), n, entwurf.portionen(), entwurf.figures(), {}};
+    input.lines.reserve(entwurf.lineCount());
+    for (const EntwurfZeile& zeile : entwurf.lines())
+        input.lines.append({zeile.name, zeile.menge, zeile.einheit, zeile.preis});
+    return input;
 }
 
 ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
@@ -39,7 +38,8 @@ ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
     for (std::size_t i = 0; i < input.figures.size(); ++i) {
         const double wert = numbertext::readOr(input.figures[i], locale);
         GuardedMath m;
-        const double ergebnis = i == wequoteFeld ? wert : m.mul(wert, n);
+        // The cost-of-goods ratio is the same for every number of portions.
+        const double ergebnis = i == Figure::WeQuote ? wert : m.mul(wert, n);
         result.figures[i] = numbertext::fixed(m.failed() ? 0 : ergebnis, feldDezimalen, locale);
     }
     result.lines.reserve(input.lines.size());

@@ -1,43 +1,21 @@
 #pragma once
 
-#include "engine/tables/texttable.h"
+#include "engine/costing/figures.h"
+#include "engine/costing/rezeptentwurf.h"
 
 #include <QList>
 #include <QLocale>
 #include <QString>
 
-#include <array>
-
 namespace tw {
 
-// One row of the editor's line list as shown ("Name", "Menge", "Einheit", "Preis").
+// One row of a line list as shown ("Name", "Menge", "Einheit", "Preis").
 struct ScalingLine {
     QString name;
     QString menge;
     QString einheit;
     QString preis;
 };
-
-// The seven figure fields of the editor in its order: "Einkaufspreis:", "Deckungsbeitrag:",
-// "Wareneinsatz-Quote:", "Kalkulierter VK-Preis brutto:", "Kalkulierter VK-Preis netto:",
-// "Tatsächlicher VK-Preis brutto:", "Tatsächlicher VK-Preis netto:".
-using FigureTexts = std::array<QString, 7>;
-
-// Caption and object name of each of the seven figure fields, in the order of FigureTexts; the editor and the
-// scaling dialog name them alike, and so do their printouts.
-struct FigureField {
-    const char* caption;
-    const char* objectName;
-};
-inline constexpr std::array<FigureField, 7> figureFields{{
-    {"Einkaufspreis:", "RxSpinEdit3"},
-    {"Deckungsbeitrag:", "RxSpinEdit4"},
-    {"Wareneinsatz-Quote:", "RxSpinEdit5"},
-    {"Kalkulierter VK-Preis brutto:", "RxSpinEdit6"},
-    {"Kalkulierter VK-Preis netto:", "RxSpinEdit7"},
-    {"Tatsächlicher VK-Preis brutto:", "RxSpinEdit2"},
-    {"Tatsächlicher VK-Preis netto:", "RxSpinEdit9"},
-}};
 
 struct ScalingInput {
     QString name;
@@ -54,8 +32,8 @@ struct ScalingResult {
     QList<ScalingLine> lines;
 };
 
-// The editor's line list (its first four columns) as the lines to scale.
-QList<ScalingLine> scalingLines(const TextTable& editorLines);
+// What "Megen berechnen" scales in the editor showing `entwurf`, with `n` as its "Portionen:".
+ScalingInput scalingInput(const RezeptEntwurf& entwurf, const QString& n);
 
 // The recipe scaled to n portions as the dialog "Mengen berechnen" shows it.
 ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale);

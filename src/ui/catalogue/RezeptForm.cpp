@@ -1,8 +1,8 @@
 #include "ui/catalogue/RezeptForm.h"
 
 #include "engine/core/numbertext.h"
-#include "engine/costing/editorcalculation.h"
-#include "engine/costing/editorfill.h"
+#include "engine/costing/editorlines.h"
+#include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/FileNameField.h"
 #include "ui/kit/ReportListView.h"
@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tw {
 
 namespace {
@@ -33,16 +35,28 @@ QPushButton* button(const QString& caption, const char* objectName, QWidget* par
 } // namespace
 
 TRezeptForm::TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const QLocale& locale, QWidget* parent)
-    : QDialog(parent), gruppen_(gruppen), dialogs_(dialogs), locale_(locale) {
+    : QDialog(parent), gruppen_(gruppen), dialogs_(dialogs), locale_(locale), draft_(gruppen, locale) {
     setObjectName(QStringLiteral("RezeptForm"));
     setWindowTitle(QStringLiteral("Rezept bearbeiten"));
     setLocale(locale);
     createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(portionen_, &DecimalField::valueChanged, this, &TRezeptForm::actualNetStep);
-    connect(figures_[TatsVkBrutto], &DecimalField::valueChanged, this, &TRezeptForm::actualNetStep);
-    connect(gruppe_, &QComboBox::currentIndexChanged, this, &TRezeptForm::actualNetStep);
+    // A number field's text goes into the draft when its value changes, and again when leaving the field has
+    // written the value with its decimals.
+    connect(portionen_, &DecimalField::valueChanged, this, &TRezeptForm::takePortionen);
+    connect(portionen_, &DecimalField::editingFinished, this, &TRezeptForm::takePortionen);
+    DecimalField* vkBrutto = figures_[Figure::TatsVkBrutto];
+    connect(vkBrutto, &DecimalField::valueChanged, this, &TRezeptForm::takeVkBrutto);
+    connect(vkBrutto, &DecimalField::editingFinished, this, &TRezeptForm::takeVkBrutto);
+    connect(gruppe_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        draft_.setGruppe(position);
+        showFigures();
+    });
+    connect(name_, &QLineEdit::textChanged, this, [this](const QString& name) { draft_.setName(name); });
+    connect(beschreibung_, &QPlainTextEdit::textChanged, this,
+            [this] { draft_.setBeschreibung(beschreibung_->toPlainText()); });
+    connect(bilddatei_->edit(), &QLineEdit::textChanged, this, [this] { draft_.setBilddatei(bilddatei_->fileName()); });
     connect(newLineButton_, &QPushButton::clicked, this, &TRezeptForm::NewZutatBtnClick);
     connect(editLineButton_, &QPushButton::clicked, this, &TRezeptForm::ZutatEditBtnClick);
     connect(lineList_, &ReportListView::listDoubleClicked, this, &TRezeptForm::ZutatEditBtnClick);
@@ -76,15 +90,15 @@ void TRezeptForm::createControls() {
     auto* figureForm = new QFormLayout(perPortion);
     for (std::size_t i = 0; i < figures_.size(); ++i) {
         auto* field = new DecimalField(4, locale_, perPortion);
-        field->setObjectName(QString::fromLatin1(figureFields[i].objectName));
-        if (i != TatsVkBrutto) {
+        field->setObjectName(QString::fromLatin1(figureObjectNames[i]));
+        if (i != Figure::TatsVkBrutto) {
             field->setReadOnly(true);
             field->setEnabled(false);
             field->setButtonSymbols(QAbstractSpinBox::NoButtons);
             field->setFocusPolicy(Qt::NoFocus);
         }
         figures_[i] = field;
-        figureForm->addRow(QString::fromUtf8(figureFields[i].caption), field);
+        figureForm->addRow(figureCaption(i), field);
     }
 
     auto* top = new QHBoxLayout;
@@ -163,89 +177,62 @@ void TRezeptForm::createControls() {
     layout->addLayout(bottom);
 }
 
-void TRezeptForm::fill(const RezeptWerte& werte) {
+void TRezeptForm::fill(RezeptEntwurf entwurf) {
+    entwurf.showInPlaceOf(draft_);
+    draft_ = std::move(entwurf);
+    const QSignalBlocker nameBlocker(name_);
     const QSignalBlocker portionenBlocker(portionen_);
-    const QSignalBlocker bruttoBlocker(figures_[TatsVkBrutto]);
+    const QSignalBlocker bruttoBlocker(figures_[Figure::TatsVkBrutto]);
     const QSignalBlocker gruppeBlocker(gruppe_);
-    name_->setText(werte.name);
-    portionen_->setValue(numbertext::readOr(werte.portionen, locale_));
-    figures_[TatsVkBrutto]->setValue(numbertext::readOr(werte.vkBrutto, locale_));
+    const QSignalBlocker beschreibungBlocker(beschreibung_);
+    const QSignalBlocker bilddateiBlocker(bilddatei_->edit());
+    name_->setText(draft_.name());
+    portionen_->setValue(numbertext::readOr(draft_.portionen(), locale_));
+    figures_[Figure::TatsVkBrutto]->setValue(numbertext::readOr(draft_.vkBrutto(), locale_));
     gruppe_->clear();
     for (int nr = 0; nr < Gruppentabelle::anzahl; ++nr)
         gruppe_->addItem(gruppen_.GetGruppe(nr));
-    gruppe_->setCurrentIndex(werte.gruppe);
-    beschreibung_->setPlainText(werte.beschreibung);
-    bilddatei_->setFileName(werte.bilddatei);
-    zutatenrezeptur_->setChecked(werte.zutatenrezeptur);
-    lineList_->setTable(werte.zeilen);
-    actualNetStep();
-}
-
-RezeptWerte TRezeptForm::values() const {
-    RezeptWerte werte;
-    werte.name = name_->text();
-    werte.portionen = portionen_->text();
-    werte.vkBrutto = figures_[TatsVkBrutto]->text();
-    werte.gruppe = gruppe_->currentIndex();
-    werte.beschreibung = beschreibung_->toPlainText();
-    werte.bilddatei = bilddatei_->fileName();
-    werte.zutatenrezeptur = zutatenrezeptur_->isChecked();
-    werte.zeilen = lineList_->listModel().table();
-    return werte;
-}
-
-RecipeFields TRezeptForm::fields() const {
-    RecipeFields shown{name_->text(), portionen_->text(), {}};
-    for (std::size_t i = 0; i < figures_.size(); ++i)
-        shown.figures[i] = figures_[i]->text();
-    return shown;
+    gruppe_->setCurrentIndex(draft_.gruppe());
+    beschreibung_->setPlainText(draft_.beschreibung());
+    bilddatei_->setFileName(draft_.bilddatei());
+    zutatenrezeptur_->setChecked(draft_.zutatenrezeptur());
+    showLines();
+    showFigures();
 }
 
 ScalingInput TRezeptForm::scalingInput() const {
-    const RecipeFields shown = fields();
-    return {shown.name, anzahl_->text(), shown.portionen, shown.figures, scalingLines(lineList_->listModel().table())};
+    return tw::scalingInput(draft_, anzahl_->text());
 }
 
-void TRezeptForm::setLine(int position, const QStringList& cells) {
-    TextTable table = lineList_->listModel().table();
-    if (position >= 0 && position < table.rows.size())
-        table.rows[position] = cells;
+void TRezeptForm::setLine(int position, const EntwurfZeile& zeile) {
+    if (position >= 0 && position < draft_.lineCount())
+        draft_.setLine(position, zeile);
     else
-        table.rows.append(cells);
-    lineList_->setTable(std::move(table));
-    BerechnePreis();
+        draft_.insertLine(draft_.lineCount(), zeile);
+    showLines();
+    showFigures();
 }
 
-EditorInputs TRezeptForm::inputs() const {
-    EditorInputs in;
-    for (const QStringList& row : lineList_->listModel().table().rows)
-        in.preisTexte.append(row.value(EditorZeileSpalte::Preis));
-    in.portionen = portionen_->text();
-    in.vkBrutto = figures_[TatsVkBrutto]->text();
-    in.vkNetto = figures_[TatsVkNetto]->text();
-    in.gruppe = gruppe_->currentIndex();
-    return in;
+void TRezeptForm::takePortionen() {
+    draft_.setPortionen(portionen_->text());
+    showFigures();
 }
 
-void TRezeptForm::BerechnePreis() {
-    showFigures(tw::BerechnePreis(inputs(), gruppen_, locale_));
+void TRezeptForm::takeVkBrutto() {
+    draft_.setVkBrutto(figures_[Figure::TatsVkBrutto]->text());
+    showFigures();
 }
 
-void TRezeptForm::actualNetStep() {
-    showFigures(tw::actualNetStep(inputs(), gruppen_, locale_));
+void TRezeptForm::showLines() {
+    lineList_->setTable(editorLineTable(draft_));
 }
 
-void TRezeptForm::showFigures(const EditorFigures& figures) {
-    const std::pair<Figure, const QString*> shown[] = {
-        {Einkaufspreis, &figures.einkaufspreis},
-        {Deckungsbeitrag, &figures.deckungsbeitrag},
-        {WeQuote, &figures.wequote},
-        {KalkVkBrutto, &figures.vkbruttokalk},
-        {KalkVkNetto, &figures.vknettokalk},
-        {TatsVkNetto, &figures.vkNetto},
-    };
-    for (const auto& [figure, text] : shown)
-        figures_[figure]->setValue(numbertext::readOr(*text, locale_));
+// The computed figures; the gross price is the user's own field and keeps its text.
+void TRezeptForm::showFigures() {
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        if (i != Figure::TatsVkBrutto)
+            figures_[i]->setValue(numbertext::readOr(draft_.figures()[i], locale_));
+    }
 }
 
 void TRezeptForm::NewZutatBtnClick() {
@@ -272,20 +259,16 @@ void TRezeptForm::DelZutatBtnClick() {
     if (dialogs_.question(this, Dialogs::Icon::Question, QStringLiteral("Löschen"),
                           QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
         return;
-    TextTable table = lineList_->listModel().table();
-    table.rows.removeAt(selected);
-    lineList_->setTable(std::move(table));
-    BerechnePreis();
+    draft_.removeLine(selected);
+    showLines();
+    showFigures();
 }
 
 void TRezeptForm::moveLine(int step) {
-    const int selected = lineList_->selectedPosition();
-    const int target = selected + step;
-    TextTable table = lineList_->listModel().table();
-    if (selected < 0 || target < 0 || target >= table.rows.size())
+    const int target = draft_.moveLine(lineList_->selectedPosition(), step);
+    if (target < 0)
         return;
-    table.rows.swapItemsAt(selected, target);
-    lineList_->setTable(std::move(table));
+    showLines();
     lineList_->selectPosition(target);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/catalogue/recipevalues.h"
 #include "engine/core/gruppentabelle.h"
-#include "engine/costing/editorcalculation.h"
-#include "painting/recipeprintouts.h"
+#include "engine/costing/portionscaling.h"
+#include "engine/costing/rezeptentwurf.h"
 #include "ui/kit/Dialogs.h"
 
 #include <QDialog>
@@ -28,35 +27,33 @@ class ReportListView;
 class WholeNumberField;
 
 // The recipe editor "Rezept bearbeiten": name, portions, group, description, picture file, actual gross price and
-// the ingredient lines of one recipe, with the figures per portion following every change. It never touches the
-// records: a command fills it with values, shows it and reads the values back on OK.
+// the ingredient lines of one recipe, with the figures per portion following every change. It shows and edits a
+// recipe draft and never touches the records: a command fills it with a draft, shows it and reads the draft back
+// on OK.
 class TRezeptForm final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRezeptForm)
 
 public:
-    // The figure fields of the group box "Pro Portion", top to bottom.
-    enum Figure { Einkaufspreis, Deckungsbeitrag, WeQuote, KalkVkBrutto, KalkVkNetto, TatsVkBrutto, TatsVkNetto };
-
     TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const QLocale& locale, QWidget* parent = nullptr);
 
-    // Fills every control but "Portionen:" (which keeps its value between uses) and runs the actual-net step.
-    void fill(const RezeptWerte& werte);
-    RezeptWerte values() const;
-    // The name, portions and figures as shown, for the printouts.
-    RecipeFields fields() const;
-    // What "Megen berechnen" scales: the fields as shown, "Portionen:" and the lines.
+    // Shows the draft in every control but "Portionen:" (which keeps its value between uses); a net price the
+    // draft cannot work out stays as shown before.
+    void fill(RezeptEntwurf entwurf);
+    const RezeptEntwurf& draft() const { return draft_; }
+    // What "Megen berechnen" scales: the draft and "Portionen:".
     ScalingInput scalingInput() const;
 
     // The line commands that need the ingredient chooser: the owner adds or changes a line through it.
     void setLineChooser(std::function<void(TRezeptForm& form, int selectedLine)> choose) {
         chooseLine_ = std::move(choose);
     }
-    // Replaces the line at `position` (or appends it when `position` is −1) and recomputes the figures.
-    void setLine(int position, const QStringList& cells);
+    // Replaces the line at `position` (or appends it when `position` is −1).
+    void setLine(int position, const EntwurfZeile& zeile);
 
     ReportListView* lineList() const { return lineList_; }
-    DecimalField* figureField(Figure figure) const { return figures_.at(figure); }
+    // The field of a figure, indexed by Figure.
+    DecimalField* figureField(std::size_t figure) const { return figures_.at(figure); }
     WholeNumberField* portionenField() const { return anzahl_; }
 
     // The buttons whose commands the owner connects: "Megen berechnen", "Zeig das Bild...", and the printouts.
@@ -64,9 +61,6 @@ public:
     QPushButton* showPictureButton() const { return showPicture_; }
     QPushButton* printCalculationButton() const { return printCalculation_; }
     QPushButton* printRecipeButton() const { return printRecipe_; }
-
-    void BerechnePreis();
-    void actualNetStep();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,14 +70,17 @@ private:
     void ZutatEditBtnClick();
     void DelZutatBtnClick();
     void moveLine(int step);
-    EditorInputs inputs() const;
-    void showFigures(const EditorFigures& figures);
+    void takePortionen();
+    void takeVkBrutto();
+    void showLines();
+    void showFigures();
     void createControls();
 
     const Gruppentabelle& gruppen_;
     Dialogs& dialogs_;
     QLocale locale_;
     std::function<void(TRezeptForm&, int)> chooseLine_;
+    RezeptEntwurf draft_;
 
     QLineEdit* name_ = nullptr;
     DecimalField* portionen_ = nullptr;
@@ -97,7 +94,7 @@ private:
     QToolButton* upButton_ = nullptr;
     QToolButton* downButton_ = nullptr;
     FileNameField* bilddatei_ = nullptr;
-    std::array<DecimalField*, 7> figures_{};
+    std::array<DecimalField*, Figure::Anzahl> figures_{};
     WholeNumberField* anzahl_ = nullptr;
     QPushButton* calcAmounts_ = nullptr;
     QPushButton* showPicture_ = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/core/numbertext.h"
-#include "engine/costing/editorfill.h"
+#include "engine/costing/editorlines.h"
 #include "engine/tables/listtitles.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
+#include <utility>
 
 namespace tw {
 
@@ -65,7 +66,7 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
     const auto printFromEditor = [this, &context](RecipePrintout make) {
         return context.command(
-            [this, make] { printRecipe(make, editor_->fields(), editor_->lineList()->listModel().table()); });
+            [this, make] { printRecipe(make, recipeFields(editor_->draft()), editorLineTable(editor_->draft())); });
     };
     connect(editor_->printCalculationButton(), &QPushButton::clicked, this, printFromEditor(&kalkulationPrintout));
     connect(editor_->printRecipeButton(), &QPushButton::clicked, this, printFromEditor(&rezeptPrintout));
@@ -90,8 +91,8 @@ int RezeptePage::selectedRecipe() const {
     return selectedNrOrTell(*recipeList, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
 }
 
-bool RezeptePage::edit(const RezeptWerte& werte) {
-    editor_->fill(werte);
+bool RezeptePage::edit(RezeptEntwurf entwurf) {
+    editor_->fill(std::move(entwurf));
     return context().dialogs.exec(*editor_) == QDialog::Accepted;
 }
 
@@ -101,27 +102,22 @@ void RezeptePage::chooseLine(int line) {
         chooser_->setMenge(0);
         chooser_->setGewichtsverlust(0);
     } else {
-        const QStringList cells = editor_->lineList()->listModel().table().rows.value(line);
-        chooser_->selectZutat(recordNr(cells, EditorZeileSpalte::Nr));
-        if (const std::optional<double> menge =
-                numbertext::read(cells.value(EditorZeileSpalte::Menge), context().locale))
+        const EntwurfZeile& zeile = editor_->draft().line(line);
+        chooser_->selectZutat(zeile.zutatnr);
+        if (const std::optional<double> menge = numbertext::read(zeile.menge, context().locale))
             chooser_->setMenge(*menge);
-        if (const std::optional<double> verlust =
-                numbertext::read(cells.value(EditorZeileSpalte::Gewichtsverlust), context().locale))
+        if (const std::optional<double> verlust = numbertext::read(zeile.gewichtsverlust, context().locale))
             chooser_->setGewichtsverlust(*verlust);
     }
     if (context().dialogs.exec(*chooser_) != QDialog::Accepted || chooser_->selectedNr() < 0)
         return;
-    const QStringList chosen = chooser_->selectedRow();
-    editor_->setLine(line, editorLine(chosen.value(AuswahlSpalte::Name), chosen.value(AuswahlSpalte::Einheit),
-                                      chosen.value(AuswahlSpalte::Nr), chosen.value(AuswahlSpalte::Preis),
-                                      chosen.value(AuswahlSpalte::Menge), chooser_->mengeText(),
-                                      chooser_->gewichtsverlustText(), context().locale));
+    editor_->setLine(line, gewaehlteZeile(chooser_->selectedRow(), chooser_->mengeText(),
+                                          chooser_->gewichtsverlustText(), context().locale));
 }
 
 // A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
 void RezeptePage::showPicture() {
-    if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->values().bilddatei)) {
+    if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->draft().bilddatei())) {
         context().showError(*failure, editor_);
         return;
     }
@@ -138,12 +134,12 @@ void RezeptePage::calculateAmounts() {
 }
 
 void RezeptePage::NewRezeptBtnClick() {
-    if (edit(neueRezeptWerte(context().locale)))
+    if (edit(RezeptEntwurf(context().daten.gruppen, context().locale)))
         addEditedRecipe();
 }
 
 void RezeptePage::addEditedRecipe() {
-    context().change([this](Betrieb& betrieb) { return betrieb.addRecipe(editor_->values(), context().locale); });
+    context().change([this](Betrieb& betrieb) { return betrieb.addRecipe(editor_->draft()); });
 }
 
 const TRezeptRec& RezeptePage::recipe(int nr) const {
@@ -152,19 +148,18 @@ const TRezeptRec& RezeptePage::recipe(int nr) const {
 
 void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
-    if (nr < 0 || !edit(rezeptWerte(context().daten, recipe(nr), context().locale)))
+    if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale)))
         return;
-    context().change(
-        [this, nr](Betrieb& betrieb) { return betrieb.storeRecipe(nr, editor_->values(), context().locale); });
+    context().change([this, nr](Betrieb& betrieb) { return betrieb.storeRecipe(nr, editor_->draft()); });
 }
 
 void RezeptePage::RezeptKopieBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    RezeptWerte werte = rezeptWerte(context().daten, recipe(nr), context().locale);
-    werte.name += QStringLiteral(" (Kopie)");
-    if (edit(werte))
+    RezeptEntwurf entwurf = rezeptEntwurf(context().daten, recipe(nr), context().locale);
+    entwurf.setName(entwurf.name() + QStringLiteral(" (Kopie)"));
+    if (edit(std::move(entwurf)))
         addEditedRecipe();
 }
 

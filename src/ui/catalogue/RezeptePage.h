@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/catalogue/recipevalues.h"
+#include "engine/costing/rezeptentwurf.h"
 #include "painting/recipeprintouts.h"
 #include "ui/kit/TabPage.h"
 
@@ -38,8 +38,8 @@ private:
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
     int selectedRecipe() const;
     const TRezeptRec& recipe(int nr) const;
-    // Shows the editor filled with `werte`; true when the user confirmed with OK.
-    bool edit(const RezeptWerte& werte);
+    // Shows the editor filled with `entwurf`; true when the user confirmed with OK.
+    bool edit(RezeptEntwurf entwurf);
     // Adds the editor's recipe as a new one ("Neu...", "Kopieren...").
     void addEditedRecipe();
     // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.

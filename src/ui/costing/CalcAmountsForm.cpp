@@ -1,6 +1,7 @@
 #include "ui/costing/CalcAmountsForm.h"
 
 #include "engine/core/numbertext.h"
+#include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/ReportListView.h"
 
@@ -78,9 +79,9 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     addField(*recipe, QStringLiteral("Menge in Portionen:"), portionen_);
 
     auto* figures = formLayout();
-    for (std::size_t i = 0; i < figureFields.size(); ++i) {
-        figures_[i] = figureField(QString::fromLatin1(figureFields[i].objectName), locale, this);
-        addField(*figures, QString::fromUtf8(figureFields[i].caption), figures_[i]);
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        figures_[i] = figureField(QString::fromLatin1(figureObjectNames[i]), locale, this);
+        addField(*figures, figureCaption(i), figures_[i]);
     }
 
     auto* buttons = new QHBoxLayout;

@@ -49,7 +49,7 @@ private:
     QLineEdit* name_ = nullptr;
     DecimalField* portionen_ = nullptr;
     ReportListView* lineList_ = nullptr;
-    std::array<DecimalField*, 7> figures_{};
+    std::array<DecimalField*, Figure::Anzahl> figures_{};
     QPushButton* ok_ = nullptr;
     QPushButton* abbrechen_ = nullptr;
     QPushButton* printKalk_ = nullptr;

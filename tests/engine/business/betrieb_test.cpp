@@ -30,10 +30,11 @@ void fillBusiness(Betrieb& betrieb) {
     betrieb.replaceWith(daten);
 }
 
-RezeptWerte suppe() {
-    RezeptWerte werte = neueRezeptWerte(german());
-    werte.name = QStringLiteral("Eintopf");
-    return werte;
+RezeptEntwurf suppe() {
+    static const Gruppentabelle gruppen;
+    RezeptEntwurf entwurf(gruppen, german());
+    entwurf.setName(QStringLiteral("Eintopf"));
+    return entwurf;
 }
 
 struct Case {
@@ -89,13 +90,13 @@ TEST(Betrieb, CatalogueOperations) {
 
 TEST(Betrieb, RecipeOperations) {
     expectCases({
-        {"add", [](Betrieb& b) { return b.addRecipe(suppe(), german()); }, Change::Recipes},
-        {"store", [](Betrieb& b) { return b.storeRecipe(0, suppe(), german()); }, Change::Recipes},
-        {"store beyond the recipes", [](Betrieb& b) { return b.storeRecipe(1, suppe(), german()); }, 0, noRecipe},
+        {"add", [](Betrieb& b) { return b.addRecipe(suppe()); }, Change::Recipes},
+        {"store", [](Betrieb& b) { return b.storeRecipe(0, suppe()); }, Change::Recipes},
+        {"store beyond the recipes", [](Betrieb& b) { return b.storeRecipe(1, suppe()); }, 0, noRecipe},
         {"delete", [](Betrieb& b) { return b.deleteRecipe(0); }, Change::Recipes | Change::Sales},
         {"delete below the recipes", [](Betrieb& b) { return b.deleteRecipe(-1); }, 0, noRecipe},
-        {"add without memory", [](Betrieb& b) { return b.addRecipe(suppe(), german()); }, 0,
-         memory.arg(100 * sizeof(TRezeptRec)), true},
+        {"add without memory", [](Betrieb& b) { return b.addRecipe(suppe()); }, 0, memory.arg(100 * sizeof(TRezeptRec)),
+         true},
     });
 }
 

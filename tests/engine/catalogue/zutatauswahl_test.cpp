@@ -69,5 +69,17 @@ TEST(AuswahlFehler, ReportsTheMissingChoiceBeforeTheMissingAmount) {
     }
 }
 
+// The chosen row gives name, unit and number; the line cost is worked out from the row's price and amount as
+// shown and the chooser's fields.
+TEST(GewaehlteZeile, TakesTheChosenRowAndTheChoosersFields) {
+    const QStringList butter{"Butter", "Molkerei", "2,5000", "0,2500", "kg", "1"};
+    EXPECT_EQ(gewaehlteZeile(butter, QStringLiteral("0,5000000000"), QStringLiteral("20,00"), german()),
+              (EntwurfZeile{1, "Butter", "kg", "0,5", "20", "6,25"}));
+    EXPECT_EQ(gewaehlteZeile(butter, QStringLiteral("0,5"), QStringLiteral("100"), german()).preis, "0,00")
+        << "weight loss 100 costs nothing";
+    EXPECT_EQ(gewaehlteZeile(butter, QStringLiteral("viel"), QStringLiteral("-50"), german()),
+              (EntwurfZeile{1, "Butter", "kg", "0", "-50", "0,00"}));
+}
+
 } // namespace
 } // namespace tw

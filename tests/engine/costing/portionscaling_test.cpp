@@ -42,6 +42,28 @@ std::vector<std::string> lines(const ScalingResult& r) {
     return texts;
 }
 
+// The worked recipe as a draft scales as the editor shows it: its name, portions, figures and the four shown cells of
+// each line.
+TEST(PortionScaling, ADraftScalesAsTheEditorShowsIt) {
+    const Gruppentabelle gruppen;
+    RezeptEntwurf entwurf(gruppen, german());
+    entwurf.setName(QStringLiteral("Rahmsuppe"));
+    entwurf.insertLine(0, {0, QStringLiteral("Mehl"), QStringLiteral("g"), QStringLiteral("250"), QStringLiteral("25"),
+                           QStringLiteral("3,33")});
+    entwurf.insertLine(1, {1, QStringLiteral("Sahne"), QStringLiteral("Becher"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("0,83")});
+    entwurf.setPortionen(QStringLiteral("2,0000"));
+    entwurf.setVkBrutto(QStringLiteral("9,9000"));
+    const ScalingInput input = scalingInput(entwurf, QStringLiteral("10"));
+    EXPECT_EQ(input.figures, beispiel({}).figures);
+    EXPECT_EQ(scalePortions(input, german()).figures, scalePortions(beispiel(QStringLiteral("10")), german()).figures);
+    EXPECT_EQ(lines(scalePortions(input, german())),
+              (std::vector<std::string>{"Mehl|1250,0000|g|16,6500", "Sahne|5,0000|Becher|4,1500"}));
+    EXPECT_EQ(input.name, "Rahmsuppe");
+    EXPECT_EQ(input.n, "10");
+    EXPECT_EQ(input.portionen, "2,0000");
+}
+
 TEST(PortionScaling, WorkedExampleForTenPortions) {
     const ScalingResult r = scalePortions(beispiel(QStringLiteral("10")), german());
     EXPECT_EQ(r.name.toStdString(), "Rahmsuppe");

@@ -1,7 +1,7 @@
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/core/numbertext.h"
-#include "engine/costing/editorfill.h"
+#include "engine/costing/editorlines.h"
 #include "support/MainFormFixture.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
@@ -85,7 +85,7 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
         ReportListView& lines = *editor.lineList();
         EXPECT_EQ(shownColumn(lines), QStringList({"Mehl", "Butter"}));
-        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        const QString einkauf = editor.figureField(Figure::Einkaufspreis)->text();
         lines.selectPosition(1);
         clickIn(editor, "UpBtn");
         EXPECT_EQ(shownColumn(lines), QStringList({"Butter", "Mehl"}));
@@ -93,7 +93,7 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
         EXPECT_EQ(shownColumn(lines), QStringList({"Butter", "Mehl"})) << "the first line stays first";
         clickIn(editor, "DelZutatBtn");
         EXPECT_EQ(shownColumn(lines), QStringList({"Mehl"}));
-        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf) << "the figures follow";
+        EXPECT_NE(editor.figureField(Figure::Einkaufspreis)->text(), einkauf) << "the figures follow";
         clickIn(editor, "CancelBtn");
         return editor.result();
     });
@@ -104,16 +104,16 @@ TEST_F(RezeptePageTest, EditingFindsTheRecordThroughNrAndCancelDiscardsLineChang
     dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
         EXPECT_EQ(testing::child<QLineEdit>(editor, "Edit1").text(), "Kuchen");
         EXPECT_EQ(testing::child<DecimalField>(editor, "RxSpinEdit1").text(), "12,0000");
-        EXPECT_EQ(editor.figureField(TRezeptForm::TatsVkBrutto)->text(), "3,5000");
+        EXPECT_EQ(editor.figureField(Figure::TatsVkBrutto)->text(), "3,5000");
         EXPECT_EQ(shownColumn(*editor.lineList()), QStringList({"Mehl", "Butter"})) << "filled afresh";
         auto& name = testing::child<QLineEdit>(editor, "Edit1");
         name.selectAll();
         QTest::keyClicks(&name, QStringLiteral("Torte"));
         auto& portionen = testing::child<DecimalField>(editor, "RxSpinEdit1");
-        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        const QString einkauf = editor.figureField(Figure::Einkaufspreis)->text();
         portionen.selectAll();
         QTest::keyClicks(&portionen, QStringLiteral("6"));
-        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf) << "portions change the figures";
+        EXPECT_NE(editor.figureField(Figure::Einkaufspreis)->text(), einkauf) << "portions change the figures";
         clickIn(editor, "OKBtn");
         return editor.result();
     });
@@ -131,11 +131,11 @@ TEST_F(RezeptePageTest, APriceTypedWithAPointIsThePriceTheFiguresAndTheRecipeTak
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     const double mwst = form->daten().gruppen.GetGruppeMwst(7);
     dialogs->expectDialog<TRezeptForm>([mwst](TRezeptForm& editor) {
-        DecimalField& brutto = *editor.figureField(TRezeptForm::TatsVkBrutto);
+        DecimalField& brutto = *editor.figureField(Figure::TatsVkBrutto);
         brutto.selectAll();
         QTest::keyClicks(&brutto, QStringLiteral("7.50"));
         EXPECT_EQ(brutto.text(), "7,50");
-        EXPECT_EQ(editor.figureField(TRezeptForm::TatsVkNetto)->text(),
+        EXPECT_EQ(editor.figureField(Figure::TatsVkNetto)->text(),
                   numbertext::fixed(7.5 * 100 / (mwst + 100), 4, german()));
         clickIn(editor, "OKBtn");
         return editor.result();
@@ -208,10 +208,10 @@ TEST_F(RezeptePageTest, LinesAreAddedAndChangedThroughTheChooser) {
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->expectDialog<TRezeptForm>([this](TRezeptForm& editor) {
         ReportListView& lines = *editor.lineList();
-        const QString einkauf = editor.figureField(TRezeptForm::Einkaufspreis)->text();
+        const QString einkauf = editor.figureField(Figure::Einkaufspreis)->text();
         clickIn(editor, "NewZutatBtn"); // the chooser adds butter
         EXPECT_EQ(lines.listModel().table().rows.value(2), QStringList({"Butter", "0,5", "kg", "6,25", "1", "20"}));
-        EXPECT_NE(editor.figureField(TRezeptForm::Einkaufspreis)->text(), einkauf);
+        EXPECT_NE(editor.figureField(Figure::Einkaufspreis)->text(), einkauf);
         lines.selectPosition(0);
         clickIn(editor, "ZutatEditBtn"); // the chooser turns the flour line into butter
         EXPECT_EQ(lines.listModel().table().rows.value(0).value(EditorZeileSpalte::Name), "Butter");

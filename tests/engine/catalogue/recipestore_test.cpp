@@ -1,6 +1,5 @@
-#include "engine/catalogue/recipevalues.h"
+#include "engine/catalogue/recipestore.h"
 
-#include "engine/costing/editorfill.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,9 @@ struct Kuchen {
     Datenbestand daten;
 };
 
-TEST(RecipeValues, StoredRecipesComeBackAsTheEditorShowsThem) {
+TEST(RecipeStore, ADraftOfAStoredRecipeStoresTheNumbersItShows) {
     Kuchen k;
-    const RezeptWerte werte = rezeptWerte(k.daten, k.daten.rezepte[0], german());
-    EXPECT_EQ(werte.portionen, "9,8765");
-    EXPECT_EQ(werte.vkBrutto, "3,5000");
-    EXPECT_EQ(werte.gruppe, 7);
-    EXPECT_EQ(werte.zeilen.rows.size(), 2);
-
-    ASSERT_TRUE(fuegeRezeptAn(k.daten, werte, german()));
+    ASSERT_TRUE(fuegeRezeptAn(k.daten, rezeptEntwurf(k.daten, k.daten.rezepte[0], german())));
     const TRezeptRec& kopie = k.daten.rezepte[1];
     EXPECT_EQ(kopie.name, "Kuchen");
     EXPECT_DOUBLE_EQ(kopie.portionen, 9.8765) << "the number read back from the field's text";
@@ -49,14 +42,13 @@ TEST(RecipeValues, StoredRecipesComeBackAsTheEditorShowsThem) {
     EXPECT_NE(&kopie.zeilen[0], &k.daten.rezepte[0].zeilen[0]) << "the copy has lines of its own";
 }
 
-TEST(RecipeValues, EachLineCellIsReadOnItsOwnAndEditingKeepsTheSales) {
+TEST(RecipeStore, EachLineTextIsReadOnItsOwnAndEditingKeepsTheSales) {
     Kuchen k;
-    RezeptWerte werte = neueRezeptWerte(german());
-    EXPECT_EQ(werte.portionen, "1,0000");
-    EXPECT_EQ(werte.zeilen.columns, editorLineColumns());
-    werte.zeilen.rows = {{"Mehl", "x", "kg", "0,60", "1", "5"}, {"Butter", "2,5", "kg", "?", "?", "y"}};
-    werte.portionen = QStringLiteral("viele");
-    speichereRezept(werte, k.daten.rezepte[0], german());
+    RezeptEntwurf entwurf(k.daten.gruppen, german());
+    entwurf.insertLine(0, {1, "Mehl", "kg", "x", "5", "0,60"});
+    entwurf.insertLine(1, {0, "Butter", "kg", "2,5", "y", "?"});
+    entwurf.setPortionen(QStringLiteral("viele"));
+    speichereRezept(entwurf, k.daten.rezepte[0]);
 
     const TRezeptRec& r = k.daten.rezepte[0];
     EXPECT_DOUBLE_EQ(r.portionen, 0);
@@ -70,7 +62,7 @@ TEST(RecipeValues, EachLineCellIsReadOnItsOwnAndEditingKeepsTheSales) {
     EXPECT_EQ(r.verkaeufe.count(), 1u);
 }
 
-TEST(RecipeValues, DeletingARecipeTakesItsSalesAndMovesTheOthersUp) {
+TEST(RecipeStore, DeletingARecipeTakesItsSalesAndMovesTheOthersUp) {
     Kuchen k;
     addRezept(k.daten, QStringLiteral("Bier"), 1, 3.9, 21);
     loescheRezept(k.daten, 0);

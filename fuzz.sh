@@ -12,7 +12,7 @@ seconds="${1:-60}"
 targets=(fuzz_datafile fuzz_csvimport fuzz_numbertext fuzz_sorting)
 
 ./scripts/setup.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_FUZZ=ON
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_FUZZ=ON -DTW_WERROR=ON
 cmake --build build-fuzz
 
 # A smaller quarantine for freed memory than the default 256 MB keeps long runs below libFuzzer's 2 GB limit.

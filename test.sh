@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then
-# runs each fuzz target for 20 seconds (fuzz.sh).
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are errors), checks
+# the sources with clang-format and clang-tidy, runs every test, then runs each fuzz target for 20 seconds (fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_BUILD_BENCH=OFF
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_WERROR=ON -DTW_BUILD_BENCH=OFF
 cmake --build build-test
+
+# Layout of every file, and clang-tidy on the files of the newest commit (the whole tree: scripts/lint.sh build-test).
+if git rev-parse -q --verify HEAD~1 >/dev/null; then
+  scripts/lint.sh build-test HEAD~1
+else
+  scripts/lint.sh build-test
+fi
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils clang libclang-rt-14-dev)
+          fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils clang libclang-rt-14-dev
+          clang-format clang-tidy)
 
 missing=()
 for p in "${packages[@]}"; do

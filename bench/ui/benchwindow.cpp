@@ -21,6 +21,9 @@ public:
     Answer question(QWidget*, Icon, const QString& title, const QString& text) override {
         unexpected(title + QLatin1Char(' ') + text);
     }
+    int choose(QWidget*, Icon, const QString& title, const QString& text, const QStringList&, int) override {
+        unexpected(title + QLatin1Char(' ') + text);
+    }
     void message(QWidget*, Icon, const QString& title, const QString& text) override {
         unexpected(title + QLatin1Char(' ') + text);
     }

@@ -44,7 +44,7 @@ void BM_ListRezepte(benchmark::State& state) {
     const std::unique_ptr<TMainForm> form = createWindow();
     Datenbestand large;
     buildLargeBusiness(large, salesFactor(state));
-    form->daten().swapWith(large);
+    form->betrieb().replaceWith(large);
     form->show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -94,7 +94,7 @@ std::unique_ptr<TMainForm> largeWindowOn(TMainForm::Tab tab, const benchmark::St
     std::unique_ptr<TMainForm> form = createWindow();
     Datenbestand large;
     buildLargeBusiness(large, salesFactor(state));
-    form->daten().swapWith(large);
+    form->betrieb().replaceWith(large);
     form->ListRezepte();
     form->resize(1200, 800);
     form->show();

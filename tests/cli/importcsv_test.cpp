@@ -58,8 +58,8 @@ protected:
         target = writeDataFile(leer, dir, QStringLiteral("ziel.zat"));
     }
 
-    CliResult importInto(const QString& csv, const QStringList& options = {}) {
-        return runTool(QStringList{QStringLiteral("import-csv"), target, csv, QStringLiteral("--locale"),
+    CliResult importInto(const QString& csvFile, const QStringList& options = {}) {
+        return runTool(QStringList{QStringLiteral("import-csv"), target, csvFile, QStringLiteral("--locale"),
                                    QStringLiteral("de_DE")} +
                        options);
     }

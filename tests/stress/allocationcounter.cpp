@@ -58,11 +58,11 @@ void installCounter() {
 #else
 
 // Without a sanitizer the C library's allocator is wrapped here: operator new, Qt's containers and the record
-// arrays' blocks all come through these three.
+// arrays' blocks all come through these three, the C library's own names for its allocator.
 extern "C" {
-void* __libc_malloc(std::size_t bytes);
-void* __libc_calloc(std::size_t n, std::size_t size);
-void* __libc_realloc(void* block, std::size_t bytes);
+void* __libc_malloc(std::size_t bytes);               // NOLINT(bugprone-reserved-identifier)
+void* __libc_calloc(std::size_t n, std::size_t size); // NOLINT(bugprone-reserved-identifier)
+void* __libc_realloc(void* block, std::size_t bytes); // NOLINT(bugprone-reserved-identifier)
 
 void* malloc(std::size_t bytes) noexcept {
     tw::stress::count(bytes);

@@ -27,8 +27,8 @@ private:
 
 } // namespace
 
-CsvImportBar::CsvImportBar(const PageContext& context, ReportListView& ingredientList, QWidget* parent)
-    : QWidget(parent), context_(context), ingredientList(ingredientList),
+CsvImportBar::CsvImportBar(const PageContext& context, ReportListView& ingredients, QWidget* parent)
+    : QWidget(parent), context_(context), ingredientList(ingredients),
       skipHeaderCheck(new QCheckBox(QStringLiteral("Spaltenüberschriften nicht importieren"), this)) {
     skipHeaderCheck->setObjectName(QStringLiteral("DoNotImportColumnsCheck"));
     skipHeaderCheck->setChecked(true);

@@ -16,7 +16,7 @@ class CsvImportBar final : public QWidget {
     Q_DISABLE_COPY_MOVE(CsvImportBar)
 
 public:
-    CsvImportBar(const PageContext& context, ReportListView& ingredientList, QWidget* parent = nullptr);
+    CsvImportBar(const PageContext& context, ReportListView& ingredients, QWidget* parent = nullptr);
 
     void ImportBtnClick();
 

@@ -12,8 +12,8 @@ DiagramBox::DiagramBox(const QLocale& locale, QWidget* parent) : QWidget(parent)
     setMinimumSize(320, 240);
 }
 
-void DiagramBox::setDiagram(DiagramData data) {
-    data_ = std::move(data);
+void DiagramBox::setDiagram(DiagramData shown) {
+    data_ = std::move(shown);
     update();
 }
 

@@ -15,7 +15,7 @@ class DiagramBox final : public QWidget {
 public:
     explicit DiagramBox(const QLocale& locale, QWidget* parent = nullptr);
 
-    void setDiagram(DiagramData data);
+    void setDiagram(DiagramData shown);
     const DiagramData& diagram() const { return data_; }
 
 protected:

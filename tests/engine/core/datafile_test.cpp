@@ -66,6 +66,7 @@ std::vector<Group> defaultGroups() {
     const char* const getraenke[] = {"Alkoholfreie G.", "Biere",          "Cocktails", "Mischgetränke",
                                      "Spiritosen",      "Warme Getränke", "Weine"};
     std::vector<Group> groups;
+    groups.reserve(40);
     for (int i = 0; i < 20; ++i)
         groups.push_back({i < 8 ? QString::fromUtf8(speisen[i]) : QStringLiteral("Speisen %1").arg(i + 1), 19, 30});
     for (int i = 0; i < 20; ++i)
@@ -346,7 +347,7 @@ TEST(DataFile, CountsAndTextLengthsBeyondTheRestOfTheFileAreRejectedBeforeAlloca
     const QByteArray afterCount = smallBytes().mid(4);
     Bytes defaults;
     const QByteArray groups = appendGroups(defaults, defaultGroups()).data;
-    const auto file = [](Bytes b, const QByteArray& rest) { return b.data + rest; };
+    const auto file = [](const Bytes& b, const QByteArray& rest) { return b.data + rest; };
     const struct {
         const char* what;
         QByteArray bytes;

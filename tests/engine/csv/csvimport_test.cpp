@@ -147,7 +147,8 @@ TEST(CsvImport, ImportLineByLineGivesTheRowsOfTheWholeText) {
         "\n\nMehl",
         "\r\r\nMehl\r;\r8\r\n\r\n;\n",
         "Kopf\nM\xC3\xBCller\nM\xFCller\n",
-        "a\nb\xC3\n\xA4"
+        // Split so that the "c" is not read as part of the escape before it.
+        "a\nb\xC3\n\xA4" // NOLINT(bugprone-suspicious-missing-comma)
         "c",
         QByteArray("\0;\0\n\0", 5),
     };

@@ -209,8 +209,8 @@ TEST_P(RejectedFileTest, KeepsThePreviousFileNameAndLeavesTheFileAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLineAndOpen, RejectedFileTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Oeffnen" : "CommandLine");
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                             return std::string(test.param ? "Oeffnen" : "CommandLine");
                          });
 
 TEST_F(DocumentTest, NeuEmptiesTheDataButKeepsTheGroupTable) {

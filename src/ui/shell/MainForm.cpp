@@ -137,7 +137,8 @@ void TMainForm::createTabs() {
     tabs->setObjectName(QStringLiteral("PageControl1"));
     // Group settings change the table quietly: the lists and the working copy take them up with the next command.
     groupPage = new GroupSettingsPage(
-        betrieb_.daten().gruppen, [this](const PageContext::Operation& operation) { operation(betrieb_); },
+        betrieb_.daten().gruppen,
+        [this](const PageContext::Operation& operation) { quietlyChanged_ |= operation(betrieb_).parts; },
         context_.locale);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
@@ -153,6 +154,7 @@ void TMainForm::createTabs() {
 }
 
 void TMainForm::ListRezepte() {
+    quietlyChanged_ = 0;
     for (TabPage* page : std::as_const(pages))
         page->refill();
 }
@@ -175,8 +177,10 @@ Change TMainForm::change(const PageContext::Operation& operation) {
     if (change.parts == 0)
         return change;
     origin_.unsaved = true;
+    // What the group settings changed since the last refill shows now too.
+    const unsigned touched = change.parts | std::exchange(quietlyChanged_, 0u);
     for (TabPage* page : std::as_const(pages)) {
-        if (change.touches(page->shows()))
+        if ((page->shows() & touched) != 0)
             page->refill();
     }
     SaveZutaten();

@@ -114,6 +114,8 @@ private:
     WorkingCopy::Origin origin_;
     // Whether the working copy holds the data in memory as of its last change (not data replaced since).
     bool workingCopyCurrent_ = true;
+    // The parts the group settings changed since the lists were last refilled; the next command refills them.
+    unsigned quietlyChanged_ = 0;
 
     QTabWidget* tabs = nullptr;
     GroupSettingsPage* groupPage = nullptr;

@@ -3,10 +3,13 @@
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/ReportListModel.h"
 #include "ui/sales/VerkaufsListeForm.h"
+#include "ui/shell/GroupSettingsPage.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +78,17 @@ TEST_F(VerkaeufePageTest, ASaleRefillsTheSalesAndTheEvaluationAndNotTheCatalogue
     form->change([](Betrieb& betrieb) { return betrieb.recordSale(1, QDate::currentDate(), 1); });
     EXPECT_EQ(evaluationRebuilt.count(), 1);
     EXPECT_EQ(ingredientsRebuilt.count(), 0);
+}
+
+// A group renamed on "Stammdaten" changes nothing at once; the next command shows the new name in every list.
+TEST_F(VerkaeufePageTest, AGroupRenamedOnStammdatenShowsWithTheNextCommand) {
+    const ReportListModel& recipes = list("ListView2").listModel();
+    const auto suppenGruppe = [&] { return recipes.shownRow(recipes.positionOfNr(1)).value(RezepteSpalte::Gruppe); };
+    form->findChild<GroupSettingsPage*>()->nameField(0)->setText(QStringLiteral("Eintöpfe"));
+    EXPECT_EQ(suppenGruppe(), "Suppen");
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    EXPECT_EQ(suppenGruppe(), "Eintöpfe");
 }
 
 TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {

@@ -135,11 +135,10 @@ void TMainForm::createToolBar() {
 void TMainForm::createTabs() {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
-    // Group settings change the table quietly: the lists and the working copy take them up with the next command.
+    // A group's name or rate shows in the lists at once; the working copy takes it with the next command's write.
     groupPage = new GroupSettingsPage(
         betrieb_.daten().gruppen,
-        [this](const PageContext::Operation& operation) { quietlyChanged_ |= operation(betrieb_).parts; },
-        context_.locale);
+        [this](const PageContext::Operation& operation) { refillShowing(operation(betrieb_).parts); }, context_.locale);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
     pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
@@ -154,9 +153,14 @@ void TMainForm::createTabs() {
 }
 
 void TMainForm::ListRezepte() {
-    quietlyChanged_ = 0;
-    for (TabPage* page : std::as_const(pages))
-        page->refill();
+    refillShowing(Change::everything);
+}
+
+void TMainForm::refillShowing(unsigned parts) {
+    for (TabPage* page : std::as_const(pages)) {
+        if ((page->shows() & parts) != 0)
+            page->refill();
+    }
 }
 
 void TMainForm::SaveZutaten() {
@@ -177,12 +181,7 @@ Change TMainForm::change(const PageContext::Operation& operation) {
     if (change.parts == 0)
         return change;
     origin_.unsaved = true;
-    // What the group settings changed since the last refill shows now too.
-    const unsigned touched = change.parts | std::exchange(quietlyChanged_, 0u);
-    for (TabPage* page : std::as_const(pages)) {
-        if ((page->shows() & touched) != 0)
-            page->refill();
-    }
+    refillShowing(change.parts);
     SaveZutaten();
     return change;
 }

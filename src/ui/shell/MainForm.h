@@ -86,6 +86,8 @@ private:
     QAction* commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
                            void (TMainForm::*handler)());
 
+    // Refills the pages that show any of the parts (Change::Part).
+    void refillShowing(unsigned parts);
     void LoadZutaten();
     void openDataFile(const QString& path);
     void openStartFile(const QString& path);
@@ -114,8 +116,6 @@ private:
     WorkingCopy::Origin origin_;
     // Whether the working copy holds the data in memory as of its last change (not data replaced since).
     bool workingCopyCurrent_ = true;
-    // The parts the group settings changed since the lists were last refilled; the next command refills them.
-    unsigned quietlyChanged_ = 0;
 
     QTabWidget* tabs = nullptr;
     GroupSettingsPage* groupPage = nullptr;

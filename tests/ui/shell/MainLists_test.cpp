@@ -65,7 +65,7 @@ TEST_F(MainListsTest, FiltersChooseTheRecipesOfAGroupSelector) {
     }
 }
 
-TEST_F(MainListsTest, GroupChangesShowOnlyAfterTheNextRefillAndFiltersKeepTheirPlace) {
+TEST_F(MainListsTest, GroupChangesShowAtOnceAndFiltersKeepTheirPlace) {
     filter().setCurrentIndex(3 + 5);
     salesFilter().setCurrentIndex(3 + 5);
     ASSERT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegetarisch"}));
@@ -73,11 +73,6 @@ TEST_F(MainListsTest, GroupChangesShowOnlyAfterTheNextRefillAndFiltersKeepTheirP
 
     groupPage().nameField(5)->setText(QStringLiteral("Vegan"));
     groupPage().mwstField(5)->setValue(7);
-    EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegetarisch"})) << "no refill yet";
-    EXPECT_EQ(filter().currentText(), "Vegetarisch");
-    EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::KalkVkBrutto).value(0), kalkBrutto);
-
-    day().setDate(day().date().addDays(-1));
     EXPECT_EQ(shownColumn(list("ListView2"), RezepteSpalte::Gruppe), QStringList({"Vegan"}));
     EXPECT_NE(shownColumn(list("ListView2"), RezepteSpalte::KalkVkBrutto).value(0), kalkBrutto);
     for (QComboBox* box : {&filter(), &salesFilter()}) {

@@ -17,7 +17,7 @@ class DecimalField;
 
 // The forty recipe groups on two tabs, "Speisen-Gruppen" and "Getränke-Gruppen", twenty rows each: a name, a
 // VAT rate and a target cost-of-goods ratio per group. Every change goes straight into the group table through
-// `change`; the lists take it into account the next time they are filled.
+// `change`, and the lists that show groups follow at once.
 class GroupSettingsPage final : public QTabWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GroupSettingsPage)

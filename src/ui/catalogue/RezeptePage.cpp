@@ -117,7 +117,12 @@ void RezeptePage::chooseLine(int line) {
 
 // A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
 void RezeptePage::showPicture() {
-    if (const std::optional<QString> failure = pictureViewer->loadPicture(editor_->draft().bilddatei())) {
+    const QString picture = editor_->draft().bilddatei();
+    if (picture.isEmpty()) {
+        context().dialogs.information(editor_, QStringLiteral("Für dieses Rezept ist keine Bilddatei angegeben."));
+        return;
+    }
+    if (const std::optional<QString> failure = pictureViewer->loadPicture(picture)) {
         context().showError(*failure, editor_);
         return;
     }

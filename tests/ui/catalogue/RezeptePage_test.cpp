@@ -250,6 +250,8 @@ TEST_F(RezeptePageTest, PictureAndScalingOpenFromTheEditor) {
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->expectDialog<TRezeptForm>([&missing](TRezeptForm& editor) {
         testing::child<QLineEdit>(editor, "Edit1").setText(QStringLiteral("Kuchen neu"));
+        testing::child<FileNameField>(editor, "BildEd").setFileName({});
+        clickIn(editor, "ZeigeBildBtn");
         testing::child<FileNameField>(editor, "BildEd").setFileName(missing);
         clickIn(editor, "ZeigeBildBtn");
         editor.portionenField()->setValue(24);
@@ -263,6 +265,9 @@ TEST_F(RezeptePageTest, PictureAndScalingOpenFromTheEditor) {
         return int(QDialog::Accepted);
     });
     click("EditRezeptBtn");
+    EXPECT_EQ(dialogs->messagesWith(Dialogs::Icon::Information),
+              QList<ScriptedDialogs::Message>(
+                  {{Dialogs::Icon::Information, "", "Für dieses Rezept ist keine Bilddatei angegeben."}}));
     ASSERT_EQ(dialogs->errors().size(), 1) << "the viewer does not open";
     EXPECT_EQ(dialogs->errors().at(0).title, "Tellerwerk");
     EXPECT_FALSE(dialogs->errors().at(0).text.isEmpty());

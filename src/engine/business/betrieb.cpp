@@ -66,9 +66,8 @@ Change Betrieb::storeIngredient(int nr, const IngredientValues& values, const QL
 Change Betrieb::deleteIngredient(int nr) {
     if (!isIngredient(nr))
         return Change::refusedBecause(noIngredient);
-    if (ingredientInUse(daten_, nr))
-        return Change::refusedBecause(
-            QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt wird."));
+    if (const QString inUse = ingredientInUseRefusal(daten_, nr); !inUse.isEmpty())
+        return Change::refusedBecause(inUse);
     // The recipes' lines are renumbered, so they change too.
     return guarded(
         [&] { return tw::deleteIngredient(daten_, nr) ? Change::of(Change::Catalogue | Change::Recipes) : Change{}; });

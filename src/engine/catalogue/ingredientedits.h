@@ -38,6 +38,10 @@ void storeIngredient(TZutatRec& zutat, const IngredientValues& values, const QLo
 // Whether a line of any recipe names catalogue entry `nr`.
 bool ingredientInUse(const Datenbestand& daten, int nr);
 
+// Why catalogue entry `nr` cannot be deleted, naming up to five recipes that use it ("… da sie in „Rinderroulade“,
+// „Zwiebelrostbraten“ und 3 weiteren Rezepten verwendet wird."); empty when no recipe uses it.
+QString ingredientInUseRefusal(const Datenbestand& daten, int nr);
+
 // Removes catalogue entry `nr` and lowers every recipe line's number above it by one, so each line keeps naming
 // the same ingredient. Nothing changes, and the result is false, when `nr` names no entry, a line uses it, or the
 // catalogue could not be shrunk (its memory error has then been reported).

@@ -87,10 +87,8 @@ void ZutatenPage::DelZutatBtnClick() {
     if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
         return;
     Dialogs& dialogs = context().dialogs;
-    if (ingredientInUse(daten, nr)) {
-        dialogs.error(context().window, deleteTitle,
-                      QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt "
-                                     "wird."));
+    if (const QString inUse = ingredientInUseRefusal(daten, nr); !inUse.isEmpty()) {
+        dialogs.error(context().window, deleteTitle, inUse);
         return;
     }
     if (dialogs.question(context().window, Dialogs::Icon::Question, deleteTitle,

@@ -77,7 +77,7 @@ TEST(Betrieb, CatalogueOperations) {
         {"delete one no recipe uses", [](Betrieb& b) { return b.deleteIngredient(1); },
          Change::Catalogue | Change::Recipes},
         {"delete one a recipe uses", [](Betrieb& b) { return b.deleteIngredient(0); }, 0,
-         QStringLiteral("Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt wird.")},
+         QStringLiteral("Diese Zutat kann nicht gelöscht werden, da sie in „Suppe“ verwendet wird.")},
         {"delete below the catalogue", [](Betrieb& b) { return b.deleteIngredient(-1); }, 0, noIngredient},
         {"import", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
          Change::Catalogue},

@@ -122,6 +122,33 @@ TEST_F(DeleteIngredient, RefusesEntriesInUseOrMissingAndChangesNothing) {
     EXPECT_EQ(lineNumbers(), QList<int>({0, 3, 4}));
 }
 
+TEST(IngredientInUse, TheRefusalNamesUpToFiveRecipes) {
+    const QString start = QStringLiteral("Diese Zutat kann nicht gelöscht werden, da sie in ");
+    const struct {
+        int recipes;
+        QString where;
+    } cases[] = {{0, {}},
+                 {1, "„R1“"},
+                 {2, "„R1“ und „R2“"},
+                 {5, "„R1“, „R2“, „R3“, „R4“ und „R5“"},
+                 {8, "„R1“, „R2“, „R3“, „R4“, „R5“ und 3 weiteren Rezepten"}};
+    for (const auto& c : cases) {
+        Datenbestand daten;
+        addZutat(daten, QStringLiteral("Salz"), 1, 1);
+        addZutat(daten, QStringLiteral("Mehl"), 1, 1);
+        addRezept(daten, QStringLiteral("Brot"), 1, 1, 0);
+        addZeile(daten, 0, 1, 1);
+        for (int i = 1; i <= c.recipes; ++i) {
+            const int rezept = addRezept(daten, QStringLiteral("R%1").arg(i), 1, 1, 0);
+            addZeile(daten, rezept, 0, 1);
+            addZeile(daten, rezept, 0, 2);
+        }
+        EXPECT_EQ(ingredientInUseRefusal(daten, 0),
+                  c.where.isEmpty() ? QString() : start + c.where + " verwendet wird.")
+            << c.recipes;
+    }
+}
+
 TEST_F(DeleteIngredient, ACatalogueThatCannotShrinkKeepsEveryLineOnItsIngredient) {
     TDynaArray<TZutatRec> entries(nullptr, allocator);
     daten.zutats.swapRecords(entries); // the catalogue now grows and shrinks through `allocator`

@@ -253,9 +253,8 @@ TEST_F(ZutatenPageTest, AnIngredientInUseIsNotDeletedAlsoWhenItsRecipeIsFiltered
     clickRow(QStringLiteral("Safran"));
     click("DelZutatBtn");
 
-    const ScriptedDialogs::Message refusal{
-        Dialogs::Icon::Error, "Löschen",
-        "Diese Zutat kann nicht gelöscht werden, da die Zutat in einem Rezept benutzt wird."};
+    const ScriptedDialogs::Message refusal{Dialogs::Icon::Error, "Löschen",
+                                           "Diese Zutat kann nicht gelöscht werden, da sie in „Bowle“ verwendet wird."};
     EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({refusal}));
     EXPECT_TRUE(dialogs->questions.isEmpty());
     expectNothingChanged();

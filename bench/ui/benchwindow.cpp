@@ -18,7 +18,7 @@ namespace {
 // Stops the run at the first message or dialog.
 class NoDialogs final : public Dialogs {
 public:
-    Answer question(QWidget*, Icon, const QString& title, const QString& text) override {
+    Answer question(QWidget*, Icon, const QString& title, const QString& text, Answer) override {
         unexpected(title + QLatin1Char(' ') + text);
     }
     int choose(QWidget*, Icon, const QString& title, const QString& text, const QStringList&, int) override {

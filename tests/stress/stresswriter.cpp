@@ -98,7 +98,7 @@ int writeDataFile(const QString& path) {
 // Nothing in a round asks the user anything; a question or message means the round went wrong.
 class NoDialogs final : public Dialogs {
 public:
-    Answer question(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
+    Answer question(QWidget*, Icon, const QString&, const QString& text, Answer) override { fail(text); }
     int choose(QWidget*, Icon, const QString&, const QString& text, const QStringList&, int) override { fail(text); }
     void message(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
     QString openFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("open dialog")); }

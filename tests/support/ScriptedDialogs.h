@@ -37,6 +37,7 @@ public:
     QString printerOutputFile; // the file a printer chosen in the set-up prints into
 
     QList<Message> questions;
+    QList<Answer> questionDefaults; // the default button of each question
     QList<Choice> choicesAsked;
     QList<Message> messages;
     QList<FileDialog> openDialogs;
@@ -71,8 +72,9 @@ public:
     }
     QList<Message> errors() const { return messagesWith(Icon::Error); }
 
-    Answer question(QWidget*, Icon icon, const QString& title, const QString& text) override {
+    Answer question(QWidget*, Icon icon, const QString& title, const QString& text, Answer preset) override {
         questions.append({icon, title, text});
+        questionDefaults.append(preset);
         if (answers.isEmpty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return Answer::Cancel;

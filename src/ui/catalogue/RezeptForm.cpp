@@ -256,8 +256,9 @@ void TRezeptForm::DelZutatBtnClick() {
         dialogs_.information(this, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
         return;
     }
-    if (dialogs_.question(this, Dialogs::Icon::Question, QStringLiteral("Löschen"),
-                          QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
+    if (!dialogs_.confirmDeletion(this, QStringLiteral("Löschen"),
+                                  QStringLiteral("Wollen Sie die Zutat „%1“ wirklich aus dem Rezept löschen?")
+                                      .arg(draft_.line(selected).name)))
         return;
     draft_.removeLine(selected);
     showLines();

@@ -172,9 +172,9 @@ void RezeptePage::DelRezeptBtmClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    if (context().dialogs.question(context().window, Dialogs::Icon::Question, QStringLiteral("Löschen"),
-                                   QStringLiteral("Wollen Sie dieses Rezept wirklich löschen?")) !=
-        Dialogs::Answer::Yes)
+    if (!context().dialogs.confirmDeletion(
+            context().window, QStringLiteral("Löschen"),
+            QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(recipe(nr).name)))
         return;
     context().change([nr](Betrieb& betrieb) { return betrieb.deleteRecipe(nr); });
 }

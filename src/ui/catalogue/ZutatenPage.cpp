@@ -91,8 +91,9 @@ void ZutatenPage::DelZutatBtnClick() {
         dialogs.error(context().window, deleteTitle, inUse);
         return;
     }
-    if (dialogs.question(context().window, Dialogs::Icon::Question, deleteTitle,
-                         QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")) != Dialogs::Answer::Yes)
+    if (!dialogs.confirmDeletion(context().window, deleteTitle,
+                                 QStringLiteral("Wollen Sie die Zutat „%1“ wirklich löschen?")
+                                     .arg(daten.zutats[static_cast<std::uint32_t>(nr)].name)))
         return;
     context().change([nr](Betrieb& betrieb) { return betrieb.deleteIngredient(nr); });
 }

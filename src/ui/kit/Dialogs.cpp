@@ -53,9 +53,13 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 
 } // namespace
 
-Dialogs::Answer QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text) {
+Dialogs::Answer QtDialogs::question(QWidget* parent, Icon icon, const QString& title, const QString& text,
+                                    Answer preset) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     germanButtons(box);
+    box.setDefaultButton(preset == Answer::Yes  ? QMessageBox::Yes
+                         : preset == Answer::No ? QMessageBox::No
+                                                : QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

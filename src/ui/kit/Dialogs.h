@@ -29,8 +29,9 @@ public:
 
     virtual ~Dialogs() = default;
 
-    // A question with the buttons Yes, No and Cancel. An empty title gives a box without a title of its own.
-    virtual Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
+    // A question with the buttons Yes, No and Cancel, of which `preset` is the default that Enter presses. An empty
+    // title gives a box without a title of its own.
+    virtual Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text, Answer preset) = 0;
     // A question with buttons of its own captions; returns the index of the button chosen. The button `safe` is
     // the default and what Esc chooses.
     virtual int choose(QWidget* parent, Icon icon, const QString& title, const QString& text,
@@ -49,6 +50,11 @@ public:
     // Shows one of the program's own dialogs modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog& dialog) = 0;
 
+    // A question that deletes something: only Yes deletes, and "Nein" is the default, so that Enter keeps it.
+    bool confirmDeletion(QWidget* parent, const QString& title, const QString& text) {
+        return question(parent, Icon::Question, title, text, Answer::No) == Answer::Yes;
+    }
+
     // The messages of the program, by kind.
     void information(QWidget* parent, const QString& text) { message(parent, Icon::Information, {}, text); }
     void error(QWidget* parent, const QString& title, const QString& text) {
@@ -59,7 +65,7 @@ public:
 // The real message boxes and dialogs of the platform.
 class QtDialogs final : public Dialogs {
 public:
-    Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    Answer question(QWidget* parent, Icon icon, const QString& title, const QString& text, Answer preset) override;
     int choose(QWidget* parent, Icon icon, const QString& title, const QString& text, const QStringList& buttons,
                int safe) override;
     void message(QWidget* parent, Icon icon, const QString& title, const QString& text) override;

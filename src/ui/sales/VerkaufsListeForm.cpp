@@ -1,5 +1,6 @@
 #include "ui/sales/VerkaufsListeForm.h"
 
+#include "engine/sales/saleslist.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QHBoxLayout>
@@ -49,9 +50,13 @@ void TVerkaufsListeForm::BitBtn2Click() {
         dialogs_.information(this, QStringLiteral("Sie müssen zuerst einen Eintrag anklicken."));
         return;
     }
-    if (dialogs_.question(this, Dialogs::Icon::Question, QStringLiteral("Abverkauf löschen"),
-                          QStringLiteral("Wollen Sie diesen Abverkauf wirklich löschen? Dies kann nicht rückgängig "
-                                         "gemacht werden.")) != Dialogs::Answer::Yes)
+    const QStringList row = list_->listModel().table().rows.value(position);
+    if (!dialogs_.confirmDeletion(
+            this, QStringLiteral("Abverkauf löschen"),
+            QStringLiteral("Wollen Sie den Abverkauf „%1“ vom %2 (%3 Portionen) wirklich löschen? "
+                           "Dies kann nicht rückgängig gemacht werden.")
+                .arg(row.value(VerkaufslisteSpalte::Name), row.value(VerkaufslisteSpalte::Datum),
+                     row.value(VerkaufslisteSpalte::Menge))))
         return;
     if (deleteRecord_)
         deleteRecord_(position);

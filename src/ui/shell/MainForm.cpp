@@ -310,7 +310,7 @@ void TMainForm::setFileName(const QString& path) {
 }
 
 bool TMainForm::confirm(const QString& title, const QString& text) {
-    return dialogs_->question(this, Dialogs::Icon::Error, title, text) == Dialogs::Answer::Yes;
+    return dialogs_->question(this, Dialogs::Icon::Error, title, text, Dialogs::Answer::Yes) == Dialogs::Answer::Yes;
 }
 
 void TMainForm::Neu1Click() {

@@ -170,8 +170,11 @@ TEST_F(RezeptePageTest, DeleteAsksAndTakesTheSalesWithIt) {
     dialogs->answers = {Dialogs::Answer::No};
     click("DelRezeptBtm");
     EXPECT_EQ(form->daten().rezepte.count(), 2u);
-    EXPECT_EQ(dialogs->questions.last(), (ScriptedDialogs::Message{Dialogs::Icon::Question, "Löschen",
-                                                                   "Wollen Sie dieses Rezept wirklich löschen?"}));
+    EXPECT_EQ(dialogs->questions.last(),
+              (ScriptedDialogs::Message{
+                  Dialogs::Icon::Question, "Löschen",
+                  QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(form->daten().rezepte[0].name)}));
+    EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Enter keeps the recipe";
 
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->answers = {Dialogs::Answer::Yes};

@@ -265,13 +265,15 @@ TEST_F(ZutatenPageTest, OnlyYesDeletesAndTheLinesKeepTheirIngredients) {
     ASSERT_EQ(shownColumn(ingredients()), QStringList({"Zucker", "Weizenmehl", "Salz", "Safran", "Butter"}));
     const QStringList ek = ekPreise();
     const ScriptedDialogs::Message confirmation{Dialogs::Icon::Question, "Löschen",
-                                                "Wollen Sie diese Zutat wirklich löschen?"};
+                                                "Wollen Sie die Zutat „Salz“ wirklich löschen?"};
     for (const Dialogs::Answer answer : {Dialogs::Answer::No, Dialogs::Answer::Cancel}) {
         clickRow(QStringLiteral("Salz"));
         dialogs->answers = {answer};
         click("DelZutatBtn");
         EXPECT_EQ(dialogs->questions, QList<ScriptedDialogs::Message>({confirmation}));
+        EXPECT_EQ(dialogs->questionDefaults, QList<Dialogs::Answer>({Dialogs::Answer::No}));
         dialogs->questions.clear();
+        dialogs->questionDefaults.clear();
         expectNothingChanged();
     }
 

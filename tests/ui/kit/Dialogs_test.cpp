@@ -83,9 +83,9 @@ TEST(ScriptedDialogsTest, ScriptsAFlowThroughTheProgramsOwnDialogs) {
 TEST(ScriptedDialogsTest, RecordsIconTitleAndTextOfEveryMessage) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_EQ(dialogs.question(nullptr, Dialogs::Icon::Question, QStringLiteral("Löschen"),
-                               QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")),
-              Dialogs::Answer::No);
+    EXPECT_FALSE(dialogs.confirmDeletion(nullptr, QStringLiteral("Löschen"),
+                                         QStringLiteral("Wollen Sie diese Zutat wirklich löschen?")));
+    EXPECT_EQ(dialogs.questionDefaults, QList<Dialogs::Answer>({Dialogs::Answer::No})) << "Enter keeps it";
     dialogs.information(nullptr, QStringLiteral("Sie müssen zuerst eine Zutat anklicken."));
     dialogs.error(nullptr, QStringLiteral("Menge festlegen"),
                   QStringLiteral("Sie müssen eine Menge größer als 0 festlegen."));

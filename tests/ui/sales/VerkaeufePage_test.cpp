@@ -201,8 +201,9 @@ TEST_F(VerkaeufePageTest, TheSalesListDeletesOneRecordAndTheMainListsFollowWhenI
     EXPECT_EQ(suppe().verkaeufe[1].tag, 3);
     EXPECT_EQ(dialogs->questions.last(),
               (ScriptedDialogs::Message{Dialogs::Icon::Question, "Abverkauf löschen",
-                                        "Wollen Sie diesen Abverkauf wirklich löschen? Dies kann nicht rückgängig "
-                                        "gemacht werden."}));
+                                        "Wollen Sie den Abverkauf „Suppe“ vom 02.03.2024 (2 Portionen) wirklich "
+                                        "löschen? Dies kann nicht rückgängig gemacht werden."}));
+    EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Esc then Enter deletes nothing";
     EXPECT_EQ(sales().selectedNr(), 1);
     EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
 }

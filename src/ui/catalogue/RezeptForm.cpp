@@ -75,6 +75,8 @@ void TRezeptForm::createControls() {
     gruppe_->setMaxVisibleItems(20);
     beschreibung_ = new QPlainTextEdit(this);
     beschreibung_->setObjectName(QStringLiteral("BeschreibungMemo"));
+    // Tab moves on to the next field, as everywhere else in the dialog; the description holds no tab characters.
+    beschreibung_->setTabChangesFocus(true);
     beschreibung_->setLineWrapMode(QPlainTextEdit::NoWrap);
     zutatenrezeptur_ = new QCheckBox(QStringLiteral("Zutatenrezeptur für andere Gerichte"), this);
     zutatenrezeptur_->setObjectName(QStringLiteral("ZutatenrezepturCheck"));

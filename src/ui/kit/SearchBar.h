@@ -10,7 +10,7 @@ namespace tw {
 class ReportListView;
 
 // A search text with the buttons "Suchen" (from the first row) and "Weitersuchen" (after the selected row) for
-// one list. The text is read at each click, as typed.
+// one list. The text is read at each click, as typed; Enter in the text is "Suchen".
 class SearchBar final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SearchBar)
@@ -28,6 +28,10 @@ public:
     QLineEdit* edit() const { return edit_; }
     QPushButton* suchenButton() const { return suchen_; }
     QPushButton* weitersuchenButton() const { return weitersuchen_; }
+
+protected:
+    // Enter in the search text searches, also in a dialog whose default button would take it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* edit_ = nullptr;

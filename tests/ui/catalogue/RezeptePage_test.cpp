@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -246,6 +247,19 @@ TEST_F(RezeptePageTest, LinesAreAddedAndChangedThroughTheChooser) {
     ASSERT_EQ(kuchen.zeilen.count(), 3u);
     EXPECT_EQ(kuchen.zeilen[0].zutatnr, 1);
     EXPECT_DOUBLE_EQ(kuchen.zeilen[2].gewichtsverlust, 20);
+}
+
+TEST_F(RezeptePageTest, TabInTheDescriptionMovesOnAndTypesNoTab) {
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        auto& memo = testing::child<QPlainTextEdit>(editor, "BeschreibungMemo");
+        memo.setPlainText(QStringLiteral("Teig"));
+        memo.moveCursor(QTextCursor::End);
+        QTest::keyClick(&memo, Qt::Key_Tab);
+        EXPECT_EQ(memo.toPlainText(), "Teig");
+        return int(QDialog::Rejected);
+    });
+    click("NewRezeptBtn");
+    EXPECT_TRUE(dialogs->scriptDone());
 }
 
 TEST_F(RezeptePageTest, PictureAndScalingOpenFromTheEditor) {

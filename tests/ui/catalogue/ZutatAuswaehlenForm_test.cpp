@@ -148,6 +148,17 @@ TEST_F(ZutatAuswaehlenFormTest, AnEmptiedAmountConfirmedWithEnterIsMissing) {
     EXPECT_EQ(form.mengeText(), "0,0000000000");
 }
 
+TEST_F(ZutatAuswaehlenFormTest, EnterInTheSearchTextSearchesAndLeavesTheDialogOpen) {
+    form.open();
+    auto& search = child<QLineEdit>(form, "SuchEd2");
+    search.setFocus();
+    QTest::keyClicks(&search, QStringLiteral("Sahne"));
+    QTest::keyClick(&search, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "OK was not pressed";
+    EXPECT_EQ(list().listModel().shownRow(list().selectedPosition()).value(AuswahlSpalte::Name), "Sahne 30 %");
+}
+
 TEST_F(ZutatAuswaehlenFormTest, AbbrechenClosesWithoutAnyCheck) {
     form.open();
     child<QPushButton>(form, "abbrechenButton").click();

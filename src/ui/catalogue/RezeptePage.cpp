@@ -50,6 +50,8 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
     connect(recipeList, &ReportListView::listDoubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
+    connect(recipeList, &ReportListView::editKeyPressed, this, context.command([this] { EditRezeptBtnClick(); }));
+    connect(recipeList, &ReportListView::deleteKeyPressed, this, context.command([this] { DelRezeptBtmClick(); }));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

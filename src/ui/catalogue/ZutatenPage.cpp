@@ -43,6 +43,8 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     layout->addWidget(new CsvImportBar(context, *ingredientList, this));
 
     connect(ingredientList, &ReportListView::listDoubleClicked, this, context.command([this] { ListView1DblClick(); }));
+    connect(ingredientList, &ReportListView::editKeyPressed, this, context.command([this] { ZutatEditBtnClick(); }));
+    connect(ingredientList, &ReportListView::deleteKeyPressed, this, context.command([this] { DelZutatBtnClick(); }));
 }
 
 void ZutatenPage::refill() {

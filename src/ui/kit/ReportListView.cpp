@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -97,6 +99,24 @@ void ReportListView::search(const QString& text, bool fromStart) {
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->value() + visualRect(index).top() - searchRowOffset);
     setFocus(Qt::OtherFocusReason);
+}
+
+// A list whose owner takes Enter or Delete keeps the key; elsewhere (in a dialog) Enter still presses its default
+// button.
+void ReportListView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool del = event->key() == Qt::Key_Delete;
+    if (state() != EditingState && enter &&
+        isSignalConnected(QMetaMethod::fromSignal(&ReportListView::editKeyPressed))) {
+        emit editKeyPressed();
+        return;
+    }
+    if (state() != EditingState && del &&
+        isSignalConnected(QMetaMethod::fromSignal(&ReportListView::deleteKeyPressed))) {
+        emit deleteKeyPressed();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -62,9 +62,14 @@ signals:
     // below the last row, so that the command it runs finds the row as "Bearbeiten..." does. Not sent when the
     // double click opens a cell for editing.
     void listDoubleClicked();
+    // Enter and Delete on the list, for its "Bearbeiten..." and "Löschen"; not sent while a cell is edited. A list
+    // whose owner connects neither passes the keys on.
+    void editKeyPressed();
+    void deleteKeyPressed();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyColumns();

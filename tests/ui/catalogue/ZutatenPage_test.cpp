@@ -235,6 +235,22 @@ TEST_F(ZutatenPageTest, ACancelledDialogChangesAndWritesNothing) {
     EXPECT_EQ(shownColumn(ingredients()), QStringList({"Butter", "Safran", "Salz", "Weizenmehl", "Zucker"}));
 }
 
+// Enter on a row edits it and Delete asks to delete it, as the buttons do.
+TEST_F(ZutatenPageTest, EnterEditsAndDeleteDeletesTheSelectedRow) {
+    clickRow(QStringLiteral("Salz"));
+    dialogs->expectDialog<TZutatForm>([](TZutatForm& dialog) {
+        return enter(dialog, {"Meersalz", "", "", "", "3", "2"}, "AbbrechenBtn");
+    });
+    QTest::keyClick(&ingredients(), Qt::Key_Return);
+    dialogs->answers = {Dialogs::Answer::No};
+    QTest::keyClick(&ingredients(), Qt::Key_Delete);
+
+    EXPECT_EQ(dialogs->shownDialogs, QStringList({"Zutat bearbeiten"}));
+    EXPECT_EQ(dialogs->questions.size(), 1);
+    EXPECT_EQ(dialogs->questions.value(0).text, "Wollen Sie die Zutat „Salz“ wirklich löschen?");
+    expectNothingChanged();
+}
+
 TEST_F(ZutatenPageTest, CommandsWithoutASelectedRowAskForOne) {
     click("ZutatEditBtn");
     click("DelZutatBtn");

@@ -15,6 +15,7 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,6 +76,7 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     auto* portionLabel = new QLabel(QStringLiteral("Verkaufte Portionen:"), panel);
     portionLabel->setBuddy(portionField);
     QPushButton* addButton = commandButton("VerkaufBtn", QStringLiteral("Hinzufügen"), [this] { VerkaufBtnClick(); });
+    portionField->installEventFilter(this);
     QPushButton* listButton =
         commandButton("VerkaufsListeBtn", QStringLiteral("Verkaufsliste"), [this] { VerkaufsListeBtnClick(); });
     auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
@@ -111,6 +113,17 @@ QWidget* VerkaeufePage::createRecordingPanel() {
 
 int VerkaeufePage::selectedRecipe() const {
     return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
+}
+
+bool VerkaeufePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == portionField && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            context().run([this] { VerkaufBtnClick(); });
+            return true;
+        }
+    }
+    return TabPage::eventFilter(watched, event);
 }
 
 // A refused sale keeps the portions for another try.

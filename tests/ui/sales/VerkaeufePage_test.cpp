@@ -97,6 +97,18 @@ TEST_F(VerkaeufePageTest, AGroupRenamedOnStammdatenShowsAtOnce) {
     EXPECT_EQ(written.gruppen.GetGruppe(0), "Eintöpfe");
 }
 
+TEST_F(VerkaeufePageTest, EnterInThePortionsRecordsTheSale) {
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    child<QCalendarWidget>("MonthCalendar1").setSelectedDate(QDate(2024, 3, 5));
+    auto& field = child<DecimalField>("PortionEd");
+    field.selectAll();
+    QTest::keyClicks(&field, QStringLiteral("4"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 4);
+    EXPECT_EQ(field.text(), "1");
+}
+
 TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {
     EXPECT_EQ(child<DecimalField>("PortionEd").text(), "1");
     EXPECT_EQ(child<QLabel>("HinweisLabel").text(),

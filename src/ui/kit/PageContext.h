@@ -36,6 +36,8 @@ struct PageContext {
     std::function<void(const PrintJob& job)> print;
     // True when writing `path` would overwrite the business's data: the open data file or the working copy.
     std::function<bool(const QString& path)> holdsData;
+    // Confirms a command in the window's status bar.
+    std::function<void(const QString& text)> status;
 
     // Shows a message in the general error box titled "Tellerwerk", over `parent` or else the window.
     void showError(const QString& message, QWidget* parent = nullptr) const;

@@ -1,6 +1,7 @@
 #include "ui/sales/VerkaeufePage.h"
 
 #include "engine/catalogue/lists.h"
+#include "engine/core/datetext.h"
 #include "engine/core/dayrange.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesoverview.h"
@@ -135,6 +136,11 @@ void VerkaeufePage::VerkaufBtnClick() {
     const int portions = static_cast<int>(portionField->value());
     if (context().change([&](Betrieb& betrieb) { return betrieb.recordSale(nr, day, portions); }).refused())
         return;
+    // The list shows the day of "Anzeigen für diesen Tag:", which may be another: the status line names the sale.
+    context().status(
+        QStringLiteral("%1 Portionen „%2“ am %3 erfasst.")
+            .arg(portions)
+            .arg(context().daten.rezepte[static_cast<std::uint32_t>(nr)].name, shortDateText(day, context().locale)));
     portionField->setValue(1);
     salesList->selectRowWithNr(nr);
 }

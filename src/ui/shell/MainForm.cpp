@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -46,7 +47,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
                                                  [this](const QString& path) {
                                                      return isSameFile(path, afilename_) ||
                                                             isSameFile(path, workingCopy_.path());
-                                                 }} {
+                                                 },
+                                                 [this](const QString& text) { statusBar()->showMessage(text); }} {
     setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();

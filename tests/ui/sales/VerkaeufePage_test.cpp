@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 namespace tw::testing {
@@ -107,6 +108,7 @@ TEST_F(VerkaeufePageTest, EnterInThePortionsRecordsTheSale) {
     ASSERT_EQ(suppe().verkaeufe.count(), 1u);
     EXPECT_EQ(suppe().verkaeufe[0].portionen, 4);
     EXPECT_EQ(field.text(), "1");
+    EXPECT_EQ(form->statusBar()->currentMessage(), "4 Portionen „Suppe“ am 05.03.2024 erfasst.");
 }
 
 TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow) {

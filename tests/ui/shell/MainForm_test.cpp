@@ -449,7 +449,7 @@ TEST_F(DocumentTest, ErrorsAndMemoryErrorsOfACommandAreShownOnceAndTheProgramGoe
         void* allocate(std::size_t) noexcept override { return nullptr; }
     } noMemory;
     TDynaArray<TZutatRec> failing(nullptr, noMemory);
-    PageContext context{form->daten(), form->dialogs(), german(), form.get(), [] {}, {}, {}, {}};
+    PageContext context{form->daten(), form->dialogs(), german(), form.get(), [] {}, {}, {}, {}, {}};
     context.run([] { throw std::runtime_error("Der Datenträger ist voll."); });
     context.run([&failing] { failing.Add(); });
     context.run([] { throw std::bad_alloc(); });

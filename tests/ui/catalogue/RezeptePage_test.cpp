@@ -210,7 +210,7 @@ TEST_F(RezeptePageTest, ADoubleClickEditsTheRowUnderThePointerAndBelowTheRowsAsk
 
 TEST_F(RezeptePageTest, LinesAreAddedAndChangedThroughTheChooser) {
     ASSERT_TRUE(recipes().selectRowWithNr(0));
-    dialogs->expectDialog<TRezeptForm>([this](TRezeptForm& editor) {
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
         ReportListView& lines = *editor.lineList();
         const QString einkauf = editor.figureField(Figure::Einkaufspreis)->text();
         clickIn(editor, "NewZutatBtn"); // the chooser adds butter

@@ -26,10 +26,18 @@ QLineEdit* displayField(const QString& objectName, QWidget* parent) {
     return field;
 }
 
-void addField(QFormLayout& form, const QString& caption, QWidget* field) {
+// A captioned field; `beside` (the unit of "Menge:") stands right of it.
+void addField(QFormLayout& form, const QString& caption, QWidget* field, QWidget* beside = nullptr) {
     auto* label = new QLabel(caption, form.parentWidget());
     label->setBuddy(field);
-    form.addRow(label, field);
+    if (!beside) {
+        form.addRow(label, field);
+        return;
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(beside);
+    form.addRow(label, row);
 }
 
 } // namespace
@@ -39,11 +47,14 @@ TZutatAuswaehlenForm::TZutatAuswaehlenForm(Dialogs& dialogs, const QLocale& loca
       menge_(new DecimalField(auswahlMengeDezimalen, locale, this)),
       gewichtsverlust_(new DecimalField(auswahlGewichtsverlustDezimalen, locale, this)),
       einkaufspreis_(displayField(QStringLiteral("einkaufspreisField"), this)),
-      einkaufsmenge_(displayField(QStringLiteral("einkaufsmengeField"), this)), list_(new ReportListView(locale, this)),
+      einkaufsmenge_(displayField(QStringLiteral("einkaufsmengeField"), this)),
+      einheit_(displayField(QStringLiteral("einheitField"), this)), list_(new ReportListView(locale, this)),
       search_(new SearchBar(*list_, {"SuchEd2", "SuchBtn2", "WeiterSuchenBtn2"}, this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)), abbrechen_(new QPushButton(QStringLiteral("Abbrechen"), this)) {
     setWindowTitle(QStringLiteral("Zutat auswählen"));
     menge_->setObjectName(QStringLiteral("mengeField"));
+    einheit_->setAccessibleName(QStringLiteral("Einheit"));
+    einheit_->setMaximumWidth(80);
     gewichtsverlust_->setObjectName(QStringLiteral("gewichtsverlustField"));
     list_->setObjectName(QStringLiteral("ListView1"));
     ok_->setObjectName(QStringLiteral("okButton"));
@@ -55,7 +66,7 @@ TZutatAuswaehlenForm::TZutatAuswaehlenForm(Dialogs& dialogs, const QLocale& loca
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     addField(*form, QStringLiteral("Name:"), name_);
-    addField(*form, QStringLiteral("Menge:"), menge_);
+    addField(*form, QStringLiteral("Menge:"), menge_, einheit_);
     addField(*form, QStringLiteral("Gewichtsverlust in %:"), gewichtsverlust_);
     addField(*form, QStringLiteral("Einkaufspreis:"), einkaufspreis_);
     addField(*form, QStringLiteral("Einkaufsmenge:"), einkaufsmenge_);
@@ -115,10 +126,11 @@ QString TZutatAuswaehlenForm::gewichtsverlustText() const {
     return gewichtsverlust_->text();
 }
 
-// The three display fields follow the selection; the unit is not shown.
+// The three display fields and the unit beside "Menge:" follow the selection.
 void TZutatAuswaehlenForm::showSelectedZutat() {
     const QStringList row = selectedRow();
     name_->setText(row.value(AuswahlSpalte::Name));
+    einheit_->setText(row.value(AuswahlSpalte::Einheit));
     einkaufspreis_->setText(row.value(AuswahlSpalte::Preis));
     einkaufsmenge_->setText(row.value(AuswahlSpalte::Menge));
 }

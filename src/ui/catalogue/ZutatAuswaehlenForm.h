@@ -57,6 +57,7 @@ private:
     DecimalField* gewichtsverlust_ = nullptr;
     QLineEdit* einkaufspreis_ = nullptr;
     QLineEdit* einkaufsmenge_ = nullptr;
+    QLineEdit* einheit_ = nullptr;
     ReportListView* list_ = nullptr;
     SearchBar* search_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -80,6 +80,7 @@ TEST_F(ZutatAuswaehlenFormTest, DisplayFieldsFollowTheSelectionAndLeaveTheEntrie
     EXPECT_EQ(shown("nameField"), "Weizenmehl Type 405");
     EXPECT_EQ(shown("einkaufspreisField"), "1,2346");
     EXPECT_EQ(shown("einkaufsmengeField"), "1000,0000");
+    EXPECT_EQ(shown("einheitField"), "g") << "the unit stands beside \"Menge:\"";
 
     list().selectPosition(1);
     EXPECT_EQ(shown("nameField"), "Sahne 30 %");
@@ -90,6 +91,7 @@ TEST_F(ZutatAuswaehlenFormTest, DisplayFieldsFollowTheSelectionAndLeaveTheEntrie
 
     list().clearSelection();
     EXPECT_EQ(shown("nameField"), "");
+    EXPECT_EQ(shown("einheitField"), "");
     EXPECT_EQ(shown("einkaufspreisField"), "");
     EXPECT_EQ(shown("einkaufsmengeField"), "");
 

@@ -16,6 +16,26 @@ QString portionenLine(const RecipeFields& fields, const QLocale& locale) {
            QStringLiteral(" Portionen:");
 }
 
+// The calculation's lines: each figure's caption followed by `basis` (" pro Portion" after the purchase price of one
+// portion, " für 10 Portionen" after every figure of the scaled recipe), then the number of portions.
+TablePrintout calculation(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale,
+                          const QString& firstBasis, const QString& basis) {
+    const FigureTexts& f = fields.figures;
+    const auto line = [&](const QString& caption, const QString& after, int figure) {
+        return caption + after + QStringLiteral(": ") + money(f[figure], locale);
+    };
+    return {fields.name,
+            {QString(), line(QStringLiteral("Einkaufspreis"), firstBasis, Figure::Einkaufspreis),
+             line(QStringLiteral("Deckungsbeitrag"), basis, Figure::Deckungsbeitrag),
+             line(QStringLiteral("Wareneinsatzquote"), basis, Figure::WeQuote),
+             line(QStringLiteral("Kalkulierter Verkaufspreis brutto"), basis, Figure::KalkVkBrutto),
+             line(QStringLiteral("Kalkulierter Verkaufspreis netto"), basis, Figure::KalkVkNetto),
+             line(QStringLiteral("Tatsächlicher Verkaufspreis brutto"), basis, Figure::TatsVkBrutto),
+             line(QStringLiteral("Tatsächlicher Verkaufspreis netto"), basis, Figure::TatsVkNetto), QString(),
+             portionenLine(fields, locale), QString()},
+            lineList};
+}
+
 } // namespace
 
 RecipeFields recipeFields(const RezeptEntwurf& entwurf) {
@@ -23,17 +43,13 @@ RecipeFields recipeFields(const RezeptEntwurf& entwurf) {
 }
 
 TablePrintout kalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale) {
-    const FigureTexts& f = fields.figures;
-    return {fields.name,
-            {QString(), QStringLiteral("Einkaufspreis pro Portion: ") + money(f[Figure::Einkaufspreis], locale),
-             QStringLiteral("Deckungsbeitrag: ") + money(f[Figure::Deckungsbeitrag], locale),
-             QStringLiteral("Wareneinsatzquote: ") + money(f[Figure::WeQuote], locale),
-             QStringLiteral("Kalkulierter Verkaufspreis brutto: ") + money(f[Figure::KalkVkBrutto], locale),
-             QStringLiteral("Kalkulierter Verkaufspreis netto: ") + money(f[Figure::KalkVkNetto], locale),
-             QStringLiteral("Tatsächlicher Verkaufspreis brutto: ") + money(f[Figure::TatsVkBrutto], locale),
-             QStringLiteral("Tatsächlicher Verkaufspreis netto: ") + money(f[Figure::TatsVkNetto], locale), QString(),
-             portionenLine(fields, locale), QString()},
-            lineList};
+    return calculation(fields, lineList, locale, QStringLiteral(" pro Portion"), QString());
+}
+
+TablePrintout scaledKalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale) {
+    const QString allPortions = QStringLiteral(" für %1 Portionen")
+                                    .arg(numbertext::general(numbertext::readOr(fields.portionen, locale), locale));
+    return calculation(fields, lineList, locale, allPortions, allPortions);
 }
 
 TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale) {

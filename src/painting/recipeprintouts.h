@@ -29,6 +29,10 @@ RecipeFields recipeFields(const RezeptEntwurf& entwurf);
 // "Kalkulation drucken": the seven figures with two decimals and the number of portions, then `lineList`.
 TablePrintout kalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
 
+// "Kalkulation drucken" of the scaling dialog, whose figures are those of all its portions together: each figure is
+// labelled "für N Portionen" ("Einkaufspreis für 10 Portionen: …").
+TablePrintout scaledKalkulationPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
+
 // "Rezept drucken": the actual gross price with two decimals and the number of portions, then `lineList`.
 TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
 

@@ -95,10 +95,12 @@ TEST(RecipePrintouts, ScalingPrintoutShowsTheScaledFiguresAndFourColumns) {
         {{QStringLiteral("Kartoffeln"), QStringLiteral("2"), QStringLiteral("kg"), QStringLiteral("4,00")}}};
     const ScalingResult scaled = scalePortions(input, german());
     const TablePrintout printout =
-        kalkulationPrintout({scaled.name, scaled.menge, scaled.figures}, scaledLineTable(scaled.lines), german());
+        scaledKalkulationPrintout({scaled.name, scaled.menge, scaled.figures}, scaledLineTable(scaled.lines), german());
 
-    // The purchase cost shown for all ten portions, under the label of one portion.
-    EXPECT_EQ(printout.lines[1], u"Einkaufspreis pro Portion: 12,35");
+    // Every figure is that of all ten portions, and says so.
+    EXPECT_EQ(printout.lines[1], u"Einkaufspreis für 10 Portionen: 12,35");
+    for (int line = 1; line <= 7; ++line)
+        EXPECT_TRUE(printout.lines[line].contains(u" für 10 Portionen: ")) << printout.lines[line].toStdString();
     EXPECT_EQ(printout.lines[9], u"Zutaten für 10 Portionen:");
     EXPECT_THAT(printout.table.columns,
                 ElementsAre(Field(&TableColumn::caption, u"Name"), Field(&TableColumn::caption, u"Menge"),

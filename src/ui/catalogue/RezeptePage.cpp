@@ -77,7 +77,8 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
             this->context().run([&] { printRecipe(make, fields, lines); });
         };
     };
-    connect(amountsDialog, &TCalcAmountsForm::kalkulationDruckenClicked, this, printFromScaling(&kalkulationPrintout));
+    connect(amountsDialog, &TCalcAmountsForm::kalkulationDruckenClicked, this,
+            printFromScaling(&scaledKalkulationPrintout));
     connect(amountsDialog, &TCalcAmountsForm::rezeptDruckenClicked, this, printFromScaling(&rezeptPrintout));
 
     connect(groupFilter, &QComboBox::currentIndexChanged, this,

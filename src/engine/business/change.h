@@ -22,7 +22,6 @@ struct Change {
     // The refusal is a record array's message that memory ran out.
     bool outOfMemory = false;
 
-    bool touches(unsigned part) const { return (parts & part) != 0; }
     bool refused() const { return !refusal.isEmpty(); }
 
     static Change of(unsigned parts, int recipe = -1) { return {parts, recipe, {}, false}; }

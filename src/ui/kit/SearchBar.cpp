@@ -1,9 +1,9 @@
 #include "ui/kit/SearchBar.h"
 
+#include "ui/kit/EnterKey.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,18 +31,8 @@ SearchBar::SearchBar(ReportListView& list, const Names& names, QWidget* parent)
     };
     connect(suchen_, &QPushButton::clicked, &list, searchFrom(true));
     connect(weitersuchen_, &QPushButton::clicked, &list, searchFrom(false));
-    edit_->installEventFilter(this);
-}
-
-bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            suchen_->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    // Enter searches, also in a dialog whose default button would take it.
+    runOnEnter(*edit_, [this] { suchen_->click(); });
 }
 
 } // namespace tw

@@ -29,10 +29,6 @@ public:
     QPushButton* suchenButton() const { return suchen_; }
     QPushButton* weitersuchenButton() const { return weitersuchen_; }
 
-protected:
-    // Enter in the search text searches, also in a dialog whose default button would take it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLineEdit* edit_ = nullptr;
     QPushButton* suchen_ = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/EnterKey.h"
 #include "ui/kit/GroupFilterBox.h"
 #include "ui/kit/ReportListView.h"
 #include "ui/kit/SearchBar.h"
@@ -16,7 +17,6 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -77,7 +77,8 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     auto* portionLabel = new QLabel(QStringLiteral("Verkaufte Portionen:"), panel);
     portionLabel->setBuddy(portionField);
     QPushButton* addButton = commandButton("VerkaufBtn", QStringLiteral("Hinzufügen"), [this] { VerkaufBtnClick(); });
-    portionField->installEventFilter(this);
+    // Enter in "Verkaufte Portionen" records the sale, as "Hinzufügen" does.
+    runOnEnter(*portionField, context().command([this] { VerkaufBtnClick(); }));
     QPushButton* listButton =
         commandButton("VerkaufsListeBtn", QStringLiteral("Verkaufsliste"), [this] { VerkaufsListeBtnClick(); });
     auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
@@ -114,17 +115,6 @@ QWidget* VerkaeufePage::createRecordingPanel() {
 
 int VerkaeufePage::selectedRecipe() const {
     return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
-}
-
-bool VerkaeufePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == portionField && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            context().run([this] { VerkaufBtnClick(); });
-            return true;
-        }
-    }
-    return TabPage::eventFilter(watched, event);
 }
 
 // A refused sale keeps the portions for another try.

@@ -29,10 +29,6 @@ public:
     void VerkaufBtnClick();
     void VerkaufsListeBtnClick();
 
-protected:
-    // Enter in "Verkaufte Portionen" records the sale, as "Hinzufügen" does.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* createRecordingPanel();
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.

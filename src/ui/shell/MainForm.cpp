@@ -262,18 +262,15 @@ bool TMainForm::saveOpenFile(bool closing) {
         return false;
     }
     if (openFile_->changedElsewhere()) {
-        const QString changed =
+        QString changed =
             QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die Datei, "
                            "gehen diese Änderungen verloren.")
                 .arg(shownPath);
-        const int choice =
-            closing ? dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"),
-                                       changed + QStringLiteral(" Sonst bleiben die Daten dieses Fensters nur in "
-                                                                "der Arbeitskopie."),
-                                       {QStringLiteral("Überschreiben"), QStringLiteral("Nur in der Arbeitskopie")}, 1)
-                    : dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"), changed,
-                                       {QStringLiteral("Überschreiben"), QStringLiteral("Abbrechen")}, 1);
-        if (choice != 0)
+        if (closing)
+            changed += QStringLiteral(" Sonst bleiben die Daten dieses Fensters nur in der Arbeitskopie.");
+        const QString keep = closing ? QStringLiteral("Nur in der Arbeitskopie") : QStringLiteral("Abbrechen");
+        if (dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Speichern"), changed,
+                             {QStringLiteral("Überschreiben"), keep}, 1) != 0)
             return false;
     }
     const FileResult result = openFile_->save(betrieb_.daten());

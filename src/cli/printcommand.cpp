@@ -54,12 +54,15 @@ void printList(const ParsedArguments& arguments) {
     loadDataFile(daten, arguments.positionals[1]);
     const ShownList list = shownList(request, arguments, daten, locale);
 
+    QStringList lines;
+    if (request.choice.kind == ListKind::Auswertung)
+        lines << auswertungsBeschreibung(request.figure, request.start, request.ende, request.simulate, locale);
     if (request.choice.name == diagramName) {
-        const DiagramData diagram = diagramData(list.table, row, kennzahlNamen().value(request.figure), locale);
+        const DiagramData diagram = diagramData(list.table, row, request.figure, lines.value(0), locale);
         writePdfFile(target, diagramPrintJob(diagram, locale));
         return;
     }
-    writePdfFile(target, tablePrintJob({listTitle(request.choice.kind), {}, list.inShownOrder()}, locale));
+    writePdfFile(target, tablePrintJob({listTitle(request.choice.kind), lines, list.inShownOrder()}, locale));
 }
 
 // The recipe editor's printouts of a stored recipe, or with "--portions" those of the scaling dialog.

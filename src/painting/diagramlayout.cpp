@@ -49,7 +49,16 @@ DiagramLayout diagramLayout(const DiagramData& data, const QRect& area, int dpi,
 
     const int titleWidth = measure(PrintFont::Title, data.title).width();
     layout.title = {PrintFont::Title, {x0 + (plotWidth - titleWidth) / 2, top}, data.title};
-    const int yTop = top + 2 * measure(PrintFont::Title, QStringLiteral("L")).height();
+    const int titleHeight = measure(PrintFont::Title, QStringLiteral("L")).height();
+    const int yTop = top + 2 * titleHeight;
+    // The description fills the line between the title and the top of the value axis; the unit stands left of the
+    // axis on the title's line, clear of the top tick's label.
+    const QSize descriptionSize = measure(PrintFont::Body, data.description);
+    layout.description = {
+        PrintFont::Body, {x0 + (plotWidth - descriptionSize.width()) / 2, top + titleHeight}, data.description};
+    const QSize unitSize = measure(PrintFont::Body, data.unit);
+    layout.unitLabel = {
+        PrintFont::Body, {x0 - 2 * g - unitSize.width(), top + titleHeight - unitSize.height()}, data.unit};
 
     const int months = static_cast<int>(data.values.size());
     const int labelHeight = measure(PrintFont::Body, QStringLiteral("L")).height();

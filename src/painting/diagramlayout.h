@@ -28,6 +28,8 @@ struct DiagramLayout {
     int penWidth = 0; // about 0.25 mm; 0 draws one device pixel wide
     double axisMaximum = 0;
     PlacedText title;
+    PlacedText description; // centred below the title
+    PlacedText unitLabel;   // above the value axis's labels
     QList<PlacedText> monthCaptions;
     QPolygon axes;                // the value axis from the top down to the baseline, then the time axis to the right
     QList<QLine> ticks;           // eleven, from the top (the axis maximum) down to the baseline (0)

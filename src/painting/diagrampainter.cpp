@@ -17,6 +17,8 @@ void drawdiagramm(QPainter& canvas, int left, int top, int width, int height, in
     for (const PlacedText& text : layout.monthCaptions)
         drawPlacedText(canvas, text);
     drawPlacedText(canvas, layout.title);
+    drawPlacedText(canvas, layout.description);
+    drawPlacedText(canvas, layout.unitLabel);
 
     const QPen pen(Qt::black, layout.penWidth);
     canvas.setPen(pen);

@@ -26,4 +26,17 @@ FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
     return writeFileSafely(path, document.data());
 }
 
+QString proposedPdfName(const QString& title, QDate day) {
+    QString name = title.trimmed();
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Ausdruck");
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');
+    return name + QLatin1Char(' ') + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
+}
+
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/core/datafile.h"
 #include "painting/printjob.h"
 
+#include <QDate>
 #include <QString>
 
 namespace tw {
@@ -10,5 +11,9 @@ namespace tw {
 // Prints the job into a PDF file on A4 at 300 dpi, titled after the job. The file is written only when the whole
 // document was painted, through a temporary file that replaces an old one, so a failure leaves it whole.
 FileResult printToPdf(const PrintJob& job, const QString& path, int dpi = 300);
+
+// The name proposed for a printout saved as PDF: its title and the day in ISO form ("Zutaten 2026-12-16.pdf").
+// Characters that no file name may hold, or that would name a folder, become "_"; an empty title is "Ausdruck".
+QString proposedPdfName(const QString& title, QDate day);
 
 } // namespace tw

@@ -98,6 +98,8 @@ TEST_F(CliPrint, DiagramShowsTheChosenRowAndKeyFigureUnderItsJobTitle) {
     const QString text = print(QStringLiteral("diagram"), {QStringLiteral("--row"), QStringLiteral("1"),
                                                            QStringLiteral("--figure"), QStringLiteral("1")});
     EXPECT_TRUE(text.contains(QStringLiteral("Umsatz brutto Gruppe: Alle Speisen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Umsatz brutto · 01.01.%1").arg(today.year()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" · Originaldaten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(monatsname(today.month()))) << text.toStdString();
     EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Title:           Diagramm")));
 }

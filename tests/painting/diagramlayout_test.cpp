@@ -32,7 +32,9 @@ PlacedText label(int x, int y, const QString& text) {
 TEST(DiagramLayout, PlacesTitleMonthsAxesTicksAndBars) {
     const DiagramData data{QStringLiteral("Umsatz netto Gruppe: Alle"),
                            {QStringLiteral("Jan."), QStringLiteral("Feb."), QStringLiteral("März")},
-                           {37, 0, -10}};
+                           {37, 0, -10},
+                           QStringLiteral("Umsatz netto · 01.01.2024–31.03.2024 · Originaldaten"),
+                           QStringLiteral("€")};
     const DiagramLayout layout = layoutAt(96, data);
 
     EXPECT_EQ(layout.unit, 7);
@@ -41,6 +43,10 @@ TEST(DiagramLayout, PlacesTitleMonthsAxesTicksAndBars) {
     // The label column is the widest label ("40", 20 pixels) plus three units: the value axis is at x 41, the time
     // axis ends one unit before the right edge, so the plot is 753 pixels wide. The title is centred over it.
     EXPECT_EQ(layout.title, (PlacedText{PrintFont::Title, {292, 0}, data.title}));
+    // The description centred on the second title line; the unit on the title's line, right-aligned with the
+    // axis labels.
+    EXPECT_EQ(layout.description, label(157, 30, data.description));
+    EXPECT_EQ(layout.unitLabel, label(17, 10, QStringLiteral("€")));
     EXPECT_EQ(layout.axes, QPolygon({QPoint(41, 60), QPoint(41, 570), QPoint(793, 570)}));
     EXPECT_THAT(layout.monthCaptions,
                 ElementsAre(label(146, 580, QStringLiteral("Jan.")), label(397, 580, QStringLiteral("Feb.")),
@@ -63,8 +69,11 @@ TEST(DiagramLayout, PlacesTitleMonthsAxesTicksAndBars) {
 }
 
 TEST(DiagramLayout, RowWithoutSalesGetsTheAxisMaximumTwo) {
-    const DiagramLayout layout = layoutAt(
-        96, {QStringLiteral("Wareneinsatz Gruppe: Alle"), {QStringLiteral("Jan."), QStringLiteral("Feb.")}, {0, 0}});
+    const DiagramLayout layout = layoutAt(96, {QStringLiteral("Wareneinsatz Gruppe: Alle"),
+                                               {QStringLiteral("Jan."), QStringLiteral("Feb.")},
+                                               {0, 0},
+                                               {},
+                                               {}});
     EXPECT_THAT(texts(layout.tickLabels),
                 ElementsAre(u"2", u"1,8", u"1,6", u"1,4", u"1,2", u"1", u"0,8", u"0,6", u"0,4", u"0,2", u"0"));
     for (const DiagramBar& bar : layout.bars)
@@ -72,7 +81,7 @@ TEST(DiagramLayout, RowWithoutSalesGetsTheAxisMaximumTwo) {
 }
 
 TEST(DiagramLayout, NegativeValuesNeverRaiseTheAxis) {
-    const DiagramLayout layout = layoutAt(96, {QString(), {QStringLiteral("Jan.")}, {-1e300}});
+    const DiagramLayout layout = layoutAt(96, {QString(), {QStringLiteral("Jan.")}, {-1e300}, {}, {}});
     EXPECT_EQ(layout.axisMaximum, 2);
     ASSERT_EQ(layout.bars.size(), 1);
     // Far below the page: the bar ends at the last pixel there is.
@@ -125,14 +134,19 @@ TEST(DiagramData, ReadsTheTableRowBackInTheLocale) {
     table.rows = {{QStringLiteral("Alle"), QStringLiteral("1234,50"), QStringLiteral("-7,25"), QStringLiteral("x")},
                   {QStringLiteral("Alle Speisen"), QStringLiteral("1,00")}};
 
-    const DiagramData first = diagramData(table, 0, QStringLiteral("Umsatz netto"), german());
+    const DiagramData first = diagramData(table, 0, 0, QStringLiteral("Umsatz netto · …"), german());
     EXPECT_EQ(first.title, u"Umsatz netto Gruppe: Alle");
+    EXPECT_EQ(first.description, u"Umsatz netto · …");
+    EXPECT_EQ(first.unit, u"€");
     EXPECT_THAT(first.months, ElementsAre(u"Jan.", u"Feb.", u"März"));
     EXPECT_THAT(first.values, ElementsAre(1234.5, -7.25, 0));
 
     // Missing cells read as 0; a row the table lacks draws nothing.
-    EXPECT_THAT(diagramData(table, 1, QStringLiteral("Deckungsbeitrag"), german()).values, ElementsAre(1, 0, 0));
-    EXPECT_TRUE(diagramData(table, 43, QStringLiteral("Umsatz netto"), german()).values.isEmpty());
+    const DiagramData ratio = diagramData(table, 1, 3, {}, german());
+    EXPECT_EQ(ratio.title, u"Wareneinsatzquote Gruppe: Alle Speisen");
+    EXPECT_EQ(ratio.unit, u"%");
+    EXPECT_THAT(ratio.values, ElementsAre(1, 0, 0));
+    EXPECT_TRUE(diagramData(table, 43, 0, {}, german()).values.isEmpty());
 }
 
 } // namespace

@@ -67,7 +67,9 @@ TEST_F(PrintPdf, ListPrintoutShowsTitleDateCaptionsAndEveryCellOnItsPages) {
 TEST_F(PrintPdf, DiagramPrintoutShowsTitleMonthsAndAxisLabels) {
     const DiagramData data{QStringLiteral("Umsatz netto Gruppe: Alle"),
                            {QStringLiteral("Jan."), QStringLiteral("Feb."), QStringLiteral("März")},
-                           {37, 12.5, 0}};
+                           {37, 12.5, 0},
+                           QStringLiteral("Umsatz netto · 01.01.2024–31.03.2024 · Originaldaten"),
+                           QStringLiteral("€")};
     {
         const auto pdf = writer(diagramJobTitle());
         ASSERT_TRUE(PrintDiagram(*pdf, data, german()));
@@ -75,6 +77,8 @@ TEST_F(PrintPdf, DiagramPrintoutShowsTitleMonthsAndAxisLabels) {
 
     const QString text = pdfText();
     EXPECT_TRUE(text.contains(u"Umsatz netto Gruppe: Alle")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"01.01.2024–31.03.2024 · Originaldaten")) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"€")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"März")) << text.toStdString();
     EXPECT_TRUE(text.contains(u"36")) << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1);

@@ -1,6 +1,7 @@
 #include "engine/sales/evaluation.h"
 #include "engine/core/groupselector.h"
 
+#include "engine/core/datetext.h"
 #include "engine/core/guardedmath.h"
 #include "engine/core/numbertext.h"
 #include "engine/costing/listfigures.h"
@@ -137,6 +138,19 @@ QString monatsname(int monat) {
     return QString::fromUtf8(namen[static_cast<std::size_t>(monat - 1)]);
 }
 
+QString kennzahlEinheit(int kennzahl) {
+    return kennzahl == Wareneinsatzquote ? QStringLiteral("%") : QStringLiteral("€");
+}
+
+QString auswertungsBeschreibung(int kennzahl, QDate start, QDate ende, bool simulation, const QLocale& locale) {
+    const QDate ersterTag(start.year(), start.month(), 1);
+    const QDate letzterTag(ende.year(), ende.month(), ende.daysInMonth());
+    return QStringList{kennzahlNamen().value(kennzahl),
+                       shortDateText(ersterTag, locale) + QChar(0x2013) + shortDateText(letzterTag, locale),
+                       simulation ? QStringLiteral("aktuelle Einstellungen") : QStringLiteral("Originaldaten")}
+        .join(QStringLiteral(" · "));
+}
+
 std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate start, QDate ende, int kennzahl,
                                             bool simulation, const QLocale& locale) {
     if (!start.isValid() || !ende.isValid() || start > ende)
@@ -149,9 +163,14 @@ std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate sta
 
     TextTable tabelle;
     tabelle.columns << TableColumn{QStringLiteral("Name"), 150, ColumnKind::Text};
-    for (qsizetype i = 0; i < monate; ++i)
-        tabelle.columns << TableColumn{monatsname(static_cast<int>((start.month() - 1 + i) % 12) + 1), 50,
-                                       ColumnKind::Number};
+    const bool mitJahr = monate > 12;
+    for (qsizetype i = 0; i < monate; ++i) {
+        const QDate monat = QDate(start.year(), start.month(), 1).addMonths(static_cast<int>(i));
+        QString titel = monatsname(monat.month());
+        if (mitJahr)
+            titel += QStringLiteral(" %1").arg(monat.year() % 100, 2, 10, QLatin1Char('0'));
+        tabelle.columns << TableColumn{titel, 50, ColumnKind::Number};
+    }
 
     // One pass over all sales: each recipe in order adds its sales in order to the month cells of the rows that
     // admit it, so every cell sums the same records in the same order as a walk over that cell alone would.

@@ -19,12 +19,21 @@ QStringList kennzahlNamen();
 // The program's short month names, "Jan." to "Dez.", for months 1 to 12.
 QString monatsname(int monat);
 
+// The unit of a key figure's values: "%" for "Wareneinsatzquote", "€" for the amounts.
+QString kennzahlEinheit(int kennzahl);
+
+// What an evaluation shows, for its printout and its diagram: the key figure, the whole months of the range and the
+// mode ("Umsatz netto · 01.01.2024–31.12.2024 · Originaldaten").
+QString auswertungsBeschreibung(int kennzahl, QDate start, QDate ende, bool simulation, const QLocale& locale);
+
 // Column positions of the evaluation table: the row's name, then one column per month.
 struct AuswertungSpalte {
     enum : int { Name, ErsterMonat };
 };
 
-// The evaluation table: "Name" and one column per month from the start month to the end month, 43 rows
+// The evaluation table: "Name" and one column per month from the start month to the end month, captioned with the
+// month's short name, and with the year's last two digits too when the range has more than twelve months, so that
+// no two columns share a caption ("Jan. 24"). 43 rows
 // ("Alle", "Alle Speisen", "Alle Getränke", the forty groups) of fixed(2) figures. `simulation` applies today's
 // prices, recipes and VAT rates to all sales. Nothing when `start` lies after `ende` (or either date is invalid,
 // or the range has more months than a table can hold).

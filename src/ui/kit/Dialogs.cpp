@@ -1,10 +1,10 @@
 #include "ui/kit/Dialogs.h"
 
+#include "ui/kit/PrinterSetupDialog.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include <utility>
@@ -22,6 +22,8 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const Dialogs:
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !wanted.confirmOverwrite);
     if (!wanted.initialPath.isEmpty())
         dialog.selectFile(wanted.initialPath);
+    if (!wanted.title.isEmpty())
+        dialog.setWindowTitle(wanted.title);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -98,9 +100,7 @@ QString QtDialogs::saveFileName(QWidget* parent, const FileDialog& dialog) {
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    PrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

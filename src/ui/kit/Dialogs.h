@@ -17,13 +17,14 @@ public:
     enum class Icon { Information, Question, Error };
 
     // What a file dialog offers: a name filter such as "Tellerwerk Datei (*.zat)", the suffix added to a name
-    // without one, whether a save dialog asks before it replaces a file, and the file (folder and name) it shows
-    // first; without one the platform chooses.
+    // without one, whether a save dialog asks before it replaces a file, the file (folder and name) it shows
+    // first, and its title; without them the platform chooses.
     struct FileDialog {
         QString filter;
         QString defaultSuffix;
         bool confirmOverwrite = false;
         QString initialPath = {};
+        QString title = {};
         bool operator==(const FileDialog&) const = default;
     };
 
@@ -44,7 +45,7 @@ public:
     virtual QString openFileName(QWidget* parent, const FileDialog& dialog) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialog& dialog) = 0;
 
-    // The platform's printer set-up; true when the user confirmed the choice, which `printer` then holds.
+    // The printer set-up (PrinterSetupDialog); true when the user confirmed the choice, which `printer` then holds.
     virtual bool printerSetup(QWidget* parent, QPrinter& printer) = 0;
 
     // Shows one of the program's own dialogs modally and returns its result (QDialog::Accepted or Rejected).

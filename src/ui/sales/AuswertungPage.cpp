@@ -112,18 +112,22 @@ void AuswertungPage::refill() {
 }
 
 void AuswertungPage::FillAuswertung() {
+    const QDate start = startPicker->date();
+    const QDate ende = endPicker->date();
+    const int kennzahl = kennzahlBox->currentIndex();
+    const bool simulation = simulationButton->isChecked();
     std::optional<TextTable> built =
-        auswertungsTabelle(context().daten, startPicker->date(), endPicker->date(), kennzahlBox->currentIndex(),
-                           simulationButton->isChecked(), context().locale);
+        auswertungsTabelle(context().daten, start, ende, kennzahl, simulation, context().locale);
     if (!built)
         return;
+    description = auswertungsBeschreibung(kennzahl, start, ende, simulation, context().locale);
     table->setTable(std::move(*built));
     showDiagram();
 }
 
 void AuswertungPage::showDiagram() {
-    diagram->setDiagram(diagramData(table->listModel().table(), groupBox->currentIndex(), kennzahlBox->currentText(),
-                                    context().locale));
+    diagram->setDiagram(diagramData(table->listModel().table(), groupBox->currentIndex(), kennzahlBox->currentIndex(),
+                                    description, context().locale));
 }
 
 void AuswertungPage::DateTimePicker1Change() {
@@ -151,7 +155,7 @@ void AuswertungPage::showEvent(QShowEvent* event) {
 }
 
 std::optional<TablePrintout> AuswertungPage::printout() const {
-    return TablePrintout{listTitle(ListKind::Auswertung), {}, table->listModel().tableAsShown()};
+    return TablePrintout{listTitle(ListKind::Auswertung), {description}, table->listModel().tableAsShown()};
 }
 
 std::optional<PrintJob> AuswertungPage::printJob() const {

@@ -54,6 +54,8 @@ private:
     QTabWidget* views = nullptr;
     ReportListView* table = nullptr;
     DiagramBox* diagram = nullptr;
+    // What the table shows (key figure, range, mode), taken when it was built.
+    QString description;
 };
 
 } // namespace tw

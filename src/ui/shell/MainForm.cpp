@@ -2,7 +2,6 @@
 
 #include "engine/core/datafile.h"
 #include "engine/core/fileidentity.h"
-#include "painting/pdfprint.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/TabPage.h"
@@ -17,8 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -43,12 +40,13 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
                                                  [this](const PageContext::Operation& operation) {
                                                      return change(operation);
                                                  },
-                                                 [this](const PrintJob& job) { print(job); },
+                                                 [this](const PrintJob& job) { printDesk_.print(job); },
                                                  [this](const QString& path) {
                                                      return isSameFile(path, afilename_) ||
                                                             isSameFile(path, workingCopy_.path());
                                                  },
-                                                 [this](const QString& text) { statusBar()->showMessage(text); }} {
+                                                 [this](const QString& text) { statusBar()->showMessage(text); }},
+      printDesk_(context_) {
     setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();
@@ -67,12 +65,6 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
 }
 
 TMainForm::~TMainForm() = default;
-
-QPrinter& TMainForm::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
 
 QAction* TMainForm::commandAction(const char* objectName, const QString& text, const QKeySequence& shortcut,
                                   void (TMainForm::*handler)()) {
@@ -371,8 +363,7 @@ void TMainForm::Datei1Click() {
 }
 
 void TMainForm::Druckereinrichten1Click() {
-    if (dialogs_->printerSetup(this, printer()))
-        printerChosen = true;
+    printDesk_.setUp();
 }
 
 void TMainForm::Drucken1Click() {
@@ -382,23 +373,7 @@ void TMainForm::Drucken1Click() {
         dialogs_->error(this, {}, QStringLiteral("Dieser Reiter kann nicht ausgedruckt werden."));
         return;
     }
-    print(*job);
-}
-
-void TMainForm::print(const PrintJob& job) {
-    if (printerChosen || !QPrinterInfo::availablePrinters().isEmpty()) {
-        printer().setDocName(job.title);
-        if (!job.paint(printer()))
-            showError(QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title));
-        return;
-    }
-    const QString path =
-        dialogs_->saveFileName(this, {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true});
-    if (path.isEmpty() || context_.refusesOutput(path))
-        return;
-    const FileResult result = printToPdf(job, path);
-    if (!result.ok())
-        showError(result.message);
+    printDesk_.print(*job);
 }
 
 void TMainForm::Beenden1Click() {

@@ -6,6 +6,7 @@
 #include "engine/core/workingcopy.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/PageContext.h"
+#include "ui/shell/PrintDesk.h"
 
 #include <QList>
 #include <QLocale>
@@ -16,7 +17,6 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QTabWidget;
 
 namespace tw {
@@ -48,7 +48,7 @@ public:
     Betrieb& betrieb() { return betrieb_; }
     Dialogs& dialogs() { return *dialogs_; }
     // The printer chosen in the printer set-up, for later printouts.
-    QPrinter& printer();
+    QPrinter& printer() { return printDesk_.printer(); }
     // The full path of the open data file; empty when the working data belongs to no file.
     const QString& afilename() const { return afilename_; }
 
@@ -59,9 +59,6 @@ public:
     // Every command that changes data runs its operation here: the lists that show what it touched are refilled
     // and the working copy is written, or the refusal is shown.
     Change change(const PageContext::Operation& operation);
-    // Prints on the printer chosen with "Drucker einrichten..." or, when none was chosen and none is installed,
-    // into a PDF file the user names.
-    void print(const PrintJob& job);
 
     void Neu1Click();
     void ffnen1Click();
@@ -105,11 +102,10 @@ private:
     QStringList arguments_;
     Betrieb betrieb_;
     PageContext context_;
-    std::unique_ptr<QPrinter> printer_;
+    PrintDesk printDesk_;
     QString maincap;
     QString afilename_;
     bool shownOnce = false;
-    bool printerChosen = false;
     WorkingCopy workingCopy_;
     std::unique_ptr<OpenDataFile> openFile_;
     // Where the data in memory comes from, as the working copy records it with each write.

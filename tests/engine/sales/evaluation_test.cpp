@@ -63,13 +63,26 @@ TEST(Evaluation, RangesAcrossTheYearEnd) {
               (QStringList{"Name", "Dez.", "Jan.", "Feb."}));
 
     const TextTable lang = tabelle(daten, QDate(2023, 1, 1), QDate(2024, 2, 1), UmsatzBrutto);
-    EXPECT_EQ(captions(lang), (QStringList{"Name", "Jan.", "Feb.", "März", "April", "Mai", "Juni", "Juli", "Aug.",
-                                           "Sep.", "Okt.", "Nov.", "Dez.", "Jan.", "Feb."}));
+    // More than twelve months would repeat month names, so every month carries its year.
+    EXPECT_EQ(captions(lang),
+              (QStringList{"Name", "Jan. 23", "Feb. 23", "März 23", "April 23", "Mai 23", "Juni 23", "Juli 23",
+                           "Aug. 23", "Sep. 23", "Okt. 23", "Nov. 23", "Dez. 23", "Jan. 24", "Feb. 24"}));
+    EXPECT_EQ(captions(tabelle(daten, QDate(2023, 3, 1), QDate(2024, 2, 29), UmsatzBrutto)).value(12), "Feb.")
+        << "twelve months name no month twice";
     EXPECT_EQ(lang.rows[Alle][1], "1,00");
     EXPECT_EQ(lang.rows[Alle][13], "2,00");
 
     EXPECT_EQ(captions(tabelle(daten, QDate(2024, 1, 31), QDate(2024, 1, 31), UmsatzBrutto)),
               (QStringList{"Name", "Jan."}));
+}
+
+TEST(Evaluation, DescriptionNamesKeyFigureWholeMonthsAndMode) {
+    EXPECT_EQ(auswertungsBeschreibung(0, QDate(2024, 1, 15), QDate(2024, 12, 3), false, german()),
+              u"Umsatz netto · 01.01.2024–31.12.2024 · Originaldaten");
+    EXPECT_EQ(auswertungsBeschreibung(3, QDate(2024, 2, 29), QDate(2024, 2, 1), true, german()),
+              u"Wareneinsatzquote · 01.02.2024–29.02.2024 · aktuelle Einstellungen");
+    EXPECT_EQ(kennzahlEinheit(3), u"%");
+    EXPECT_EQ(kennzahlEinheit(4), u"€");
 }
 
 TEST(Evaluation, StartAfterEndGivesNoTable) {

@@ -1,12 +1,16 @@
+#include "engine/core/datafolder.h"
 #include "engine/core/datetext.h"
+#include "painting/pdfprint.h"
 #include "support/MainFormFixture.h"
 #include "support/pdftext.h"
 #include "ui/catalogue/RezeptForm.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace tw::testing {
@@ -26,23 +30,42 @@ protected:
     void showTab(TMainForm::Tab tab) { child<QTabWidget>("PageControl1").setCurrentIndex(tab); }
     void drucken() { child<QAction>("DruckenBtn").trigger(); }
     QString today() const { return shortDateText(QDate::currentDate(), german()); }
-    const QList<Dialogs::FileDialog> pdfDialog{{QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true}};
 };
 
-TEST_F(PrintingTest, WithoutAPrinterDruckenPrintsTheTabIntoAPdfTheUserNames) {
+TEST_F(PrintingTest, WithoutAPrinterDruckenProposesAPdfInTheDocumentsAndSaysWhereItWent) {
     const QString pdf = path(QStringLiteral("zutaten.pdf"));
     dialogs->fileNames = {pdf};
     drucken();
-    EXPECT_EQ(dialogs->saveDialogs, pdfDialog);
+    ASSERT_EQ(dialogs->saveDialogs.size(), 1);
+    const Dialogs::FileDialog& asked = dialogs->saveDialogs.constFirst();
+    EXPECT_EQ(asked.title, u"Kein Drucker gefunden – als PDF speichern");
+    EXPECT_EQ(asked.filter, u"PDF-Dateien (*.pdf)");
+    EXPECT_TRUE(asked.confirmOverwrite);
+    const QFileInfo proposed(asked.initialPath);
+    EXPECT_EQ(proposed.fileName(), QStringLiteral("Zutaten %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(proposed.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Zutaten ") + today())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Weizenmehl"))) << text.toStdString();
+    EXPECT_EQ(dialogs->messages,
+              QList<ScriptedDialogs::Message>(
+                  {{Dialogs::Icon::Information, "", "Der Ausdruck „Zutaten“ wurde als PDF gespeichert: " + pdf}}));
 
+    dialogs->messages.clear();
     dialogs->fileNames = {QString()};
     showTab(TMainForm::Rezepte);
     drucken();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("rezepte.pdf")))) << "a cancelled dialog prints nothing";
-    EXPECT_TRUE(dialogs->errors().isEmpty());
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+TEST(ProposedPdfName, TitleAndDayWithoutCharactersAFileNameCannotHold) {
+    const QDate day(2026, 12, 16);
+    EXPECT_EQ(proposedPdfName(QStringLiteral("Auswertung"), day), u"Auswertung 2026-12-16.pdf");
+    EXPECT_EQ(proposedPdfName(QStringLiteral("Filet/Rotwein: \"Haus\"?"), day),
+              u"Filet_Rotwein_ _Haus__ 2026-12-16.pdf");
+    EXPECT_EQ(proposedPdfName(QStringLiteral("../etc"), day), u"_._etc 2026-12-16.pdf");
+    EXPECT_EQ(proposedPdfName(QStringLiteral(" "), day), u"Ausdruck 2026-12-16.pdf");
 }
 
 TEST_F(PrintingTest, StammdatenCannotBePrinted) {
@@ -53,13 +76,25 @@ TEST_F(PrintingTest, StammdatenCannotBePrinted) {
     EXPECT_TRUE(dialogs->saveDialogs.isEmpty());
 }
 
-TEST_F(PrintingTest, TheDiagramSubPagePrintsTheDiagram) {
+TEST_F(PrintingTest, TheEvaluationsTableAndDiagramSayWhatTheyShow) {
     showTab(TMainForm::Auswertung);
-    child<QTabWidget>("PageControl2").setCurrentIndex(1);
-    const QString pdf = path(QStringLiteral("diagramm.pdf"));
-    dialogs->fileNames = {pdf};
+    const QDate now = QDate::currentDate();
+    const QString shown = QStringLiteral("Umsatz netto · 01.01.%1–%2 · Originaldaten")
+                              .arg(now.year())
+                              .arg(shortDateText(QDate(now.year(), now.month(), now.daysInMonth()), german()));
+    const QString table = path(QStringLiteral("auswertung.pdf"));
+    dialogs->fileNames = {table};
     drucken();
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Umsatz netto Gruppe: Alle"))) << pdfText(pdf).toStdString();
+    EXPECT_TRUE(pdfText(table).contains(shown)) << pdfText(table).toStdString();
+
+    child<QTabWidget>("PageControl2").setCurrentIndex(1);
+    const QString diagram = path(QStringLiteral("diagramm.pdf"));
+    dialogs->fileNames = {diagram};
+    drucken();
+    const QString text = pdfText(diagram);
+    EXPECT_TRUE(text.contains(QStringLiteral("Umsatz netto Gruppe: Alle"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(shown)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("€"))) << text.toStdString();
 }
 
 TEST_F(PrintingTest, AChosenPrinterPrintsWithoutAskingAndNamesTheJob) {
@@ -71,6 +106,36 @@ TEST_F(PrintingTest, AChosenPrinterPrintsWithoutAskingAndNamesTheJob) {
     EXPECT_EQ(form->printer().docName(), "Abverkäufe");
     EXPECT_TRUE(pdfText(dialogs->printerOutputFile).contains(QStringLiteral("Abverkäufe ") + today()))
         << pdfText(dialogs->printerOutputFile).toStdString();
+}
+
+TEST_F(PrintingTest, APrinterPrintingIntoAnExistingFileAsksBeforeItReplacesIt) {
+    dialogs->printerOutputFile = path(QStringLiteral("drucker.pdf"));
+    QFile old(dialogs->printerOutputFile);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+    old.close();
+    child<QAction>("Druckereinrichten1").trigger();
+
+    dialogs->choices = {1};
+    drucken();
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    EXPECT_EQ(dialogs->choicesAsked[0].buttons, QStringList({"Überschreiben", "Abbrechen"}));
+    EXPECT_EQ(dialogs->choicesAsked[0].safe, 1);
+    EXPECT_EQ(QFileInfo(dialogs->printerOutputFile).size(), 3) << "kept when the user cancels";
+
+    dialogs->choices = {0};
+    drucken();
+    EXPECT_TRUE(pdfText(dialogs->printerOutputFile).contains(QStringLiteral("Zutaten ") + today()));
+}
+
+TEST_F(PrintingTest, APrinterIsNeverSetToPrintIntoTheDataFile) {
+    dialogs->printerOutputFile = workingCopyPath(false);
+    child<QAction>("Druckereinrichten1").trigger();
+    const QByteArray kept = workingCopy();
+    drucken();
+    EXPECT_EQ(workingCopy(), kept);
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_TRUE(dialogs->errors()[0].text.contains(u"enthält die Daten des Betriebs"));
 }
 
 TEST_F(PrintingTest, ThePrinterPrintsAtItsOwnResolutionNotTheScreens) {

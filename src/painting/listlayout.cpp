@@ -1,132 +1,155 @@
 #include "painting/listlayout.h"
 
 #include "engine/core/datetext.h"
+#include "painting/celllines.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace tw {
 namespace {
-
-// The list's 24th column keeps its measured width when the others have to share the page.
-constexpr int keptColumn = 23;
 
 int lineHeight(const MeasureText& measure, PrintFont font) {
     return measure(font, QStringLiteral("L")).height();
 }
 
-// The characters of a text, a surrogate pair kept together as one.
-QStringList characters(const QString& text) {
-    QStringList result;
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        result << text.mid(i, length);
-        i += length - 1;
-    }
-    return result;
+// The lines of each cell of a row (or of the captions), one entry per column.
+using RowLines = QList<QStringList>;
+
+// How tall a row is: its tallest cell, where an empty cell takes one line.
+int rowHeight(const RowLines& cells, int lineHeight) {
+    int lines = 1;
+    for (const QStringList& cell : cells)
+        lines = std::max(lines, static_cast<int>(cell.size()));
+    return lines * lineHeight;
 }
 
-// Places a list's texts and grid boxes page by page, keeping the vertical position.
+// Places a list's texts and grid boxes: the rows of every page are found once, and each band of columns is laid
+// out on those pages.
 class ListLayouter final {
 public:
-    ListLayouter(const MeasureText& measure, QSize page, const PrintDistances& distances, QList<int> widths)
-        : measure_(measure), page_(page), distances_(distances), widths_(std::move(widths)) {
-        pages_.append(ListPage{});
-    }
-
-    void placeTitle(const QString& titleLine) {
-        current().texts.append(PlacedText{PrintFont::Title, {distances_.margin, distances_.margin}, titleLine});
-    }
-
-    // The extra lines start two body lines below the top margin; each takes one line, however long it is.
-    void placeExtraLines(const QStringList& lines) {
-        const int height = lineHeight(measure_, PrintFont::Body);
-        y_ = distances_.margin + 2 * height;
-        for (const QString& line : lines) {
-            placeCell(PrintFont::Body, line, distances_.margin, page_.width() - 2 * distances_.margin);
-            y_ += height;
+    ListLayouter(const TextTable& table, const ListColumns& columns, QSize page, const PrintDistances& distances,
+                 const MeasureText& measure)
+        : measure_(measure), page_(page), distances_(distances), widths_(columns.widths),
+          bodyLine_(lineHeight(measure, PrintFont::Body)), boldLine_(lineHeight(measure, PrintFont::BodyBold)) {
+        for (int i = 0; i < widths_.size(); ++i)
+            captions_ << cellLines(PrintFont::BodyBold, table.columns[i].caption, widths_[i], measure);
+        for (const QStringList& row : table.rows) {
+            RowLines cells;
+            for (int i = 0; i < widths_.size(); ++i)
+                cells << cellLines(PrintFont::Body, row.value(i), widths_[i], measure);
+            rowHeights_ << rowHeight(cells, bodyLine_);
+            rows_ << cells;
         }
     }
 
-    // The column captions in bold, without grid, followed by one empty line.
-    void placeHeader(const QList<TableColumn>& columns) {
-        const int height = lineHeight(measure_, PrintFont::BodyBold);
-        int blockHeight = height;
-        int x = distances_.margin;
-        for (int i = 0; i < widths_.size(); ++i) {
-            blockHeight = std::max(blockHeight, placeCell(PrintFont::BodyBold, columns[i].caption, x, widths_[i]));
-            x += distances_.gap + widths_[i];
-        }
-        y_ += height + blockHeight;
-    }
-
-    void placeRows(const TextTable& table) {
-        for (int r = 0; r < table.rows.size(); ++r) {
-            const int height = placeRow(table.rows[r]);
-            y_ += height;
-            // The next row is taken to be as tall as this one.
-            if (r + 1 < table.rows.size() && y_ + height >= page_.height() - distances_.margin) {
-                pages_.append(ListPage{});
-                y_ = distances_.margin;
-                placeHeader(table.columns);
+    QList<ListPage> pages(const QString& titleLine, const QStringList& extraLines, const QList<QList<int>>& bands) {
+        const QList<int> starts = pageStarts(static_cast<int>(extraLines.size()));
+        QList<ListPage> pages;
+        for (const QList<int>& band : bands) {
+            for (int p = 0; p < starts.size(); ++p) {
+                ListPage page;
+                int y = distances_.margin;
+                if (p == 0)
+                    y = placeTitle(page, titleLine, extraLines);
+                y = placeHeader(page, band, y);
+                const int end = p + 1 < starts.size() ? starts[p + 1] : static_cast<int>(rows_.size());
+                for (int r = starts[p]; r < end; ++r) {
+                    placeRow(page, band, r, y);
+                    y += rowHeights_[r];
+                }
+                pages << page;
             }
         }
+        if (pages.size() > 1)
+            numberPages(pages);
+        return pages;
     }
 
-    QList<ListPage> pages() const { return pages_; }
-
 private:
-    ListPage& current() { return pages_.last(); }
+    int headerHeight() const { return boldLine_ + rowHeight(captions_, boldLine_); }
 
-    int placeRow(const QStringList& cells) {
-        int height = lineHeight(measure_, PrintFont::Body);
+    // The first row of each page. The next row is taken to be as tall as the one above it.
+    QList<int> pageStarts(int extraLineCount) const {
+        QList<int> starts{0};
+        int y = distances_.margin + (2 + extraLineCount) * bodyLine_ + headerHeight();
+        for (int r = 0; r < rowHeights_.size(); ++r) {
+            y += rowHeights_[r];
+            if (r + 1 < rowHeights_.size() && y + rowHeights_[r] >= page_.height() - distances_.margin) {
+                starts << r + 1;
+                y = distances_.margin + headerHeight();
+            }
+        }
+        return starts;
+    }
+
+    // The title at the margins; the extra lines from two body lines below the top margin. Returns where the
+    // captions begin.
+    int placeTitle(ListPage& page, const QString& titleLine, const QStringList& extraLines) const {
+        page.texts.append(PlacedText{PrintFont::Title, {distances_.margin, distances_.margin}, titleLine});
+        int y = distances_.margin + 2 * bodyLine_;
+        for (const QString& line : extraLines) {
+            placeLines(page, PrintFont::Body,
+                       cellLines(PrintFont::Body, line, page_.width() - 2 * distances_.margin, measure_),
+                       distances_.margin, y);
+            y += bodyLine_;
+        }
+        return y;
+    }
+
+    // The column captions in bold, without grid, followed by one empty line. Returns where the rows begin.
+    int placeHeader(ListPage& page, const QList<int>& band, int y) const {
         int x = distances_.margin;
-        for (int i = 0; i < widths_.size(); ++i) {
-            height = std::max(height, placeCell(PrintFont::Body, cells.value(i), x, widths_[i]));
-            x += distances_.gap + widths_[i];
+        for (const int column : band) {
+            placeLines(page, PrintFont::BodyBold, captions_[column], x, y);
+            x += distances_.gap + widths_[column];
+        }
+        return y + headerHeight();
+    }
+
+    void placeRow(ListPage& page, const QList<int>& band, int row, int y) const {
+        int x = distances_.margin;
+        for (const int column : band) {
+            placeLines(page, PrintFont::Body, rows_[row][column], x, y);
+            x += distances_.gap + widths_[column];
         }
         // Each box begins the grid offset left of its text and ends after the column's gap.
         x = distances_.margin;
-        for (const int width : widths_) {
-            const int left = static_cast<int>(std::nearbyint(x - distances_.gridOffset));
-            const int right = static_cast<int>(std::nearbyint(x - distances_.gridOffset + width + distances_.gap));
-            current().gridBoxes.append(QRect(QPoint(left, y_), QPoint(right, y_ + height)));
-            x += distances_.gap + width;
+        for (const int column : band) {
+            const double left = x - distances_.gridOffset;
+            const double right = left + widths_[column] + distances_.gap;
+            page.gridBoxes.append(QRect(QPoint(static_cast<int>(std::nearbyint(left)), y),
+                                        QPoint(static_cast<int>(std::nearbyint(right)), y + rowHeights_[row])));
+            x += distances_.gap + widths_[column];
         }
-        return height;
     }
 
-    // Breaks a cell's text into lines where the next character would pass `width`, in the middle of a word too;
-    // returns the cell's height. A text that is empty takes one line.
-    int placeCell(PrintFont font, const QString& text, int x, int width) {
+    void placeLines(ListPage& page, PrintFont font, const QStringList& lines, int x, int y) const {
         const int height = lineHeight(measure_, font);
-        int y = y_;
-        int cellHeight = 0;
-        QString line;
-        for (const QString& character : characters(text)) {
-            if (measure_(font, line + character).width() > width) {
-                if (!line.isEmpty())
-                    current().texts.append({font, {x, y}, line});
-                cellHeight += height;
-                y += height;
-                line.clear();
-            }
-            line += character;
+        for (const QString& line : lines) {
+            page.texts.append({font, {x, y}, line});
+            y += height;
         }
-        if (!line.isEmpty()) {
-            current().texts.append({font, {x, y}, line});
-            cellHeight += height;
+    }
+
+    // "Seite N von M" one line below the bottom limit, centred on the page.
+    void numberPages(QList<ListPage>& pages) const {
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString number = QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pages.size());
+            const int x = (page_.width() - measure_(PrintFont::Body, number).width()) / 2;
+            pages[i].texts.append({PrintFont::Body, {x, page_.height() - distances_.margin + bodyLine_}, number});
         }
-        return text.isEmpty() ? height : cellHeight;
     }
 
     const MeasureText& measure_;
     QSize page_;
     PrintDistances distances_;
     QList<int> widths_;
-    QList<ListPage> pages_;
-    int y_ = 0;
+    int bodyLine_;
+    int boldLine_;
+    RowLines captions_;
+    QList<RowLines> rows_;
+    QList<int> rowHeights_;
 };
 
 } // namespace
@@ -135,50 +158,12 @@ QString printTitleLine(const QString& title, QDate date, const QLocale& locale) 
     return title + QLatin1Char(' ') + shortDateText(date, locale);
 }
 
-QList<int> printColumnWidths(const TextTable& table, int pageWidth, const PrintDistances& distances,
-                             const MeasureText& measure) {
-    QList<int> widths;
-    for (const TableColumn& column : table.columns)
-        widths << measure(PrintFont::BodyBold, column.caption).width();
-    for (const QStringList& row : table.rows) {
-        for (int i = 0; i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], measure(PrintFont::Body, row.value(i)).width());
-    }
-
-    const bool hasKeptColumn = widths.size() > keptColumn;
-    const int sharing = static_cast<int>(widths.size()) - (hasKeptColumn ? 1 : 0);
-    int needed = 0;
-    for (int i = 0; i < widths.size(); ++i) {
-        if (i != keptColumn)
-            needed += distances.gap + widths[i];
-    }
-    const int kept = hasKeptColumn ? distances.gap + widths[keptColumn] : 0;
-    const int available = pageWidth - 2 * distances.margin - kept;
-    if (available < needed && sharing > 0) {
-        // Integer division cuts toward zero, as the share's fractional part is dropped.
-        const int share = available / sharing - distances.gap;
-        for (int i = 0; i < widths.size(); ++i) {
-            if (i != keptColumn)
-                widths[i] = share;
-        }
-    }
-    return widths;
-}
-
 ListPrintLayout listPrintLayout(const QString& titleLine, const QStringList& extraLines, const TextTable& table,
-                                QSize page, int dpi, const MeasureText& measure) {
+                                const PrintPage& page, int dpi, const MeasureText& measure) {
     const PrintDistances distances = printDistances(dpi);
-    ListPrintLayout printout;
-    printout.penWidth = distances.penWidth;
-    printout.columnWidths = printColumnWidths(table, page.width(), distances, measure);
-
-    ListLayouter layouter(measure, page, distances, printout.columnWidths);
-    layouter.placeTitle(titleLine);
-    layouter.placeExtraLines(extraLines);
-    layouter.placeHeader(table.columns);
-    layouter.placeRows(table);
-    printout.pages = layouter.pages();
-    return printout;
+    const ListColumns columns = listColumns(table, page, distances, measure);
+    ListLayouter layouter(table, columns, columns.turned ? page.turnedSize : page.size, distances, measure);
+    return {columns.turned, distances.penWidth, columns.widths, layouter.pages(titleLine, extraLines, columns.bands)};
 }
 
 } // namespace tw

@@ -12,9 +12,9 @@ namespace {
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
-using ::testing::Not;
 
-// An A4 page at 600 dpi without printer margins: M = 354, G = 118, so 4252 pixels lie between the margins.
+// An A4 page at 600 dpi without printer margins: M = 354, G = 118, so 4252 pixels lie between the margins, 6308
+// on the page turned.
 constexpr int dpi = 600;
 const QSize a4(4960, 7016);
 
@@ -32,7 +32,8 @@ TextTable wideTable(int count, int width, const QString& cell) {
 }
 
 ListPrintLayout print(const TextTable& table, const QStringList& extraLines = {}, QSize page = a4) {
-    return listPrintLayout(QStringLiteral("Zutaten 14.12.2025"), extraLines, table, page, dpi, testing::fixedMetrics);
+    return listPrintLayout(QStringLiteral("Zutaten 14.12.2025"), extraLines, table, {page, page.transposed()}, dpi,
+                           testing::fixedMetrics);
 }
 
 PlacedText body(int x, int y, const QString& text) {
@@ -78,83 +79,167 @@ TEST(ListLayout, EmptyListPrintsTitleAndCaptionsOnly) {
     EXPECT_TRUE(printout.pages[0].gridBoxes.isEmpty());
 }
 
-TEST(ListLayout, ColumnsThatDoNotFitShareThePageEqually) {
-    // 13 columns of 400 pixels and their gaps need 6734 of 4252 pixels: each gets 4252 div 13 − 118 = 209.
-    EXPECT_THAT(print(wideTable(13, 40, QStringLiteral("a"))).columnWidths, Each(209));
+TEST(ListLayout, AListTooWideForThePageGoesOntoTheTurnedPageWithItsMeasuredWidths) {
+    // Ten columns of 400 pixels and their gaps need 5180 pixels: more than the 4252 upright, less than the 6308 turned.
+    const TextTable table = wideTable(10, 40, QStringLiteral("a"));
+    const ListPrintLayout printout = print(table);
+    EXPECT_TRUE(printout.turned);
+    EXPECT_THAT(printout.columnWidths, Each(400));
+    ASSERT_EQ(printout.pages.size(), 1);
+    EXPECT_THAT(printout.pages[0].texts, Contains(bold(354 + 9 * 518, 394, QString(40, QLatin1Char('x')))));
 
-    // Four columns of 378 characters in all need exactly the 4252 pixels and keep their widths; one character more
-    // and each gets 4252 div 4 − 118 = 945.
-    const auto widthsOf = [](const QList<int>& characters) {
-        QStringList captions;
-        for (const int count : characters)
-            captions << QString(count, QLatin1Char('x'));
-        return print(tableOf(captions, {})).columnWidths;
-    };
-    EXPECT_THAT(widthsOf({95, 95, 94, 94}), ElementsAre(950, 950, 940, 940));
-    EXPECT_THAT(widthsOf({95, 95, 95, 94}), Each(945));
+    // A page set up in landscape holds it as it is; turning it would make it narrower.
+    const ListPrintLayout onLandscape = print(table, {}, QSize(7016, 4960));
+    EXPECT_FALSE(onLandscape.turned);
+    EXPECT_THAT(onLandscape.columnWidths, Each(400));
 }
 
-TEST(ListLayout, TheTwentyFourthColumnKeepsItsWidthWhileTheOthersShare) {
-    const struct {
-        int columns;
-        int keptWidth;
-        int share;
-    } cases[] = {
-        // 23 columns share all 4252 pixels: 4252 div 23 − 118 = 66.
-        {23, 66, 66},
-        // Column 23 keeps its 300 pixels and gap; the other 23 share 4252 − 418: 3834 div 23 − 118 = 48.
-        {24, 300, 48},
-        // With more columns behind it, too: 25 − 1 columns share 3834, 3834 div 24 − 118 = 41.
-        {25, 300, 41},
-    };
-    for (const auto& c : cases) {
-        TextTable table = wideTable(c.columns, 40, QStringLiteral("a"));
-        table.columns[22].caption = QString(30, QLatin1Char('k'));
-        if (c.columns > 23)
-            table.columns[23].caption = QString(30, QLatin1Char('k'));
-        const QList<int> widths = print(table).columnWidths;
-        ASSERT_EQ(widths.size(), c.columns);
-        for (int i = 0; i < c.columns; ++i)
-            EXPECT_EQ(widths[i], i == 23 ? c.keptWidth : c.share) << c.columns << " columns, column " << i;
+// The texts a page places in the columns from `firstX` on, in the body font.
+QStringList bodyTextsFrom(const ListPage& page, int firstX) {
+    QStringList texts;
+    for (const PlacedText& text : page.texts) {
+        if (text.font == PrintFont::Body && text.topLeft.x() >= firstX && !text.text.startsWith(u"Seite"))
+            texts << text.text;
     }
+    return texts;
 }
 
-TEST(ListLayout, TextWiderThanItsColumnWrapsInTheMiddleOfAWord) {
-    // Equal share of 209 pixels: 20 characters to a line, captions on two lines.
-    TextTable table = wideTable(13, 40, QString());
-    table.rows[0][0] = QStringLiteral("Kartoffelpüree mit Schnittlauch");
+TEST(ListLayout, TooWideEvenTurnedTheWidestColumnsNarrowAndWrapBetweenWords) {
+    // 20 columns of 230 to 310 pixels, a hidden one of 20 and 21 gaps need 7178 of the 6308 pixels turned. Narrowed
+    // to a common limit the 20 wide columns share 6308 − 21 × 118 − 20: 3810 div 20 = 190 each.
+    TextTable table = tableOf({QStringLiteral("Name")}, {{QStringLiteral("Kartoffelpüree mit Schnittlauch")}});
+    for (int i = 0; i < 19; ++i) {
+        table.columns.append({QStringLiteral("Preis pro Portion netto"), 75, ColumnKind::Number});
+        table.rows[0] << QStringLiteral("12345,67");
+    }
+    table.columns.append(TableColumn::nr());
+    table.rows[0] << QStringLiteral("0");
     const ListPrintLayout printout = print(table);
 
-    const QList<PlacedText>& texts = printout.pages[0].texts;
-    EXPECT_THAT(texts, Contains(bold(354, 394, QString(20, QLatin1Char('x')))));
-    EXPECT_THAT(texts, Contains(bold(354, 414, QString(20, QLatin1Char('x')))));
-    // Captions two lines high, then one empty line: the row starts at 394 + 20 + 40.
-    EXPECT_THAT(texts, Contains(body(354, 454, QStringLiteral("Kartoffelpüree mit S"))));
-    EXPECT_THAT(texts, Contains(body(354, 474, QStringLiteral("chnittlauch"))));
-    // The row is as tall as its tallest cell; empty cells take one line.
-    EXPECT_EQ(printout.pages[0].gridBoxes[12], QRect(QPoint(4219, 454), QPoint(4546, 494)));
+    EXPECT_TRUE(printout.turned);
+    EXPECT_EQ(printout.columnWidths, QList<int>(20, 190) << 20);
+    ASSERT_EQ(printout.pages.size(), 1);
+    const ListPage& page = printout.pages[0];
+    EXPECT_THAT(page.texts, Contains(bold(662, 394, QStringLiteral("Preis pro Portion"))));
+    EXPECT_THAT(page.texts, Contains(bold(662, 414, QStringLiteral("netto"))));
+    // Captions two lines high, then one empty line: the row starts at 394 + 20 + 40 and is two lines high.
+    EXPECT_THAT(page.texts, Contains(body(354, 454, QStringLiteral("Kartoffelpüree mit"))));
+    EXPECT_THAT(page.texts, Contains(body(354, 474, QStringLiteral("Schnittlauch"))));
+    EXPECT_EQ(page.gridBoxes[0], QRect(QPoint(295, 454), QPoint(603, 494)));
+    // Every number is placed whole.
+    EXPECT_EQ(bodyTextsFrom(page, 662), QStringList(19, QStringLiteral("12345,67")) << QStringLiteral("0"));
 }
 
-TEST(ListLayout, EveryColumnOfAVeryWideListIsPrintedOneCharacterPerLine) {
-    // 120 columns: all but the 24th share 4252 − (118 + 400) pixels, 3734 div 119 − 118 = −87 each.
-    const ListPrintLayout printout = print(wideTable(120, 40, QStringLiteral("abc")));
-    ASSERT_EQ(printout.columnWidths.size(), 120);
-    EXPECT_EQ(printout.columnWidths[0], -87);
-    EXPECT_EQ(printout.columnWidths[23], 400);
+// The evaluation table's shape: row captions, then `months` columns of month names with a number in every cell.
+TextTable evaluationTable(int months, int rows) {
+    const QStringList names{QStringLiteral("Jan."),  QStringLiteral("Feb."), QStringLiteral("März"),
+                            QStringLiteral("April"), QStringLiteral("Mai"),  QStringLiteral("Juni"),
+                            QStringLiteral("Juli"),  QStringLiteral("Aug."), QStringLiteral("Sep."),
+                            QStringLiteral("Okt."),  QStringLiteral("Nov."), QStringLiteral("Dez.")};
+    TextTable table = tableOf({QStringLiteral("Name")}, {});
+    for (int m = 0; m < months; ++m)
+        table.columns.append({names[m % 12], 50, ColumnKind::Number});
+    const QStringList captions{QStringLiteral("Alle"), QStringLiteral("Alle Speisen"), QStringLiteral("Alle Getränke")};
+    for (int r = 0; r < rows; ++r)
+        table.rows << (QStringList{r < 3 ? captions[r] : QStringLiteral("Gruppe %1").arg(r)}
+                       << QStringList(months, QStringLiteral("12345,67")));
+    return table;
+}
 
-    // Captions of 40 characters take 41 lines (the first one empty): the row starts at 394 + 20 + 820.
-    constexpr int rowTop = 1234;
-    const int lastX = 354 + 119 * 118 + 118 * -87 + 400;
-    const QList<PlacedText>& texts = printout.pages[0].texts;
-    EXPECT_THAT(texts, Not(Contains(body(354, rowTop, QStringLiteral("a")))));
-    EXPECT_THAT(texts, Contains(body(354, rowTop + 20, QStringLiteral("a"))));
-    EXPECT_THAT(texts, Contains(body(354, rowTop + 40, QStringLiteral("b"))));
-    EXPECT_THAT(texts, Contains(body(354, rowTop + 60, QStringLiteral("c"))));
-    EXPECT_THAT(texts, Contains(body(lastX, rowTop + 60, QStringLiteral("c"))));
-    // The 24th column keeps its width, so its text stays on one line.
-    EXPECT_THAT(texts, Contains(body(354 + 23 * 31, rowTop, QStringLiteral("abc"))));
-    ASSERT_EQ(printout.pages[0].gridBoxes.size(), 120);
-    EXPECT_EQ(printout.pages[0].gridBoxes[0], QRect(QPoint(295, rowTop), QPoint(326, rowTop + 80)));
+QStringList boldTexts(const ListPage& page) {
+    QStringList texts;
+    for (const PlacedText& text : page.texts) {
+        if (text.font == PrintFont::BodyBold)
+            texts << text.text;
+    }
+    return texts;
+}
+
+QStringList captionsOf(const TextTable& table, int first, int end) {
+    QStringList captions{QStringLiteral("Name")};
+    for (int i = first; i < end; ++i)
+        captions << table.columns[i].caption;
+    return captions;
+}
+
+TEST(ListLayout, ATableTooWideForTheTurnedPagePrintsInBandsThatRepeatTheNameColumn) {
+    // 39 months of 80 pixels: beside the name column (130 + 118) the turned page holds 6060 div 198 = 30 of them.
+    const TextTable table = evaluationTable(39, 3);
+    const ListPrintLayout printout = print(table);
+
+    EXPECT_TRUE(printout.turned);
+    EXPECT_EQ(printout.columnWidths, QList<int>{130} << QList<int>(39, 80));
+    ASSERT_EQ(printout.pages.size(), 2);
+    EXPECT_EQ(boldTexts(printout.pages[0]), captionsOf(table, 1, 31));
+    EXPECT_EQ(boldTexts(printout.pages[1]), captionsOf(table, 31, 40));
+    for (const ListPage& page : printout.pages) {
+        // Each band begins with the title, and the name column at the left margin.
+        EXPECT_EQ(page.texts[0], (PlacedText{PrintFont::Title, {354, 354}, QStringLiteral("Zutaten 14.12.2025")}));
+        EXPECT_EQ(page.texts[1], bold(354, 394, QStringLiteral("Name")));
+        EXPECT_THAT(page.texts, Contains(body(354, 474, QStringLiteral("Alle Getränke"))));
+        EXPECT_EQ(page.gridBoxes[0], QRect(QPoint(295, 434), QPoint(543, 454)));
+    }
+    // Every number is placed whole, each once.
+    EXPECT_EQ(bodyTextsFrom(printout.pages[0], 354 + 248) + bodyTextsFrom(printout.pages[1], 354 + 248),
+              QStringList(3 * 39, QStringLiteral("12345,67")));
+    // Two pages in all: each is numbered, centred one line below the bottom limit of the turned page.
+    EXPECT_EQ(printout.pages[0].texts.last(), body(3443, 4626, QStringLiteral("Seite 1 von 2")));
+    EXPECT_EQ(printout.pages[1].texts.last(), body(3443, 4626, QStringLiteral("Seite 2 von 2")));
+}
+
+TEST(ListLayout, EveryBandOfAThirtySixMonthEvaluationBreaksItsPagesBeforeTheSameRows) {
+    // A page set up in landscape, 1200 pixels high: turning it would make it narrower. 36 months of 80 pixels
+    // beside the name column: 4004 div 198 = 20 in the first band, 16 in the second. 20 rows fit the first page.
+    const TextTable table = evaluationTable(36, 30);
+    const ListPrintLayout printout = print(table, {}, QSize(4960, 1200));
+
+    EXPECT_FALSE(printout.turned);
+    ASSERT_EQ(printout.pages.size(), 4);
+    const QStringList firstBand = captionsOf(table, 1, 21);
+    const QStringList secondBand = captionsOf(table, 21, 37);
+    const QList<QStringList> captions{firstBand, firstBand, secondBand, secondBand};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(boldTexts(printout.pages[p]), captions[p]) << "page " << p;
+        EXPECT_EQ(printout.pages[p].texts.last(), body(2415, 866, QStringLiteral("Seite %1 von 4").arg(p + 1)));
+    }
+    // The title on the first page of each band; the captions of a band's second page at the top margin.
+    EXPECT_EQ(printout.pages[2].texts[0].font, PrintFont::Title);
+    EXPECT_EQ(printout.pages[3].texts[0], bold(354, 354, QStringLiteral("Name")));
+    // Both bands show the same rows on their first and on their second page.
+    EXPECT_EQ(printout.pages[0].gridBoxes.size(), 20 * 21);
+    EXPECT_EQ(printout.pages[2].gridBoxes.size(), 20 * 17);
+    EXPECT_EQ(printout.pages[3].gridBoxes.size(), 10 * 17);
+    EXPECT_THAT(printout.pages[1].texts, Contains(body(354, 394, QStringLiteral("Gruppe 20"))));
+    EXPECT_THAT(printout.pages[3].texts, Contains(body(354, 394, QStringLiteral("Gruppe 20"))));
+}
+
+TEST(ListLayout, ARowIsAsTallAsItsTallestCellInAnyBand) {
+    // A word of 4000 pixels does not fit beside the name column even turned; each wide column is narrowed to the
+    // 4094 − 118 pixels beside it and gets a band of its own. The note wraps to two lines in the first band only,
+    // yet the row is two lines high in both, so both put 18 rows on their first page.
+    QList<QStringList> rows;
+    for (int r = 0; r < 30; ++r)
+        rows << QStringList{QStringLiteral("Alle"), r == 0 ? QStringLiteral("Notiz ").repeated(83) : QString(),
+                            QStringLiteral("a")};
+    const ListPrintLayout printout =
+        print(tableOf({QStringLiteral("Name"), QStringLiteral("Notiz"), QString(400, QLatin1Char('x'))}, rows), {},
+              QSize(4960, 1200));
+
+    EXPECT_THAT(printout.columnWidths, ElementsAre(40, 3976, 3976));
+    ASSERT_EQ(printout.pages.size(), 4);
+    QList<int> rowsPerPage;
+    for (const ListPage& page : printout.pages)
+        rowsPerPage << static_cast<int>(page.gridBoxes.size() / 2);
+    EXPECT_EQ(rowsPerPage, QList<int>({18, 12, 18, 12}));
+    EXPECT_EQ(printout.pages[2].gridBoxes[1], QRect(QPoint(453, 454), QPoint(4547, 494)));
+}
+
+TEST(ListLayout, AWordWiderThanTheWholeTurnedPageBreaksInside) {
+    const ListPrintLayout printout = print(tableOf({QStringLiteral("Name")}, {{QString(700, QLatin1Char('w'))}}));
+    EXPECT_TRUE(printout.turned);
+    EXPECT_THAT(printout.columnWidths, ElementsAre(6190));
+    EXPECT_THAT(printout.pages[0].texts, Contains(body(354, 434, QString(619, QLatin1Char('w')))));
+    EXPECT_THAT(printout.pages[0].texts, Contains(body(354, 454, QString(81, QLatin1Char('w')))));
 }
 
 TEST(ListLayout, PagesBreakBeforeARowThatWouldReachTheBottomMargin) {
@@ -179,6 +264,13 @@ TEST(ListLayout, PagesBreakBeforeARowThatWouldReachTheBottomMargin) {
         for (const ListPage& p : printout.pages)
             rowsPerPage << static_cast<int>(p.gridBoxes.size());
         EXPECT_EQ(rowsPerPage, c.rowsPerPage) << c.rows << " rows";
+        // More than one page: each is numbered, centred one line below the bottom limit.
+        for (int p = 0; p < printout.pages.size(); ++p) {
+            const PlacedText number =
+                body(2415, 866, QStringLiteral("Seite %1 von %2").arg(p + 1).arg(c.rowsPerPage.size()));
+            EXPECT_EQ(printout.pages[p].texts.contains(number), c.rowsPerPage.size() > 1)
+                << c.rows << " rows, page " << p;
+        }
     }
 }
 
@@ -190,7 +282,8 @@ TEST(ListLayout, LaterPagesRepeatTheCaptionsAtTheTopMarginWithoutTitle) {
 
     ASSERT_EQ(printout.pages.size(), 2);
     EXPECT_THAT(printout.pages[1].texts,
-                ElementsAre(bold(354, 354, QStringLiteral("Nr")), body(354, 394, QStringLiteral("20"))));
+                ElementsAre(bold(354, 354, QStringLiteral("Nr")), body(354, 394, QStringLiteral("20")),
+                            body(2415, 866, QStringLiteral("Seite 2 von 2"))));
     EXPECT_EQ(printout.pages[1].gridBoxes, QList<QRect>{QRect(QPoint(295, 394), QPoint(433, 414))});
 }
 

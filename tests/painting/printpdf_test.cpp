@@ -7,6 +7,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,17 @@ protected:
 
     QString pdfText() const { return testing::pdfText(path()); }
 
+    // The first page's width and height in points, as pdfinfo reads them; empty when it cannot.
+    QSizeF pageSize() const {
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {path()});
+        if (!pdfinfo.waitForFinished(30000))
+            return {};
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+))"))
+                                                 .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+    }
+
 private:
     QTemporaryDir folder_;
 };
@@ -62,6 +75,38 @@ TEST_F(PrintPdf, ListPrintoutShowsTitleDateCaptionsAndEveryCellOnItsPages) {
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
     EXPECT_EQ(text.count(u"14.12.2025"), 1);
     EXPECT_EQ(text.count(u"Lieferant"), 2);
+}
+
+TEST_F(PrintPdf, ThirtySixMonthEvaluationPrintsTurnedInBandsOfWholeNumbers) {
+    const QStringList months{QStringLiteral("Jan."),  QStringLiteral("Feb."), QStringLiteral("März"),
+                             QStringLiteral("April"), QStringLiteral("Mai"),  QStringLiteral("Juni"),
+                             QStringLiteral("Juli"),  QStringLiteral("Aug."), QStringLiteral("Sep."),
+                             QStringLiteral("Okt."),  QStringLiteral("Nov."), QStringLiteral("Dez.")};
+    TextTable table;
+    table.columns = {{QStringLiteral("Name"), 150}};
+    for (int m = 0; m < 36; ++m)
+        table.columns.append({months[m % 12], 50, ColumnKind::Number});
+    for (const QString& name : {QStringLiteral("Alle"), QStringLiteral("Alle Speisen"), QStringLiteral("Alle Getränke"),
+                                QStringLiteral("Vorspeisen"), QStringLiteral("Hauptgerichte")})
+        table.rows << (QStringList{name} << QStringList(36, QStringLiteral("12345,67")));
+    {
+        const auto pdf = writer(QStringLiteral("Auswertung"));
+        ASSERT_TRUE(DruckeListView(*pdf, QStringLiteral("Auswertung"), table, {}, german(), QDate(2025, 12, 14)));
+        // The device's page is set back for a later job.
+        EXPECT_EQ(pdf->pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    const QString text = pdfText();
+    const auto pages = text.count(QLatin1Char('\f'));
+    EXPECT_GE(pages, 2) << text.toStdString();
+    // Every number whole, each once; every band's page begins with the name column.
+    EXPECT_EQ(text.count(u"12345,67"), 5 * 36) << text.toStdString();
+    EXPECT_EQ(text.count(u"Name"), pages) << text.toStdString();
+    EXPECT_EQ(text.count(u"Alle Getränke"), pages) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1 von %1").arg(pages))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %1").arg(pages))) << text.toStdString();
+    const QSizeF page = pageSize();
+    EXPECT_GT(page.width(), page.height()) << "page " << page.width() << " x " << page.height();
 }
 
 TEST_F(PrintPdf, DiagramPrintoutShowsTitleMonthsAndAxisLabels) {

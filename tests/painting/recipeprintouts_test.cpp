@@ -27,8 +27,8 @@ RecipeFields bratkartoffeln() {
 
 // The texts of a printout as the table printer places them, with fixed metrics on an A4 page at 600 dpi.
 QStringList printedTexts(const TablePrintout& printout) {
-    const ListPrintLayout pages =
-        listPrintLayout(printout.title, printout.lines, printout.table, QSize(4960, 7016), 600, testing::fixedMetrics);
+    const ListPrintLayout pages = listPrintLayout(printout.title, printout.lines, printout.table,
+                                                  {QSize(4960, 7016), QSize(7016, 4960)}, 600, testing::fixedMetrics);
     QStringList texts;
     for (const ListPage& page : pages.pages) {
         for (const PlacedText& text : page.texts)

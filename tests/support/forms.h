@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/kit/Mnemonics.h"
+
 namespace tw::testing {
 
 // Saves a picture of the widget as `fileName` in the folder named by TW_SCREENSHOT_DIR, when it is set, so the
@@ -17,11 +19,13 @@ inline void saveScreenshot(QWidget& widget, const QString& fileName) {
     widget.grab().save(QDir(folder).filePath(fileName));
 }
 
-// Each caption of the widget with the object name of the field it labels, as "Name: Edit1", in the order made.
+// Each caption of the widget as it reads, with the object name of the field it labels, as "Name: Edit1", in the
+// order made.
 inline QStringList buddies(const QWidget& widget) {
     QStringList pairs;
     for (const QLabel* label : widget.findChildren<QLabel*>())
-        pairs.append(label->text() + QLatin1Char(' ') + (label->buddy() ? label->buddy()->objectName() : QString()));
+        pairs.append(shownCaption(label->text()) + QLatin1Char(' ') +
+                     (label->buddy() ? label->buddy()->objectName() : QString()));
     return pairs;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/FileNameField.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QCheckBox>
@@ -63,6 +64,7 @@ TRezeptForm::TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const 
     connect(deleteLineButton_, &QPushButton::clicked, this, &TRezeptForm::DelZutatBtnClick);
     connect(upButton_, &QToolButton::clicked, this, [this] { moveLine(-1); });
     connect(downButton_, &QToolButton::clicked, this, [this] { moveLine(1); });
+    assignMnemonics(*this);
 }
 
 void TRezeptForm::createControls() {

@@ -1,6 +1,7 @@
 #include "ui/catalogue/ZeigeBildForm.h"
 
 #include "engine/core/filereading.h"
+#include "ui/kit/Mnemonics.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -37,6 +38,7 @@ TZeigeBildForm::TZeigeBildForm(QWidget* parent)
     resize(800, 600);
 
     connect(zurueck_, &QPushButton::clicked, this, &QDialog::accept);
+    assignMnemonics(*this);
 }
 
 std::optional<QString> TZeigeBildForm::loadPicture(const QString& fileName) {

@@ -3,6 +3,7 @@
 #include "engine/catalogue/zutatauswahl.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/Dialogs.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 #include "ui/kit/SearchBar.h"
 
@@ -87,6 +88,7 @@ TZutatAuswaehlenForm::TZutatAuswaehlenForm(Dialogs& dialogs, const QLocale& loca
             &TZutatAuswaehlenForm::showSelectedZutat);
     connect(ok_, &QPushButton::clicked, this, &TZutatAuswaehlenForm::acceptIfComplete);
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
+    assignMnemonics(*this);
 }
 
 void TZutatAuswaehlenForm::setZutaten(const TextTable& zutatenliste) {

@@ -1,6 +1,7 @@
 #include "ui/catalogue/ZutatForm.h"
 
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/Mnemonics.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -65,6 +66,7 @@ TZutatForm::TZutatForm(const QLocale& locale, QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     nameField->setMinimumWidth(260);
+    assignMnemonics(*this);
 }
 
 // An editable drop-down whose typed text is taken as typed: it offers the list's texts but never changes the case

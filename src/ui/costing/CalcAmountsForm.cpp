@@ -3,6 +3,7 @@
 #include "engine/core/numbertext.h"
 #include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QFormLayout>
@@ -106,6 +107,7 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     connect(printKalk_, &QPushButton::clicked, this, &TCalcAmountsForm::PrintKalkBtnClick);
     connect(printRezept_, &QPushButton::clicked, this, &TCalcAmountsForm::BitBtn6Click);
+    assignMnemonics(*this);
 }
 
 void TCalcAmountsForm::fill(const ScalingInput& editor) {

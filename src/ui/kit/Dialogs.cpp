@@ -1,5 +1,6 @@
 #include "ui/kit/Dialogs.h"
 
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/PrinterSetupDialog.h"
 
 #include <QAbstractButton>
@@ -76,7 +77,7 @@ int QtDialogs::choose(QWidget* parent, Icon icon, const QString& title, const QS
                       int safe) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> shown;
-    for (const QString& caption : buttons)
+    for (const QString& caption : withMnemonics(buttons))
         shown.append(box.addButton(caption, QMessageBox::AcceptRole));
     box.setDefaultButton(qobject_cast<QPushButton*>(shown.value(safe)));
     box.setEscapeButton(shown.value(safe));

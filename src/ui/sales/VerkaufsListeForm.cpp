@@ -1,6 +1,7 @@
 #include "ui/sales/VerkaufsListeForm.h"
 
 #include "engine/sales/saleslist.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ TVerkaufsListeForm::TVerkaufsListeForm(Dialogs& dialogs, const QLocale& locale, 
 
     connect(deleteButton, &QPushButton::clicked, this, &TVerkaufsListeForm::BitBtn2Click);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    assignMnemonics(*this);
 }
 
 void TVerkaufsListeForm::fill(TextTable rows) {

@@ -1,5 +1,6 @@
 #include "ui/shell/AboutBox.h"
 
+#include "ui/kit/Mnemonics.h"
 #include "ui/shell/ProgramInfo.h"
 
 #include <QDialogButtonBox>
@@ -25,6 +26,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    assignMnemonics(*this);
 }
 
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "engine/core/fileidentity.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/TabPage.h"
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/VerkaeufePage.h"
@@ -138,8 +139,14 @@ void TMainForm::createTabs() {
     pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
     const QStringList captions{QStringLiteral("Zutaten"), QStringLiteral("Rezepte"), QStringLiteral("Verkäufe"),
                                QStringLiteral("Auswertung")};
-    for (int i = 0; i < pages.size(); ++i)
+    // Each page's controls take Alt letters of their own; the menu bar's stay with the menus.
+    QStringList menuCaptions;
+    for (const QAction* menu : menuBar()->actions())
+        menuCaptions << menu->text();
+    for (int i = 0; i < pages.size(); ++i) {
         tabs->addTab(pages.at(i), captions.at(i));
+        assignMnemonics(*pages.at(i), menuCaptions);
+    }
     tabs->setCurrentIndex(Zutaten);
     // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
     connect(tabs, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);

@@ -2,6 +2,7 @@
 #include "support/MainFormFixture.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/Mnemonics.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -315,7 +316,7 @@ TEST(ZutatFormTest, CaptionedFieldsInOrderWithFocusOnTheNameAndOkAsDefault) {
     std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     ASSERT_EQ(labels.size(), rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(labels.at(i)->text(), rows.at(i).first);
+        EXPECT_EQ(shownCaption(labels.at(i)->text()), rows.at(i).first);
         ASSERT_NE(labels.at(i)->buddy(), nullptr);
         EXPECT_EQ(labels.at(i)->buddy()->objectName(), rows.at(i).second);
         EXPECT_GE(labels.at(i)->width(), labels.at(i)->sizeHint().width()) << "caption not cut off";
@@ -326,7 +327,7 @@ TEST(ZutatFormTest, CaptionedFieldsInOrderWithFocusOnTheNameAndOkAsDefault) {
     }
     EXPECT_EQ(dialog.focusWidget(), &child<QLineEdit>(dialog, "Edit1"));
     EXPECT_TRUE(child<QPushButton>(dialog, "BitBtn1").isDefault());
-    EXPECT_EQ(child<QPushButton>(dialog, "AbbrechenBtn").text(), "Abbrechen");
+    EXPECT_EQ(shownCaption(child<QPushButton>(dialog, "AbbrechenBtn").text()), "Abbrechen");
 
     QTest::keyClick(&child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << "Enter is OK";

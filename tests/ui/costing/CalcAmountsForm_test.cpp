@@ -142,8 +142,8 @@ TEST_F(CalcAmountsFormTest, PrintButtonsHandOverTheFieldsAsShown) {
 
     EXPECT_EQ(printed,
               (QStringList{"Kalkulation Rahmsuppe 10,0000 99,0000 Sahne", "Rezept Rahmsuppe 10,0000 99,0000 Sahne"}));
-    EXPECT_EQ(child<QPushButton>(form, "PrintKalkBtn").text(), "Kalkulation drucken");
-    EXPECT_EQ(child<QPushButton>(form, "BitBtn6").text(), "Rezept drucken");
+    EXPECT_EQ(shownCaption(child<QPushButton>(form, "PrintKalkBtn").text()), "Kalkulation drucken");
+    EXPECT_EQ(shownCaption(child<QPushButton>(form, "BitBtn6").text()), "Rezept drucken");
     EXPECT_TRUE(form.isVisible()) << "printing leaves the dialog open";
 }
 

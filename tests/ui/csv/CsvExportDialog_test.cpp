@@ -3,6 +3,7 @@
 #include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
+#include "ui/kit/Mnemonics.h"
 
 #include <QDate>
 #include <QDir>
@@ -95,7 +96,7 @@ TEST_F(CsvExportTest, EachTabWritesItsListAsShownAndTheDialogOffersTheFileChosen
         SCOPED_TRACE(c.list);
         showTab(c.tab);
         ReportListView& view = list(c.list);
-        EXPECT_EQ(child<QPushButton>(c.button).text(), "Exportieren als CSV...");
+        EXPECT_EQ(shownCaption(child<QPushButton>(c.button).text()), "Exportieren als CSV...");
         if (c.sortColumn >= 0) {
             const int nrColumn = view.listModel().table().nrColumn();
             const QStringList recordOrder = shownColumn(view, nrColumn);

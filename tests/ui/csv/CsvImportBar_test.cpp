@@ -1,5 +1,6 @@
 #include "engine/catalogue/lists.h"
 #include "support/MainFormFixture.h"
+#include "ui/kit/Mnemonics.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -87,8 +88,8 @@ protected:
 };
 
 TEST_F(CsvImportTest, TheHeaderLineIsSkippedOnlyWhileTheBoxIsTicked) {
-    EXPECT_EQ(child<QPushButton>("ImportBtn").text(), "CSV Datei importieren...");
-    EXPECT_EQ(skipHeader().text(), "Spaltenüberschriften nicht importieren");
+    EXPECT_EQ(shownCaption(child<QPushButton>("ImportBtn").text()), "CSV Datei importieren...");
+    EXPECT_EQ(shownCaption(skipHeader().text()), "Spaltenüberschriften nicht importieren");
     EXPECT_TRUE(skipHeader().isChecked());
 
     const QString fname =

@@ -1,5 +1,6 @@
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/DiagramBox.h"
 
@@ -51,7 +52,7 @@ TEST_F(AuswertungPageTest, StartsWithTheCurrentYearAndItsControls) {
     EXPECT_EQ(child<DatePicker>("DateTimePicker2").date(), QDate::currentDate());
     EXPECT_EQ(child<QComboBox>("KennzahlCombo").currentText(), "Umsatz netto");
     EXPECT_TRUE(child<QRadioButton>("OriginalCheck").isChecked());
-    EXPECT_EQ(child<QRadioButton>("SimulationCheck").text(),
+    EXPECT_EQ(shownCaption(child<QRadioButton>("SimulationCheck").text()),
               "aktulle Einstellungen (Simulation: wendet die derzeit eingestellten Werte auf alle Abverkäufe an)");
     EXPECT_EQ(child<QComboBox>("GruppeBox").count(), 43);
     EXPECT_EQ(table().listModel().rowCount(), 43);

@@ -7,12 +7,12 @@
 #include "support/largebusiness.h"
 #include "support/stopwatch.h"
 #include "ui/benchwindow.h"
+#include "ui/kit/DatePicker.h"
 #include "ui/kit/ReportListView.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/TellerwerkApplication.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
@@ -107,8 +107,8 @@ std::unique_ptr<TMainForm> largeWindowOn(TMainForm::Tab tab, const benchmark::St
 // diagram of the sub-page shown.
 void changeKeyFigures(benchmark::State& state, QDate start, QDate end, int subPage) {
     const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Auswertung, state);
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker2"))->setDate(end);
-    form->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(start);
+    form->findChild<DatePicker*>(QStringLiteral("DateTimePicker2"))->setDate(end);
+    form->findChild<DatePicker*>(QStringLiteral("DateTimePicker1"))->setDate(start);
     form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(subPage);
     auto* kennzahl = form->findChild<QComboBox*>(QStringLiteral("KennzahlCombo"));
     int next = 0;

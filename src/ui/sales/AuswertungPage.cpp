@@ -44,8 +44,8 @@ AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : Ta
     connect(kennzahlBox, &QComboBox::currentIndexChanged, this, fill);
     connect(originalButton, &QRadioButton::clicked, this, fill);
     connect(simulationButton, &QRadioButton::clicked, this, fill);
-    connect(startPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
-    connect(endPicker, &QDateEdit::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
+    connect(startPicker, &DatePicker::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
+    connect(endPicker, &DatePicker::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
     connect(groupBox, &QComboBox::currentIndexChanged, this, context.command([this] { showDiagram(); }));
 }
 

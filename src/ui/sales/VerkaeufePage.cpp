@@ -57,7 +57,7 @@ VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
 
     const auto refillLists = context.command([this] { this->context().ListRezepte(); });
     connect(groupFilter, &QComboBox::currentIndexChanged, this, refillLists);
-    connect(dayPicker, &QDateEdit::dateChanged, this, refillLists);
+    connect(dayPicker, &DatePicker::dateChanged, this, refillLists);
 }
 
 QWidget* VerkaeufePage::createRecordingPanel() {

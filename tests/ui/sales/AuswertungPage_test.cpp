@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -72,6 +73,25 @@ TEST_F(AuswertungPageTest, ARangeAcrossTheYearEndAndTheMutualDateCorrection) {
     child<DatePicker>("DateTimePicker2").setDate(QDate(2024, 2, 29));
     EXPECT_EQ(child<DatePicker>("DateTimePicker1").date(), QDate(2024, 2, 29)) << "the start follows an earlier end";
     EXPECT_EQ(alleBrutto(), QStringList({"11,90"}));
+}
+
+// Whole dates typed over the selected text of "Start:" and "Ende:" take effect as typed.
+TEST_F(AuswertungPageTest, DatesTypedIntoStartAndEndTakeEffect) {
+    showEvaluation();
+    setRange(QDate(2024, 1, 1), QDate(2024, 6, 30));
+    const auto typeInto = [this](const char* picker, const QString& text) {
+        auto* field = child<DatePicker>(picker).findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    typeInto("DateTimePicker1", QStringLiteral("15.03.2024"));
+    EXPECT_EQ(child<DatePicker>("DateTimePicker1").date(), QDate(2024, 3, 15));
+    EXPECT_EQ(captions().value(1), "März");
+    typeInto("DateTimePicker2", QStringLiteral("28.02.2025"));
+    EXPECT_EQ(child<DatePicker>("DateTimePicker2").date(), QDate(2025, 2, 28));
+    EXPECT_EQ(captions().size(), 1 + 12);
+    EXPECT_EQ(captions().last(), "Feb.");
 }
 
 TEST_F(AuswertungPageTest, SimulationAppliesTodaysPriceAndASaleShowsWhenTheTabIsShownAgain) {

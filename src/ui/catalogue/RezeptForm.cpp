@@ -122,7 +122,7 @@ void TRezeptForm::createControls() {
     lineList_->setObjectName(QStringLiteral("ListView1"));
     lineList_->setSortable(false);
     lineList_->setTable({editorLineColumns(), {}});
-    lineList_->setMinimumHeight(180);
+    lineList_->setMinimumHeight(140);
     upButton_ = new QToolButton(this);
     upButton_->setObjectName(QStringLiteral("UpBtn"));
     upButton_->setArrowType(Qt::UpArrow);

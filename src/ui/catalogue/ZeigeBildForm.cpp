@@ -2,6 +2,7 @@
 
 #include "engine/core/filereading.h"
 #include "ui/kit/Mnemonics.h"
+#include "ui/kit/ScreenFit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,7 +36,7 @@ TZeigeBildForm::TZeigeBildForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strip);
     layout->addWidget(area_, 1);
-    resize(800, 600);
+    resizeWithinScreen(*this, QSize(800, 600));
 
     connect(zurueck_, &QPushButton::clicked, this, &QDialog::accept);
     assignMnemonics(*this);

@@ -61,7 +61,7 @@ TZutatAuswaehlenForm::TZutatAuswaehlenForm(Dialogs& dialogs, const QLocale& loca
     ok_->setObjectName(QStringLiteral("okButton"));
     abbrechen_->setObjectName(QStringLiteral("abbrechenButton"));
     list_->setTable(auswahlTabelle({}));
-    list_->setMinimumSize(560, 260);
+    list_->setMinimumSize(560, 200);
     ok_->setDefault(true);
 
     auto* form = new QFormLayout;

@@ -9,7 +9,7 @@
 namespace tw {
 
 DiagramBox::DiagramBox(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(locale) {
-    setMinimumSize(320, 240);
+    setMinimumSize(240, 160);
 }
 
 void DiagramBox::setDiagram(DiagramData shown) {

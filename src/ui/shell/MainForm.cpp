@@ -5,6 +5,7 @@
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"
+#include "ui/kit/ScreenFit.h"
 #include "ui/kit/TabPage.h"
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/VerkaeufePage.h"
@@ -54,7 +55,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     createMenus();
     createToolBar();
     createTabs();
-    resize(980, 660);
+    resizeWithinScreen(*this, QSize(980, 660));
 
     maincap = windowTitle();
     context_.run([this] {

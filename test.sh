@@ -20,5 +20,10 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
+# The documentation's pictures, taken into a folder of their own, so that the script keeps working.
+shots=$(mktemp -d)
+scripts/screenshots.sh build-test "$shots"
+rm -rf "$shots"
+
 # The fuzz targets, briefly, so that they keep building and keep holding on the seeds and what 20 s find.
 ./fuzz.sh 20

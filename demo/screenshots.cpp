@@ -1,0 +1,125 @@
+// Takes the pictures of the handbook and the documentation: the main window on each tab and the program's own
+// dialogs, with a data file opened as a user would open it. Run it through scripts/screenshots.sh, which gives it
+// a display, an empty data folder and the example business.
+//
+//     tellerwerk-screenshots DATEN.zat ORDNER
+
+#include "ui/kit/DatePicker.h"
+#include "ui/kit/Dialogs.h"
+#include "ui/kit/ReportListView.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/TellerwerkApplication.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+using namespace tw;
+
+// Shows each of the program's own dialogs long enough to take its picture, then closes it; every other question
+// is answered with its safe choice.
+class PictureDialogs final : public Dialogs {
+public:
+    explicit PictureDialogs(QDir folder) : folder_(std::move(folder)) {}
+
+    // The names of the next pictures of dialogs, in the order they are shown.
+    QStringList names;
+
+    Answer question(QWidget*, Icon, const QString&, const QString&, Answer preset) override { return preset; }
+    int choose(QWidget*, Icon, const QString&, const QString&, const QStringList&, int safe) override { return safe; }
+    void message(QWidget*, Icon, const QString&, const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    QString openFileName(QWidget*, const FileDialog&) override { return {}; }
+    QString saveFileName(QWidget*, const FileDialog&) override { return {}; }
+    bool printerSetup(QWidget*, QPrinter&) override { return false; }
+    int exec(QDialog& dialog) override {
+        dialog.show();
+        QTest::qWait(50);
+        if (!names.isEmpty())
+            dialog.grab().save(folder_.filePath(names.takeFirst()));
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+
+private:
+    QDir folder_;
+};
+
+template <typename T> T& child(QWidget& parent, const char* name) {
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        QTextStream(stderr) << "Nicht gefunden: " << name << '\n';
+        std::exit(2);
+    }
+    return *found;
+}
+
+void settle() {
+    QTest::qWait(50);
+}
+
+void picture(QWidget& widget, const QDir& folder, const QString& name) {
+    settle();
+    widget.grab().save(folder.filePath(name));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TellerwerkApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        QTextStream(stderr) << "Aufruf: tellerwerk-screenshots DATEN.zat ORDNER\n";
+        return 2;
+    }
+    const QDir folder(arguments.at(2));
+    auto owned = std::make_unique<PictureDialogs>(folder);
+    PictureDialogs& dialogs = *owned;
+    TMainForm form(std::move(owned), {arguments.at(1)}, QLocale(QLocale::German, QLocale::Germany));
+    form.resize(1100, 720);
+    form.show();
+    settle();
+
+    auto& tabs = child<QTabWidget>(form, "PageControl1");
+    tabs.setCurrentIndex(TMainForm::Zutaten);
+    picture(form, folder, QStringLiteral("zutaten.png"));
+
+    tabs.setCurrentIndex(TMainForm::Rezepte);
+    child<ReportListView>(form, "ListView2").selectRowWithNr(2);
+    picture(form, folder, QStringLiteral("hauptfenster.png"));
+    dialogs.names = {QStringLiteral("rezept-bearbeiten.png")};
+    child<QAbstractButton>(form, "EditRezeptBtn").click();
+
+    tabs.setCurrentIndex(TMainForm::Verkaeufe);
+    child<DatePicker>(form, "DateTimePicker3").setDate(QDate(2026, 11, 14));
+    child<ReportListView>(form, "ListView3").selectRowWithNr(7);
+    picture(form, folder, QStringLiteral("verkaeufe.png"));
+
+    tabs.setCurrentIndex(TMainForm::Auswertung);
+    child<DatePicker>(form, "DateTimePicker1").setDate(QDate(2026, 1, 1));
+    child<DatePicker>(form, "DateTimePicker2").setDate(QDate(2027, 2, 28));
+    picture(form, folder, QStringLiteral("auswertung-tabelle.png"));
+    child<QTabWidget>(form, "PageControl2").setCurrentIndex(1);
+    child<QComboBox>(form, "GruppeBox").setCurrentIndex(1);
+    picture(form, folder, QStringLiteral("auswertung-diagramm.png"));
+
+    // A date typed wrong shows the field's error state and changes nothing.
+    auto& start = child<DatePicker>(form, "DateTimePicker1");
+    QLineEdit* startText = start.findChild<QLineEdit*>();
+    startText->setFocus();
+    startText->selectAll();
+    QTest::keyClicks(startText, QStringLiteral("31.02.2026"));
+    QTest::keyClick(startText, Qt::Key_Return);
+    picture(form, folder, QStringLiteral("auswertung-datum-ungueltig.png"));
+    QTest::keyClick(startText, Qt::Key_Escape);
+    return 0;
+}

@@ -12,12 +12,12 @@ cmake --build "$build" --target tellerwerk-screenshots tellerwerk-cli demo
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 demo="$home/beispielbetrieb.zat"
-cp "$build/demo/beispielbetrieb.zat" "$demo"
+cp "$build/tools/beispielbetrieb.zat" "$demo"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config"
 export ASAN_OPTIONS=detect_leaks=0
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x800x24" "$build/demo/tellerwerk-screenshots" "$demo" "$out"
+xvfb-run -a -s "-screen 0 1280x800x24" "$build/tools/tellerwerk-screenshots" "$demo" "$out"
 
 # Printouts: the ingredient list, the evaluation over three years (landscape, in bands of columns), the diagram.
 cli="$build/src/cli/tellerwerk-cli"

@@ -41,6 +41,7 @@ public:
     QString openFileName(QWidget*, const FileDialog&) override { return {}; }
     QString saveFileName(QWidget*, const FileDialog&) override { return {}; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
+    bool showDocument(const QString&) override { return false; }
     int exec(QDialog& dialog) override {
         dialog.show();
         QTest::qWait(50);

@@ -31,6 +31,7 @@ public:
     QString saveFileName(QWidget*, const FileDialog& dialog) override { unexpected(dialog.filter); }
     bool printerSetup(QWidget*, QPrinter&) override { unexpected(QStringLiteral("printer set-up")); }
     int exec(QDialog& dialog) override { unexpected(dialog.windowTitle()); }
+    bool showDocument(const QString& path) override { unexpected(path); }
 };
 
 } // namespace

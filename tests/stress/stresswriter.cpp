@@ -105,6 +105,7 @@ public:
     QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }
     bool printerSetup(QWidget*, QPrinter&) override { fail(QStringLiteral("printer set-up")); }
     int exec(QDialog&) override { fail(QStringLiteral("dialog")); }
+    bool showDocument(const QString&) override { fail(QStringLiteral("document")); }
 };
 
 template <typename T> T& widget(const QObject& root, const char* name) {

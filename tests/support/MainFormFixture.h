@@ -20,12 +20,14 @@
 
 namespace tw::testing {
 
-// Starts the real main window with scripted dialogs, the German locale and a data folder of its own for each test.
+// Starts the real main window with scripted dialogs, the German locale, and a data folder and a settings folder of
+// its own for each test.
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     }
 
     // `script` prepares the answers to what the window asks while it starts.

@@ -44,6 +44,7 @@ public:
     QList<FileDialog> saveDialogs;
     QList<QPrinter*> printerSetups;
     QStringList shownDialogs; // window titles
+    QStringList shownDocuments;
 
     // The program's own dialogs are answered in the order they are shown: each handler checks that its dialog is
     // of the expected class, fills and reads it through its controls and returns its result. A handler may click
@@ -106,6 +107,10 @@ public:
         if (printerAccepted && !printerOutputFile.isEmpty())
             printer.setOutputFileName(printerOutputFile);
         return printerAccepted;
+    }
+    bool showDocument(const QString& path) override {
+        shownDocuments.append(path);
+        return true;
     }
     int exec(QDialog& dialog) override {
         shownDialogs.append(dialog.windowTitle());

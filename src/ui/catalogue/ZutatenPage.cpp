@@ -25,6 +25,9 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     : TabPage(context, parent), ingredientList(new ReportListView(context.locale, this)),
       zutatForm(new TZutatForm(context.locale, this)) {
     ingredientList->setObjectName(QStringLiteral("ListView1"));
+    ingredientList->setPlaceholderText(
+        QStringLiteral("Noch keine Zutaten. Zum Ausprobieren: „Datei“ → „Beispielbetrieb öffnen“. Eigene Zutaten "
+                       "legen Sie mit „Neue Zutat...“ an oder übernehmen sie mit „CSV Datei importieren...“."));
     ingredientList->setTable({zutatenSpalten(), {}});
     context.runCommandsOf(*ingredientList);
     auto* search = new SearchBar(*ingredientList, {"SuchEd", "SuchenBtn", "WeitersuchenBtn"}, this);

@@ -4,9 +4,11 @@
 #include "ui/kit/PrinterSetupDialog.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include <utility>
 
@@ -107,6 +109,10 @@ bool QtDialogs::printerSetup(QWidget* parent, QPrinter& printer) {
 
 int QtDialogs::exec(QDialog& dialog) {
     return dialog.exec();
+}
+
+bool QtDialogs::showDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace tw

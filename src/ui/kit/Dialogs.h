@@ -51,6 +51,10 @@ public:
     // Shows one of the program's own dialogs modally and returns its result (QDialog::Accepted or Rejected).
     virtual int exec(QDialog& dialog) = 0;
 
+    // Opens a file in the program the desktop shows it with (the handbook in the web browser); false when none
+    // could be started.
+    virtual bool showDocument(const QString& path) = 0;
+
     // A question that deletes something: only Yes deletes, and "Nein" is the default, so that Enter keeps it.
     bool confirmDeletion(QWidget* parent, const QString& title, const QString& text) {
         return question(parent, Icon::Question, title, text, Answer::No) == Answer::Yes;
@@ -74,6 +78,7 @@ public:
     QString saveFileName(QWidget* parent, const FileDialog& dialog) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     int exec(QDialog& dialog) override;
+    bool showDocument(const QString& path) override;
 };
 
 } // namespace tw

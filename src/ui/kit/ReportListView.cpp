@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -29,6 +30,31 @@ ReportListView::ReportListView(const QLocale& locale, QWidget* parent) : QTreeVi
     setSortable(true);
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int column) { runCommand([this, column] { clickColumn(column); }); });
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!applyingColumns_ && width > 0)
+            chosenWidths_.insert(column, width);
+    });
+}
+
+void ReportListView::setChosenColumnWidths(const QHash<int, int>& widths) {
+    chosenWidths_ = widths;
+    applyColumns();
+}
+
+void ReportListView::setPlaceholderText(const QString& text) {
+    placeholder_ = text;
+    viewport()->update();
+}
+
+void ReportListView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (placeholder_.isEmpty() || model_.rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = 2 * fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, placeholder_);
 }
 
 void ReportListView::setTable(TextTable table) {
@@ -135,6 +161,7 @@ void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ReportListView::applyColumns() {
+    applyingColumns_ = true;
     const TextTable& table = model_.table();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
@@ -157,8 +184,9 @@ void ReportListView::applyColumns() {
             for (const QStringList& row : table.rows)
                 width = std::max(width, cellWidth(row.value(c)));
         }
-        header()->resizeSection(c, width);
+        header()->resizeSection(c, chosenWidths_.value(c, width));
     }
+    applyingColumns_ = false;
 }
 
 void ReportListView::showSortIndicator() {

@@ -2,6 +2,7 @@
 
 #include "ui/kit/ReportListModel.h"
 
+#include <QHash>
 #include <QTreeView>
 
 #include <functional>
@@ -52,6 +53,13 @@ public:
     // A click on a column header: updates the sort state and sorts the rows.
     void clickColumn(int column);
 
+    // The widths the user gave columns by dragging their header borders, by column; they outlast every refill.
+    QHash<int, int> chosenColumnWidths() const { return chosenWidths_; }
+    void setChosenColumnWidths(const QHash<int, int>& widths);
+
+    // A text shown in the middle of the list while it has no rows.
+    void setPlaceholderText(const QString& text);
+
     // Selects the first row from the start (or after the selected row) one of whose cells contains the text,
     // scrolls it to stand about 50 pixels below the top and gives the list the focus. Nothing changes when no
     // row from there to the end matches.
@@ -70,6 +78,7 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColumns();
@@ -78,6 +87,9 @@ private:
     ReportListModel model_;
     CommandRunner run_;
     bool columnsFitCells_ = false;
+    bool applyingColumns_ = false;
+    QHash<int, int> chosenWidths_;
+    QString placeholder_;
 };
 
 } // namespace tw

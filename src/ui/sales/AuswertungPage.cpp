@@ -121,6 +121,10 @@ void AuswertungPage::FillAuswertung() {
     if (!built)
         return;
     description = auswertungsBeschreibung(kennzahl, start, ende, simulation, context().locale);
+    // The row selector follows renamed groups; the chosen row stays.
+    const QStringList rows = filterEntries(context().daten.gruppen);
+    for (int i = 0; i < rows.size() && i < groupBox->count(); ++i)
+        groupBox->setItemText(i, rows[i]);
     table->setTable(std::move(*built));
     showDiagram();
 }

@@ -5,6 +5,7 @@
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"
+#include "ui/kit/ReportListView.h"
 #include "ui/kit/ScreenFit.h"
 #include "ui/kit/TabPage.h"
 #include "ui/sales/AuswertungPage.h"
@@ -12,11 +13,14 @@
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GroupSettingsPage.h"
 #include "ui/shell/ProgramInfo.h"
+#include "ui/shell/ProgramSettings.h"
+#include "ui/shell/ShippedFiles.h"
 #include "ui/shell/ToolbarIcons.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -55,7 +59,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     createMenus();
     createToolBar();
     createTabs();
-    resizeWithinScreen(*this, QSize(980, 660));
+    restoreWindow();
 
     maincap = windowTitle();
     context_.run([this] {
@@ -105,18 +109,29 @@ void TMainForm::createActions() {
     quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                                &TMainForm::Beenden1Click);
     aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, &TMainForm::ber1Click);
+    exampleAction = commandAction("Beispielbetrieb1", QStringLiteral("B&eispielbetrieb öffnen"), {},
+                                  &TMainForm::Beispielbetrieb1Click);
+    handbookAction =
+        commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1), &TMainForm::Handbuch1Click);
 }
 
 void TMainForm::createMenus() {
     fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
     fileMenu->setObjectName(QStringLiteral("Datei1"));
-    fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
+    fileMenu->addActions({newAction, openAction});
+    recentMenu = fileMenu->addMenu(QStringLiteral("&Zuletzt geöffnet"));
+    recentMenu->setObjectName(QStringLiteral("Zuletztgeoeffnet1"));
+    connect(recentMenu, &QMenu::aboutToShow, this, &TMainForm::fillRecentMenu);
+    fileMenu->addActions({exampleAction, saveAction, saveAsAction});
     fileMenu->addSeparator();
     fileMenu->addActions({printerSetupAction, printAction});
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
     connect(fileMenu, &QMenu::aboutToShow, this, &TMainForm::Datei1Click);
     menuBar()->addAction(aboutAction);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    helpMenu->setObjectName(QStringLiteral("Hilfe1"));
+    helpMenu->addAction(handbookAction);
 }
 
 void TMainForm::createToolBar() {
@@ -298,6 +313,8 @@ void TMainForm::dataReplaced(Datenbestand& gelesen) {
 void TMainForm::setOpenFile(std::unique_ptr<OpenDataFile> file) {
     openFile_ = std::move(file);
     setFileName(openFile_ ? openFile_->path() : QString());
+    if (openFile_)
+        ProgramSettings().addRecentFile(openFile_->path());
 }
 
 void TMainForm::setFileName(const QString& path) {
@@ -384,6 +401,89 @@ void TMainForm::Drucken1Click() {
     printDesk_.print(*job);
 }
 
+void TMainForm::Beispielbetrieb1Click() {
+    const QString file = exampleBusinessFile();
+    if (file.isEmpty()) {
+        showError(QStringLiteral("Der Beispielbetrieb wurde nicht gefunden; er wird mit dem Programm installiert."));
+        return;
+    }
+    if (!confirm(QStringLiteral("Beispielbetrieb öffnen"),
+                 QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
+                                "Öffnen des Beispielbetriebs verloren! Trotzdem öffnen?")))
+        return;
+    Datenbestand gelesen;
+    const FileResult result = LoadOptionsFile(gelesen, file);
+    if (!result.ok()) {
+        showError(result.message);
+        return;
+    }
+    dataReplaced(gelesen);
+    origin_ = {};
+    workingCopyCurrent_ = false;
+    evaluationPage->FillAuswertung();
+    setOpenFile(nullptr);
+}
+
+void TMainForm::fillRecentMenu() {
+    recentMenu->clear();
+    const QStringList files = ProgramSettings().recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(files[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        connect(entry, &QAction::triggered, this, context_.command([this, file = files[i]] { openRecentFile(file); }));
+    }
+    if (files.isEmpty())
+        recentMenu->addAction(QStringLiteral("(keine)"))->setEnabled(false);
+}
+
+void TMainForm::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        ProgramSettings().removeRecentFile(path);
+        showError(QStringLiteral("Die Datei „%1“ gibt es nicht mehr.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (confirm(QStringLiteral("Datei Öffnen"),
+                QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
+                               "Öffnen einer anderen Datei verloren! Trotzdem öffnen?")))
+        openDataFile(path);
+}
+
+void TMainForm::Handbuch1Click() {
+    const QString handbook = handbookFile();
+    if (handbook.isEmpty())
+        showError(QStringLiteral("Das Handbuch wurde nicht gefunden; es wird mit dem Programm installiert."));
+    else if (!dialogs_->showDocument(handbook))
+        showError(
+            QStringLiteral("Das Handbuch „%1“ konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(handbook)));
+}
+
+QList<ReportListView*> TMainForm::rememberedLists() const {
+    QList<ReportListView*> lists;
+    for (const char* name : {"ListView1", "ListView2", "ListView3"}) {
+        for (ReportListView* list : findChildren<ReportListView*>(QString::fromLatin1(name))) {
+            if (list->window() == this)
+                lists << list;
+        }
+    }
+    return lists;
+}
+
+void TMainForm::restoreWindow() {
+    const ProgramSettings settings;
+    if (!restoreGeometry(settings.windowGeometry()))
+        resizeWithinScreen(*this, QSize(980, 660));
+    for (ReportListView* list : rememberedLists())
+        list->setChosenColumnWidths(settings.columnWidths(list->objectName()));
+}
+
+void TMainForm::rememberWindow() {
+    ProgramSettings settings;
+    settings.setWindowGeometry(saveGeometry());
+    for (const ReportListView* list : rememberedLists())
+        settings.setColumnWidths(list->objectName(), list->chosenColumnWidths());
+}
+
 void TMainForm::Beenden1Click() {
     close();
 }
@@ -404,6 +504,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 // Closing saves the open data file, if any, and then the working copy, without asking, unless another program
 // changed the file in the meantime: then the user chooses.
 void TMainForm::closeEvent(QCloseEvent* event) {
+    rememberWindow();
     context_.run([this] {
         if (openFile_)
             saveOpenFile(true);

@@ -24,6 +24,7 @@ namespace tw {
 class AuswertungPage;
 class GroupSettingsPage;
 class TAboutBox;
+class ReportListView;
 class TabPage;
 
 // The main window: owns all data of the business for the life of the program, shows it on five tabs and runs
@@ -97,6 +98,15 @@ private:
     void setFileName(const QString& path);
     void showError(const QString& message);
     bool confirm(const QString& title, const QString& text);
+    // "Beispielbetrieb öffnen": a copy of the example business, to try the program with; it belongs to no file.
+    void Beispielbetrieb1Click();
+    void fillRecentMenu();
+    void openRecentFile(const QString& path);
+    void Handbuch1Click();
+    // The window's place and size and the widths the user gave the main lists' columns, from the last run.
+    void restoreWindow();
+    void rememberWindow();
+    QList<ReportListView*> rememberedLists() const;
 
     std::unique_ptr<Dialogs> dialogs_;
     QStringList arguments_;
@@ -129,6 +139,9 @@ private:
     QAction* printButtonAction = nullptr;
     QAction* quitAction = nullptr;
     QAction* aboutAction = nullptr;
+    QAction* exampleAction = nullptr;
+    QAction* handbookAction = nullptr;
+    QMenu* recentMenu = nullptr;
 };
 
 } // namespace tw

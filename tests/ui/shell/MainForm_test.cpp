@@ -345,12 +345,12 @@ TEST_F(DocumentTest, MenuToolBarAndShortcuts) {
     QStringList menuBar;
     for (const QAction* action : form->menuBar()->actions())
         menuBar.append(plain(action->text()));
-    EXPECT_EQ(menuBar, QStringList({"Datei", "Über..."}));
+    EXPECT_EQ(menuBar, QStringList({"Datei", "Über...", "Hilfe"}));
     QStringList datei;
     for (const QAction* action : child<QMenu>("Datei1").actions())
         datei.append(action->isSeparator() ? QStringLiteral("-") : plain(action->text()));
-    EXPECT_EQ(datei, QStringList({"Neu...", "Öffnen...", "Speichern", "Speichern unter...", "-",
-                                  "Drucker einrichten...", "Drucken", "-", "Beenden"}));
+    EXPECT_EQ(datei, QStringList({"Neu...", "Öffnen...", "Zuletzt geöffnet", "Beispielbetrieb öffnen", "Speichern",
+                                  "Speichern unter...", "-", "Drucker einrichten...", "Drucken", "-", "Beenden"}));
 
     QStringList toolTips;
     for (const QAction* action : child<QToolBar>("ToolBar1").actions()) {

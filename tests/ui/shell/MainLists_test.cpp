@@ -80,6 +80,8 @@ TEST_F(MainListsTest, GroupChangesShowAtOnceAndFiltersKeepTheirPlace) {
         EXPECT_EQ(box->currentText(), "Vegan");
         EXPECT_EQ(box->count(), 43);
     }
+    showTab(TMainForm::Auswertung);
+    EXPECT_EQ(child<QComboBox>("GruppeBox").itemText(3 + 5), "Vegan") << "the diagram's row selector follows";
 }
 
 TEST_F(MainListsTest, TheDayPickerChoosesTheDayOfTheSalesList) {

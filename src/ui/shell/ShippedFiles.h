@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tw {
+
+// The files that ship with the program, found beside an installed program (its "../share"), in the system's data
+// folders, or in the build tree it was built in; empty when there is none.
+
+// The example business's data file.
+QString exampleBusinessFile();
+// The handbook as a web page.
+QString handbookFile();
+
+} // namespace tw

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build directory with cpack and checks that it holds the programs and the desktop
-# files under /usr, no cache of the packaging machine's desktop, and that it depends on Qt 6's libraries.
+# files under /usr, no cache of the packaging machine's desktop, and that it depends on Qt 6's libraries and platform
+# plugins.
 #   tests/install/package_test.sh BUILD_DIR
 set -euo pipefail
 build=${1:?"usage: package_test.sh BUILD_DIR"}
@@ -35,6 +36,6 @@ done
 
 [ "$(dpkg-deb -f "$deb" Package)" = tellerwerk ] || fail "the package is not named tellerwerk"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done

@@ -4,7 +4,10 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils clang libclang-rt-14-dev
-          clang-format clang-tidy)
+          clang-format clang-tidy
+          # installing and packaging: the desktop's tools that check and refresh the installed files, the man page's
+          # renderer, dpkg-shlibdeps and file for cpack's .deb, rsvg-convert for scripts/make-icons.sh
+          desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,7 +13,8 @@ namespace {
 constexpr int side = 32;
 const QColor outline(60, 60, 60);
 
-QIcon paint(const std::function<void(QPainter&)>& draw) {
+// The theme's icon `name`, or where the theme has none, the picture that `draw` paints.
+QIcon themeIconOr(const QString& name, const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -21,7 +22,7 @@ QIcon paint(const std::function<void(QPainter&)>& draw) {
     painter.setPen(QPen(outline, 1.5));
     draw(painter);
     painter.end();
-    return QIcon(pixmap);
+    return QIcon::fromTheme(name, QIcon(pixmap));
 }
 
 void drawPage(QPainter& painter, const QRectF& page) {
@@ -48,11 +49,12 @@ void drawDisk(QPainter& painter, const QRectF& disk) {
 } // namespace
 
 QIcon neu() {
-    return paint([](QPainter& painter) { drawPage(painter, QRectF(7, 3, 18, 26)); });
+    return themeIconOr(QStringLiteral("document-new"),
+                       [](QPainter& painter) { drawPage(painter, QRectF(7, 3, 18, 26)); });
 }
 
 QIcon oeffnen() {
-    return paint([](QPainter& painter) {
+    return themeIconOr(QStringLiteral("document-open"), [](QPainter& painter) {
         painter.setBrush(QColor(214, 168, 46));
         painter.drawPolygon(QPolygonF(
             {QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(27, 11), QPointF(27, 26), QPointF(3, 26)}));
@@ -62,11 +64,12 @@ QIcon oeffnen() {
 }
 
 QIcon speichern() {
-    return paint([](QPainter& painter) { drawDisk(painter, QRectF(4, 4, 24, 24)); });
+    return themeIconOr(QStringLiteral("document-save"),
+                       [](QPainter& painter) { drawDisk(painter, QRectF(4, 4, 24, 24)); });
 }
 
 QIcon speichernUnter() {
-    return paint([](QPainter& painter) {
+    return themeIconOr(QStringLiteral("document-save-as"), [](QPainter& painter) {
         drawDisk(painter, QRectF(2, 2, 21, 21));
         painter.setPen(QPen(outline, 1));
         painter.setBrush(QColor(240, 150, 40));
@@ -76,7 +79,7 @@ QIcon speichernUnter() {
 }
 
 QIcon drucken() {
-    return paint([](QPainter& painter) {
+    return themeIconOr(QStringLiteral("document-print"), [](QPainter& painter) {
         painter.setBrush(Qt::white);
         painter.drawRect(QRectF(9, 3, 14, 10));
         painter.setBrush(QColor(150, 150, 150));

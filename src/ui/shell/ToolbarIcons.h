@@ -4,7 +4,8 @@
 
 namespace tw::toolbaricons {
 
-// The pictures of the toolbar buttons, drawn so that they look the same on every platform and theme.
+// The pictures of the toolbar buttons: the icon theme's own where the desktop has one, else our drawings, which
+// look the same on every platform.
 QIcon neu();
 QIcon oeffnen();
 QIcon speichern();

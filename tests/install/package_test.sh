@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build directory with cpack and checks that it holds the programs and the desktop
+# files under /usr, no cache of the packaging machine's desktop, and that it depends on Qt 6's libraries and platform
+# plugins.
+#   tests/install/package_test.sh BUILD_DIR
+set -euo pipefail
+build=${1:?"usage: package_test.sh BUILD_DIR"}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "package: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+  cat "$work/cpack.log" >&2
+  fail "cpack failed"
+}
+packages=("$work"/tellerwerk_*.deb)
+[ -f "${packages[0]}" ] || fail "cpack made no tellerwerk_*.deb"
+deb=${packages[0]}
+
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
+expected=(./usr/bin/tellerwerk ./usr/bin/tellerwerk-cli ./usr/share/applications/tellerwerk.desktop
+          ./usr/share/mime/packages/tellerwerk.xml ./usr/share/man/man1/tellerwerk-cli.1
+          ./usr/share/icons/hicolor/scalable/apps/tellerwerk.svg)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tellerwerk.png")
+done
+for path in "${expected[@]}"; do
+  grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
+done
+! grep -E '(mimeinfo\.cache|icon-theme\.cache|/mime/mime\.cache)$' "$work/contents" ||
+  fail "the package carries desktop caches, which dpkg's triggers make"
+
+[ "$(dpkg-deb -f "$deb" Package)" = tellerwerk ] || fail "the package is not named tellerwerk"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
+  grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done

@@ -24,6 +24,12 @@ for program in tellerwerk tellerwerk-cli; do
   [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
 done
 
+# The example business and the handbook with its pictures, where the window looks for them.
+"$prefix/bin/tellerwerk-cli" info "$share/tellerwerk/beispielbetrieb.zat" | grep -q "^recipes: 11$" ||
+  fail "the example business is missing or unreadable"
+grep -q "<title>Tellerwerk – Handbuch</title>" "$share/doc/tellerwerk/handbuch.html" || fail "the handbook is missing"
+[ -f "$share/doc/tellerwerk/hauptfenster.png" ] || fail "the handbook's pictures are missing"
+
 desktop=$share/applications/tellerwerk.desktop
 problems=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $problems"
 [ -z "$problems" ] || fail "desktop-file-validate: $problems"

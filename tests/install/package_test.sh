@@ -24,7 +24,8 @@ deb=${packages[0]}
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
 expected=(./usr/bin/tellerwerk ./usr/bin/tellerwerk-cli ./usr/share/applications/tellerwerk.desktop
           ./usr/share/mime/packages/tellerwerk.xml ./usr/share/man/man1/tellerwerk-cli.1
-          ./usr/share/icons/hicolor/scalable/apps/tellerwerk.svg)
+          ./usr/share/icons/hicolor/scalable/apps/tellerwerk.svg ./usr/share/tellerwerk/beispielbetrieb.zat
+          ./usr/share/doc/tellerwerk/handbuch.html)
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/tellerwerk.png")
 done

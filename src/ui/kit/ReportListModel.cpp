@@ -1,5 +1,7 @@
 #include "ui/kit/ReportListModel.h"
 
+#include "engine/tables/captionexplanations.h"
+
 #include <numeric>
 #include <utility>
 
@@ -132,6 +134,10 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return table_.columns.at(section).caption;
+    if (role == Qt::ToolTipRole) {
+        const QString explanation = captionExplanation(table_.columns.at(section).caption);
+        return explanation.isEmpty() ? QVariant() : QVariant(explanation);
+    }
     return {};
 }
 

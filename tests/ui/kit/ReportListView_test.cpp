@@ -60,6 +60,20 @@ TEST(ReportListModelTest, StaysConsistentThroughRefillsAndResorts) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Name");
 }
 
+TEST(ReportListModelTest, ShortCaptionsExplainThemselvesInTheirToolTips) {
+    ReportListModel model(german());
+    TextTable table;
+    table.columns = {{QStringLiteral("Name"), 150},
+                     {QStringLiteral("EK Preis"), 90},
+                     {QStringLiteral("DB"), 90},
+                     {QStringLiteral("WE- Quote (%)"), 90}};
+    model.setTable(table);
+    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(u"Einkaufspreis"));
+    EXPECT_TRUE(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(u"Deckungsbeitrag"));
+    EXPECT_TRUE(model.headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString().startsWith(u"Wareneinsatzquote"));
+}
+
 TEST_F(ReportListViewTest, ShowsTheTableColumnsWithNrHiddenAndCaptionsWhole) {
     EXPECT_EQ(view.header()->sectionSize(0), 150);
     EXPECT_GE(view.header()->sectionSize(3), 75);

@@ -15,8 +15,14 @@ bool statFile(const QString& path, struct stat& info) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+// macOS names the time of the last change differently.
 qint64 changedNs(const struct stat& info) {
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+#ifdef __APPLE__
+    const struct timespec& changed = info.st_mtimespec;
+#else
+    const struct timespec& changed = info.st_mtim;
+#endif
+    return qint64(changed.tv_sec) * 1000000000 + changed.tv_nsec;
 }
 
 } // namespace

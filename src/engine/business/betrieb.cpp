@@ -182,8 +182,8 @@ Change Betrieb::deleteSales(int recipe, const QList<int>& positions) {
         loescheVerkauf(rezept, position);
     }
     if (!positions.isEmpty())
-        history_.record(salesDeleted(QStringLiteral("Abverkäufe von „%1“ löschen").arg(rezept.name), recipe,
-                                     positions, std::move(removed)));
+        history_.record(salesDeleted(QStringLiteral("Abverkäufe von „%1“ löschen").arg(rezept.name), recipe, positions,
+                                     std::move(removed)));
     return Change::of(Change::Sales, recipe);
 }
 

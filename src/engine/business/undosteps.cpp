@@ -137,7 +137,8 @@ private:
 // Undo and redo both exchange the recipe's fields and lines with those held; the sales stay where they are.
 class RecipeStored final : public UndoStep {
 public:
-    RecipeStored(QString name, int nr, TRezeptRec other) : UndoStep(std::move(name)), nr_(nr), other_(std::move(other)) {}
+    RecipeStored(QString name, int nr, TRezeptRec other)
+        : UndoStep(std::move(name)), nr_(nr), other_(std::move(other)) {}
 
     Change undo(Datenbestand& daten) override { return exchange(daten); }
     Change redo(Datenbestand& daten) override { return exchange(daten); }

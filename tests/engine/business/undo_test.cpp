@@ -60,7 +60,10 @@ TEST(Undo, EveryOperationIsUndoneAndRedoneByteForByte) {
         {"Rezept „Suppe“ löschen", [](Betrieb& b) { return b.deleteRecipe(0); }},
         {"Abverkauf „Suppe“ erfassen", [&](Betrieb& b) { return b.recordSale(0, day, 4); }},
         {"Abverkauf „Bier“ erfassen", [&](Betrieb& b) { return b.recordSale(1, day, 4); }},
-        {"Abverkäufe von „Suppe“ löschen", [](Betrieb& b) { return b.deleteSales(0, {0, 0}); }},
+        {"Abverkäufe von „Suppe“ löschen",
+         [](Betrieb& b) {
+             return b.deleteSales(0, {0, 0});
+         }},
         {"Gruppe 4 umbenennen", [](Betrieb& b) { return b.setGroupName(3, QStringLiteral("Eintöpfe")); }},
         {"MwSt-Satz von Gruppe 2 ändern", [](Betrieb& b) { return b.setGroupVat(21, 7); }},
         {"Soll-WE-Quote von Gruppe 20 ändern", [](Betrieb& b) { return b.setGroupTarget(39, 27.5); }},

@@ -1,10 +1,13 @@
 #include "engine/business/betrieb.h"
 
+#include "engine/business/undosteps.h"
 #include "engine/csv/csvimport.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesrecording.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tw {
 
@@ -46,12 +49,22 @@ bool Betrieb::isRecipe(int nr) const {
     return nr >= 0 && static_cast<std::uint32_t>(nr) < daten_.rezepte.count();
 }
 
+Change Betrieb::recorded(const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation) {
+    std::unique_ptr<UndoStep> step;
+    const Change change = guarded([&] { return operation(step); });
+    if (!change.refused() && change.parts != 0 && step)
+        history_.record(std::move(step));
+    return change;
+}
+
 Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& locale) {
-    return guarded([&] {
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
         TZutatRec* zutat = daten_.zutats.Add();
         if (!zutat)
             return Change{};
         tw::storeIngredient(*zutat, values, locale);
+        step = ingredientsAppended(QStringLiteral("Zutat „%1“ anlegen").arg(zutat->name), daten_,
+                                   daten_.zutats.count() - 1);
         return Change::of(Change::Catalogue);
     });
 }
@@ -59,8 +72,13 @@ Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& loc
 Change Betrieb::storeIngredient(int nr, const IngredientValues& values, const QLocale& locale) {
     if (!isIngredient(nr))
         return Change::refusedBecause(noIngredient);
-    tw::storeIngredient(daten_.zutats[static_cast<std::uint32_t>(nr)], values, locale);
-    return Change::of(Change::Catalogue);
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        TZutatRec& zutat = daten_.zutats[static_cast<std::uint32_t>(nr)];
+        TZutatRec before = zutat;
+        tw::storeIngredient(zutat, values, locale);
+        step = ingredientStored(QStringLiteral("Zutat „%1“ ändern").arg(zutat.name), nr, std::move(before));
+        return Change::of(Change::Catalogue);
+    });
 }
 
 Change Betrieb::deleteIngredient(int nr) {
@@ -69,30 +87,49 @@ Change Betrieb::deleteIngredient(int nr) {
     if (const QString inUse = ingredientInUseRefusal(daten_, nr); !inUse.isEmpty())
         return Change::refusedBecause(inUse);
     // The recipes' lines are renumbered, so they change too.
-    return guarded(
-        [&] { return tw::deleteIngredient(daten_, nr) ? Change::of(Change::Catalogue | Change::Recipes) : Change{}; });
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        TZutatRec removed = daten_.zutats[static_cast<std::uint32_t>(nr)];
+        if (!tw::deleteIngredient(daten_, nr))
+            return Change{};
+        const QString name = QStringLiteral("Zutat „%1“ löschen").arg(removed.name);
+        step = ingredientDeleted(name, nr, std::move(removed));
+        return Change::of(Change::Catalogue | Change::Recipes);
+    });
 }
 
 Change Betrieb::importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale) {
-    return guarded([&] {
-        importZutaten(daten_, csv, skipHeader, locale);
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        const std::uint32_t first = daten_.zutats.count();
+        const int rows = importZutaten(daten_, csv, skipHeader, locale);
+        if (rows > 0)
+            step = ingredientsAppended(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
+                                                 : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
+                                       daten_, first);
         return Change::of(Change::Catalogue);
     });
 }
 
 Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
-    return guarded([&] {
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
         if (!fuegeRezeptAn(daten_, entwurf))
             return Change{};
-        return Change::of(Change::Recipes, static_cast<int>(daten_.rezepte.count()) - 1);
+        const auto nr = static_cast<int>(daten_.rezepte.count()) - 1;
+        step = recipeAdded(QStringLiteral("Rezept „%1“ anlegen").arg(entwurf.name()), nr);
+        return Change::of(Change::Recipes, nr);
     });
 }
 
+// The draft goes into a record of its own first, so that running out of memory leaves the recipe as it was.
 Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
-    return guarded([&] {
-        speichereRezept(entwurf, daten_.rezepte[static_cast<std::uint32_t>(nr)]);
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        TRezeptRec stored;
+        speichereRezept(entwurf, stored);
+        if (stored.zeilen.count() != static_cast<std::uint32_t>(entwurf.lines().size()))
+            return Change{};
+        swapRecipeContent(daten_.rezepte[static_cast<std::uint32_t>(nr)], stored);
+        step = recipeStored(QStringLiteral("Rezept „%1“ ändern").arg(entwurf.name()), nr, std::move(stored));
         return Change::of(Change::Recipes, nr);
     });
 }
@@ -100,8 +137,13 @@ Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
 Change Betrieb::deleteRecipe(int nr) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
-    return guarded([&] {
-        loescheRezept(daten_, nr);
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        const QString name =
+            QStringLiteral("Rezept „%1“ löschen").arg(daten_.rezepte[static_cast<std::uint32_t>(nr)].name);
+        std::optional<TRezeptRec> removed = loescheRezept(daten_, nr);
+        if (!removed)
+            return Change{};
+        step = recipeDeleted(name, nr, std::move(*removed));
         return Change::of(Change::Recipes | Change::Sales);
     });
 }
@@ -109,10 +151,17 @@ Change Betrieb::deleteRecipe(int nr) {
 Change Betrieb::recordSale(int recipe, QDate day, int portions) {
     if (!isRecipe(recipe))
         return Change::refusedBecause(noRecipe);
-    return guarded([&] {
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(recipe)];
+        std::optional<TVerkaufRec> before;
+        if (const TVerkaufRec* v =
+                day.isValid() ? verkaufDesTages(rezept, day.year(), day.month(), day.day()) : nullptr)
+            before = *v;
         const RecordedSale sale = tw::recordSale(daten_, recipe, day, portions);
         if (!sale.record)
             return Change::refusedBecause(saleRefusalText(sale.refusal));
+        step = saleRecorded(QStringLiteral("Abverkauf „%1“ erfassen").arg(rezept.name), recipe,
+                            static_cast<int>(sale.record - rezept.verkaeufe.begin()), before, *sale.record);
         return Change::of(Change::Sales, recipe);
     });
 }
@@ -126,41 +175,77 @@ Change Betrieb::deleteSales(int recipe, const QList<int>& positions) {
         if (position < 0 || position >= left--)
             return Change::refusedBecause(QStringLiteral("Diesen Abverkauf gibt es nicht."));
     }
-    for (const int position : positions)
+    QList<TVerkaufRec> removed;
+    removed.reserve(positions.size());
+    for (const int position : positions) {
+        removed.append(rezept.verkaeufe[static_cast<std::uint32_t>(position)]);
         loescheVerkauf(rezept, position);
+    }
+    if (!positions.isEmpty())
+        history_.record(salesDeleted(QStringLiteral("Abverkäufe von „%1“ löschen").arg(rezept.name), recipe, positions,
+                                     std::move(removed)));
     return Change::of(Change::Sales, recipe);
 }
 
 Change Betrieb::setGroupName(int nr, const QString& name) {
     if (!isGroup(nr))
         return Change::refusedBecause(noGroup);
+    const QString before = daten_.gruppen.storedName(nr);
     daten_.gruppen.SetGruppe(nr, name);
+    if (name != before)
+        history_.record(groupNameChanged(nr, before, name));
     return Change::of(Change::Groups);
 }
 
 Change Betrieb::setGroupVat(int nr, double rate) {
     if (!isGroup(nr))
         return Change::refusedBecause(noGroup);
+    const double before = daten_.gruppen.GetGruppeMwst(nr);
     daten_.gruppen.SetGruppeMwst(nr, rate);
+    if (const double after = daten_.gruppen.GetGruppeMwst(nr); after != before)
+        history_.record(groupRateChanged(GroupField::Vat, nr, before, after));
     return Change::of(Change::Groups);
 }
 
 Change Betrieb::setGroupTarget(int nr, double ratio) {
     if (!isGroup(nr))
         return Change::refusedBecause(noGroup);
+    const double before = daten_.gruppen.GetGruppeWE(nr);
     daten_.gruppen.SetGruppeWE(nr, ratio);
+    if (const double after = daten_.gruppen.GetGruppeWE(nr); after != before)
+        history_.record(groupRateChanged(GroupField::Target, nr, before, after));
     return Change::of(Change::Groups);
 }
 
 Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
+    history_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);
 }
 
 Change Betrieb::replaceWith(Datenbestand& gelesen) {
     daten_.swapWith(gelesen);
+    history_.clear();
     return Change::of(Change::everything);
+}
+
+Change Betrieb::undo() {
+    if (!history_.canUndo())
+        return Change::refusedBecause(QStringLiteral("Es gibt nichts rückgängig zu machen."));
+    const Change change = guarded([this] { return history_.nextUndo().undo(daten_); });
+    if (!change.refused())
+        history_.stepUndone();
+    return change;
+}
+
+Change Betrieb::redo() {
+    if (!history_.canRedo())
+        return Change::refusedBecause(QStringLiteral("Es gibt nichts zu wiederholen."));
+    const Change change = guarded([this] { return history_.nextRedo().redo(daten_); });
+    if (!change.refused())
+        history_.stepRedone();
+    return change;
 }
 
 } // namespace tw

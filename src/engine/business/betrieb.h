@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/business/change.h"
+#include "engine/business/undohistory.h"
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/recipestore.h"
 #include "engine/core/datenbestand.h"
@@ -11,11 +12,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace tw {
 
 // The business's data and the only code that changes it. Each operation reports what it changed or why it
 // refused; a refused operation leaves the data as it was. Everything else reads the data through `daten()`.
 // A record array that runs out of memory is a refusal with its message, reported here and not by the array.
+// Every operation that changes data records a step in the undo history; a refused one records nothing.
 class Betrieb final {
 public:
     explicit Betrieb(BlockAllocator& allocator = BlockAllocator::system()) : daten_(allocator) {}
@@ -44,16 +49,28 @@ public:
     Change setGroupVat(int nr, double rate);
     Change setGroupTarget(int nr, double ratio);
 
-    // "Neu": no ingredients and no recipes; the groups stay.
+    // "Neu": no ingredients and no recipes; the groups stay. The undo history starts anew.
     Change clear();
-    // Takes the data read from a file; `gelesen` is left with the old data.
+    // Takes the data read from a file; `gelesen` is left with the old data. The undo history starts anew.
     Change replaceWith(Datenbestand& gelesen);
+
+    // Take back the newest step done, or make the next undone step again; refused when memory runs out.
+    Change undo();
+    Change redo();
+    const UndoHistory& history() const { return history_; }
+    // The data as it is now is what the open data file holds.
+    void markSaved() { history_.markSaved(); }
+    // The data holds changes the open data file lacks that no undo takes back.
+    void markUnsaved() { history_.markUnsaved(); }
 
 private:
     bool isIngredient(int nr) const;
     bool isRecipe(int nr) const;
+    // Runs an operation that makes the step to undo it; the step is recorded unless the operation refused.
+    Change recorded(const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation);
 
     Datenbestand daten_;
+    UndoHistory history_;
 };
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/core/numbertext.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace tw {
 
@@ -34,10 +35,19 @@ bool fuegeRezeptAn(Datenbestand& daten, const RezeptEntwurf& entwurf) {
     return true;
 }
 
-void loescheRezept(Datenbestand& daten, int nr) {
-    // The record array destroys the recipe with its texts, lines and sales; when it cannot shrink, the recipe stays
-    // whole.
+std::optional<TRezeptRec> loescheRezept(Datenbestand& daten, int nr) {
+    if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.rezepte.count())
+        return std::nullopt;
+    const auto at = static_cast<std::uint32_t>(nr);
+    TRezeptRec rezept = std::move(daten.rezepte[at]);
+    const std::uint32_t before = daten.rezepte.count();
     daten.rezepte.Delete(nr);
+    // When the array cannot shrink, the recipe goes back whole.
+    if (daten.rezepte.count() == before) {
+        daten.rezepte[at] = std::move(rezept);
+        return std::nullopt;
+    }
+    return rezept;
 }
 
 } // namespace tw

@@ -3,6 +3,8 @@
 #include "engine/core/datenbestand.h"
 #include "engine/costing/rezeptentwurf.h"
 
+#include <optional>
+
 namespace tw {
 
 // Stores a draft into a recipe: texts, the numbers read from the draft's texts (0 when unreadable), the group, the
@@ -13,7 +15,8 @@ void speichereRezept(const RezeptEntwurf& entwurf, TRezeptRec& rezept);
 // for it.
 bool fuegeRezeptAn(Datenbestand& daten, const RezeptEntwurf& entwurf);
 
-// Deletes the recipe at `nr` with its lines and sales; the recipes behind it move up.
-void loescheRezept(Datenbestand& daten, int nr);
+// Deletes the recipe at `nr` with its lines and sales; the recipes behind it move up. Returns the recipe taken out
+// (moved, not copied), or none when `nr` names no recipe or the array could not shrink.
+std::optional<TRezeptRec> loescheRezept(Datenbestand& daten, int nr);
 
 } // namespace tw

@@ -144,6 +144,31 @@ public:
         publish(nullptr);
     }
 
+    // Removes the records from `records` on at once. False, reported, when the smaller block cannot be allocated;
+    // the array is then unchanged.
+    bool Truncate(std::uint32_t records) {
+        if (records >= count_)
+            return true;
+        if (records == 0) {
+            Clear();
+            return true;
+        }
+        T* fresh = nullptr;
+        if (!allocateFor(records, fresh))
+            return false;
+        if (fresh) {
+            relocate(fresh, records);
+        } else {
+            for (std::uint32_t i = records; i < count_; ++i)
+                poi_[i].~T();
+        }
+        count_ = records;
+        aobjnr_ = -1;
+        aobj_ = nullptr;
+        publish(nullptr);
+        return true;
+    }
+
     void Change(std::int32_t nr1, std::int32_t nr2) {
         if (nr1 < 0 || nr2 < 0 || static_cast<std::uint32_t>(nr1) >= count_ ||
             static_cast<std::uint32_t>(nr2) >= count_)

@@ -10,15 +10,6 @@ namespace tw {
 
 namespace {
 
-// The first sales record of the day, or null.
-TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag) {
-    for (TVerkaufRec& v : rezept.verkaeufe) {
-        if (v.jahr == jahr && v.monat == monat && v.tag == tag)
-            return &v;
-    }
-    return nullptr;
-}
-
 // Whether the day's portions stay within what the record can hold.
 bool passtInPortionen(std::int32_t bisher, int portionen) {
     const auto summe = static_cast<std::int64_t>(bisher) + portionen;
@@ -42,6 +33,14 @@ RecordedSale refused(SaleRefusal refusal) {
 }
 
 } // namespace
+
+TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag) {
+    for (TVerkaufRec& v : rezept.verkaeufe) {
+        if (v.jahr == jahr && v.monat == monat && v.tag == tag)
+            return &v;
+    }
+    return nullptr;
+}
 
 RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen) {
     if (rezeptIndex < 0)

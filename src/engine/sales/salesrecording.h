@@ -23,6 +23,9 @@ struct RecordedSale {
     SaleRefusal refusal = SaleRefusal::None;
 };
 
+// The recipe's first sales record of the day, or null; a sale of that day adds to it.
+TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag);
+
 // Records `portionen` portions of recipe `rezeptIndex` on `tag`: adds to the recipe's first sales record of that
 // day or appends a new one, freezing the current net price, gross price and cost of goods. The day's figures are
 // computed before anything is changed: a sale that cannot be recorded (see SaleRefusal), and one after which a

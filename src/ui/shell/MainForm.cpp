@@ -11,6 +11,7 @@
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/VerkaeufePage.h"
 #include "ui/shell/AboutBox.h"
+#include "ui/shell/EditMenu.h"
 #include "ui/shell/GroupSettingsPage.h"
 #include "ui/shell/ProgramInfo.h"
 #include "ui/shell/ProgramSettings.h"
@@ -128,6 +129,7 @@ void TMainForm::createMenus() {
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
     connect(fileMenu, &QMenu::aboutToShow, this, &TMainForm::Datei1Click);
+    editMenu = new EditMenu(*this, betrieb_.history(), context_);
     menuBar()->addAction(aboutAction);
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     helpMenu->setObjectName(QStringLiteral("Hilfe1"));
@@ -149,7 +151,11 @@ void TMainForm::createTabs() {
     // A group's name or rate shows in the lists at once; the working copy takes it with the next command's write.
     groupPage = new GroupSettingsPage(
         betrieb_.daten().gruppen,
-        [this](const PageContext::Operation& operation) { refillShowing(operation(betrieb_).parts); }, context_.locale);
+        [this](const PageContext::Operation& operation) {
+            refillShowing(operation(betrieb_).parts);
+            showDocumentState();
+        },
+        context_.locale);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
     pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
@@ -198,8 +204,12 @@ Change TMainForm::change(const PageContext::Operation& operation) {
     if (change.parts == 0)
         return change;
     origin_.unsaved = true;
+    // An undone change of the groups shows on the settings page, which shows what was typed otherwise.
+    if ((change.parts & Change::Groups) != 0)
+        groupPage->showGruppen();
     refillShowing(change.parts);
     SaveZutaten();
+    showDocumentState();
     return change;
 }
 
@@ -243,6 +253,8 @@ void TMainForm::openDataFile(const QString& path) {
                 ? QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path))
                 : result.message);
         return;
+    } else {
+        betrieb_.markUnsaved();
     }
     setOpenFile(std::move(file));
 }
@@ -259,6 +271,7 @@ void TMainForm::openStartFile(const QString& path) {
         if (choice == 0) {
             std::unique_ptr<OpenDataFile> file = dataFile(path);
             file->adopt();
+            betrieb_.markUnsaved();
             setOpenFile(std::move(file));
             return;
         }
@@ -302,6 +315,8 @@ void TMainForm::dataSaved() {
     origin_ = {openFile_->path(), false};
     if (workingCopyCurrent_)
         workingCopy_.savedTo(openFile_->path());
+    betrieb_.markSaved();
+    showDocumentState();
 }
 
 void TMainForm::dataReplaced(Datenbestand& gelesen) {
@@ -319,10 +334,18 @@ void TMainForm::setOpenFile(std::unique_ptr<OpenDataFile> file) {
 
 void TMainForm::setFileName(const QString& path) {
     afilename_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    if (afilename_.isEmpty())
-        setWindowTitle(maincap);
-    else
-        setWindowTitle(maincap + QStringLiteral(" - [") + QDir::toNativeSeparators(afilename_) + QLatin1Char(']'));
+    showDocumentState();
+}
+
+// The title names the open data file, with a "*" while the file does not hold what the window shows.
+void TMainForm::showDocumentState() {
+    QString title = maincap;
+    if (!afilename_.isEmpty())
+        title += QStringLiteral(" - [") + QDir::toNativeSeparators(afilename_) + QLatin1Char(']');
+    if (!betrieb_.history().isSaved())
+        title += QLatin1Char('*');
+    setWindowTitle(title);
+    editMenu->update();
 }
 
 bool TMainForm::confirm(const QString& title, const QString& text) {
@@ -376,6 +399,8 @@ void TMainForm::Speichernunter1Click() {
         return;
     }
     const FileResult result = file->save(betrieb_.daten());
+    if (!result.ok())
+        betrieb_.markUnsaved();
     setOpenFile(std::move(file));
     if (result.ok())
         dataSaved();
@@ -502,15 +527,32 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 // Closing saves the open data file, if any, and then the working copy, without asking, unless another program
-// changed the file in the meantime: then the user chooses.
+// changed the file in the meantime: then the user chooses. When the working copy cannot be written and the open
+// file does not hold the data either, the user chooses whether to close all the same.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    rememberWindow();
-    context_.run([this] {
+    bool closing = true;
+    context_.run([this, &closing] {
         if (openFile_)
             saveOpenFile(true);
-        SaveZutaten();
+        closing = workingCopySavedAtClosing();
     });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    rememberWindow();
     QMainWindow::closeEvent(event);
+}
+
+bool TMainForm::workingCopySavedAtClosing() {
+    const QString failure = workingCopy_.save(betrieb_.daten(), origin_);
+    workingCopyCurrent_ = true;
+    if (failure.isEmpty() || (openFile_ && betrieb_.history().isSaved()))
+        return true;
+    return dialogs_->choose(
+               this, Dialogs::Icon::Question, QStringLiteral("Beenden"),
+               QStringLiteral("Die Arbeitskopie konnte nicht geschrieben werden: %1 Trotzdem beenden?").arg(failure),
+               {QStringLiteral("Beenden"), QStringLiteral("Abbrechen")}, 1) == 0;
 }
 
 } // namespace tw

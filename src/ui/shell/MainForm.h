@@ -22,6 +22,7 @@ class QTabWidget;
 namespace tw {
 
 class AuswertungPage;
+class EditMenu;
 class GroupSettingsPage;
 class TAboutBox;
 class ReportListView;
@@ -96,6 +97,9 @@ private:
     void dataReplaced(Datenbestand& gelesen);
     void setOpenFile(std::unique_ptr<OpenDataFile> file);
     void setFileName(const QString& path);
+    void showDocumentState();
+    // Writes the working copy as the window closes; false when the user keeps the window open after it failed.
+    bool workingCopySavedAtClosing();
     void showError(const QString& message);
     bool confirm(const QString& title, const QString& text);
     // "Beispielbetrieb öffnen": a copy of the example business, to try the program with; it belongs to no file.
@@ -130,6 +134,7 @@ private:
     TAboutBox* aboutBox = nullptr;
 
     QMenu* fileMenu = nullptr;
+    EditMenu* editMenu = nullptr;
     QAction* newAction = nullptr;
     QAction* openAction = nullptr;
     QAction* saveAction = nullptr;

@@ -70,7 +70,7 @@ TEST_F(AltKeysTest, EveryPageAndTheRecipeEditorGiveEachControlALetterOfItsOwn) {
     QString menuLetters;
     for (const QAction* menu : form->menuBar()->actions())
         menuLetters += mnemonic(menu->text());
-    EXPECT_EQ(menuLetters, u"dbh");
+    EXPECT_EQ(menuLetters, u"debh");
 
     auto& tabs = child<QTabWidget>("PageControl1");
     for (int i = 0; i < tabs.count(); ++i) {

@@ -137,7 +137,7 @@ TEST_F(DocumentTest, DamagedWorkingCopyIsSetAsideBeforeClosingWritesANewOne) {
 TEST_F(DocumentTest, FileArgumentThatDoesNotExistIsCreatedAtClose) {
     const QString neu = path(QStringLiteral("neu.zat"));
     startWithBusiness({neu});
-    EXPECT_EQ(form->windowTitle(), titleWith(neu));
+    EXPECT_EQ(form->windowTitle(), titleWith(neu) + QLatin1Char('*')) << "the file does not hold the data yet";
     EXPECT_EQ(form->afilename(), neu);
     EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Butter", "Mehl"})) << "the working data stays";
     EXPECT_TRUE(dialogs->errors().isEmpty());
@@ -294,7 +294,8 @@ TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
     dialogs->answers = {Dialogs::Answer::Yes};
     dialogs->fileNames = {fehlt};
     trigger("ffnen1");
-    EXPECT_EQ(form->windowTitle(), titleWith(fehlt)) << "a name of a file that does not exist is taken";
+    EXPECT_EQ(form->windowTitle(), titleWith(fehlt) + QLatin1Char('*'))
+        << "a name of a file that does not exist is taken, and the file does not hold the data";
     EXPECT_EQ(shownColumn(list("ListView1")), QStringList({"Salz"}));
     EXPECT_TRUE(dialogs->errors().isEmpty());
 }
@@ -332,7 +333,7 @@ TEST_F(DocumentTest, FailedWritesShowTheErrorBox) {
     ASSERT_EQ(dialogs->errors().size(), 1);
     EXPECT_EQ(dialogs->errors().first().title, "Tellerwerk");
     EXPECT_TRUE(dialogs->errors().first().text.contains(QStringLiteral("daten.zat")));
-    EXPECT_EQ(form->windowTitle(), titleWith(unerreichbar));
+    EXPECT_EQ(form->windowTitle(), titleWith(unerreichbar) + QLatin1Char('*'));
 
     form->close();
     EXPECT_EQ(dialogs->errors().size(), 2) << "closing tries the file again and reports it";
@@ -345,7 +346,7 @@ TEST_F(DocumentTest, MenuToolBarAndShortcuts) {
     QStringList menuBar;
     for (const QAction* action : form->menuBar()->actions())
         menuBar.append(plain(action->text()));
-    EXPECT_EQ(menuBar, QStringList({"Datei", "Über...", "Hilfe"}));
+    EXPECT_EQ(menuBar, QStringList({"Datei", "Bearbeiten", "Über...", "Hilfe"}));
     QStringList datei;
     for (const QAction* action : child<QMenu>("Datei1").actions())
         datei.append(action->isSeparator() ? QStringLiteral("-") : plain(action->text()));

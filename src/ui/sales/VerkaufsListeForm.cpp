@@ -55,8 +55,7 @@ void TVerkaufsListeForm::BitBtn2Click() {
     const QStringList row = list_->listModel().table().rows.value(position);
     if (!dialogs_.confirmDeletion(
             this, QStringLiteral("Abverkauf löschen"),
-            QStringLiteral("Wollen Sie den Abverkauf „%1“ vom %2 (%3 Portionen) wirklich löschen? "
-                           "Dies kann nicht rückgängig gemacht werden.")
+            QStringLiteral("Wollen Sie den Abverkauf „%1“ vom %2 (%3 Portionen) wirklich löschen?")
                 .arg(row.value(VerkaufslisteSpalte::Name), row.value(VerkaufslisteSpalte::Datum),
                      row.value(VerkaufslisteSpalte::Menge))))
         return;

@@ -216,7 +216,7 @@ TEST_F(VerkaeufePageTest, TheSalesListDeletesOneRecordAndTheMainListsFollowWhenI
     EXPECT_EQ(dialogs->questions.last(),
               (ScriptedDialogs::Message{Dialogs::Icon::Question, "Abverkauf löschen",
                                         "Wollen Sie den Abverkauf „Suppe“ vom 02.03.2024 (2 Portionen) wirklich "
-                                        "löschen? Dies kann nicht rückgängig gemacht werden."}));
+                                        "löschen?"}));
     EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Esc then Enter deletes nothing";
     EXPECT_EQ(sales().selectedNr(), 1);
     EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));

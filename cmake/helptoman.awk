@@ -89,18 +89,23 @@ NR == 1 {
     next
 }
 
-/^  -/ {
-    closeOptions()
-    if (!inToolOptions)
-        print ".SH OPTIONEN"
-    inToolOptions = 1
+# One option: its tag ("--pdf AUSGABE.pdf") as the paragraph's head, the text after two blanks as its body.
+function optionEntry(line,    entry, tag) {
     print ".TP"
-    entry = stripIndent($0)
+    entry = stripIndent(line)
     tag = entry
     sub(/  .*/, "", tag)
     sub(/^[^ ]+( [^ ]+)*  +/, "", entry)
     print optionTag(tag)
     textLine(entry)
+}
+
+/^  -/ {
+    closeOptions()
+    if (!inToolOptions)
+        print ".SH OPTIONEN"
+    inToolOptions = 1
+    optionEntry($0)
     next
 }
 
@@ -108,13 +113,7 @@ NR == 1 {
     if (!inOptions)
         print ".RS"
     inOptions = 1
-    print ".TP"
-    entry = stripIndent($0)
-    tag = entry
-    sub(/  .*/, "", tag)
-    sub(/^[^ ]+( [^ ]+)*  +/, "", entry)
-    print optionTag(tag)
-    textLine(entry)
+    optionEntry($0)
     next
 }
 

@@ -262,8 +262,9 @@ TEST_F(CliExportAnalyses, MenuIsTheSubPagesListLargestMarginFirst) {
         {{"--simulate", "--filter", "2"}, {"Bier"}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(exportList(QStringLiteral("menu"), year2023 + c.options).exitCode, 0) << c.options.join(' ');
-        EXPECT_EQ(column(csvRows(out), 0), c.names) << c.options.join(' ');
+        ASSERT_EQ(exportList(QStringLiteral("menu"), year2023 + c.options).exitCode, 0)
+            << c.options.join(' ').toStdString();
+        EXPECT_EQ(column(csvRows(out), 0), c.names) << c.options.join(' ').toStdString();
     }
 }
 

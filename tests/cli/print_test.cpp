@@ -70,12 +70,9 @@ TEST_F(CliPrint, EachListIsPrintedUnderItsTabsTitleWithTodaysDate) {
         const char* cell;
     };
     const Case cases[] = {
-        {"ingredients", "Zutaten", "4,9900"},
-        {"recipes", "Rezepte", "2,0825"},
-        {"sales", "Abverkäufe", "9,90"},
-        {"evaluation", "Auswertung", "Jan."},
-        {"menu", "Menü-Analyse", "Menü-Analyse · 01.01."},
-        {"margin", "DB-Abweichung", "Alle Speisen"},
+        {"ingredients", "Zutaten", "4,9900"}, {"recipes", "Rezepte", "2,0825"},
+        {"sales", "Abverkäufe", "9,90"},      {"evaluation", "Auswertung", "Jan."},
+        {"menu", "Menü-Analyse", "Renner"},   {"margin", "DB-Abweichung", "Alle Speisen"},
     };
     for (const Case& c : cases) {
         const QString text = print(QLatin1String(c.list), {});

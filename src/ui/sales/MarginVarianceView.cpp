@@ -21,6 +21,7 @@ MarginVarianceView::MarginVarianceView(const PageContext& pageContext, QWidget* 
     table->setSortable(false);
     table->setColumnsFitCells(true);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sentenceLabel);
     layout->addWidget(table, 1);
 }

@@ -40,13 +40,16 @@ MenuAnalysisView::MenuAnalysisView(const PageContext& pageContext, QWidget* pare
     views->addTab(table, QStringLiteral("Liste"));
     views->addTab(chart, QStringLiteral("Streudiagramm"));
 
-    auto* filterRow = new QHBoxLayout;
+    // The menu's filter stands beside the tabs, so that the sub-page needs no more height than the others.
+    auto* filterPanel = new QWidget(views);
+    auto* filterRow = new QHBoxLayout(filterPanel);
+    filterRow->setContentsMargins(0, 0, 0, 0);
     filterRow->addWidget(label);
     filterRow->addWidget(filterBox);
-    filterRow->addStretch();
+    views->setCornerWidget(filterPanel, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filterRow);
-    layout->addWidget(views, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(views);
     connect(filterBox, &QComboBox::currentIndexChanged, this,
             context.command([this] { fill(shownRange, shownSimulation); }));
 }

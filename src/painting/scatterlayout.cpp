@@ -102,8 +102,7 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
     }
 
     const QString yCaption = QStringLiteral("DB pro Portion");
-    layout.yCaption = {
-        PrintFont::Body, {x0 - measure(PrintFont::Body, yCaption).width() / 2, legendTop + lineHeight}, yCaption};
+    layout.yCaption = {PrintFont::Body, {left, legendTop + lineHeight}, yCaption};
     const int yTop = legendTop + 2 * lineHeight + g;
     const int yBase = area.bottom() - 2 * lineHeight - g;
     const int plotHeight = yBase - yTop;
@@ -116,8 +115,10 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
     for (int i = 0; i <= intervalle; ++i) {
         const int xi = px(x.wert(i));
         layout.ticks.append(QLine(xi, yBase - g, xi, yBase + g));
+        // Centred under its tick, but kept inside the area at the right end.
+        const int labelWidth = measure(PrintFont::Body, xLabels[i]).width();
         layout.tickLabels.append(
-            {PrintFont::Body, {xi - measure(PrintFont::Body, xLabels[i]).width() / 2, yBase + g}, xLabels[i]});
+            {PrintFont::Body, {std::min(xi - labelWidth / 2, area.right() - labelWidth), yBase + g}, xLabels[i]});
         const int yi = py(y.wert(i));
         layout.ticks.append(QLine(x0 - g, yi, x0 + g, yi));
         const QSize size = measure(PrintFont::Body, yLabels[i]);

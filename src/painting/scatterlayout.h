@@ -37,7 +37,7 @@ struct ScatterLayout {
     PlacedText title;
     PlacedText description;
     PlacedText xCaption; // "Portionen", below the labels of the horizontal axis
-    PlacedText yCaption; // "DB pro Portion", above the vertical axis
+    PlacedText yCaption; // "DB pro Portion", above the vertical axis, from the left edge of the area
     QPolygon axes;       // the vertical axis from the top down to the horizontal axis, then to the right
     QList<QLine> ticks;
     QList<PlacedText> tickLabels;

@@ -112,6 +112,13 @@ int main(int argc, char** argv) {
     child<QTabWidget>(form, "PageControl2").setCurrentIndex(1);
     child<QComboBox>(form, "GruppeBox").setCurrentIndex(1);
     picture(form, folder, QStringLiteral("auswertung-diagramm.png"));
+    child<QTabWidget>(form, "PageControl2").setCurrentIndex(2);
+    picture(form, folder, QStringLiteral("auswertung-menue-analyse.png"));
+    child<QTabWidget>(form, "MenuViews").setCurrentIndex(1);
+    picture(form, folder, QStringLiteral("auswertung-menue-diagramm.png"));
+    child<QTabWidget>(form, "PageControl2").setCurrentIndex(3);
+    picture(form, folder, QStringLiteral("auswertung-db-abweichung.png"));
+    child<QTabWidget>(form, "PageControl2").setCurrentIndex(1);
 
     // A date typed wrong shows the field's error state and changes nothing.
     auto& start = child<DatePicker>(form, "DateTimePicker1");

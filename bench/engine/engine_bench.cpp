@@ -3,6 +3,8 @@
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
 #include "engine/sales/evaluation.h"
+#include "engine/sales/marginvariance.h"
+#include "engine/sales/menuanalysis.h"
 #include "engine/sales/salesoverview.h"
 #include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
@@ -157,6 +159,28 @@ void BM_Evaluation36Months(benchmark::State& state) {
         benchmark::DoNotOptimize(auswertungsTabelle(daten, evaluationStart, evaluationEnd, 3, simulation, locale()));
 }
 BENCHMARK(BM_Evaluation36Months)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The menu analysis of all recipes and its list. Arguments: the sales factor, then stored figures (0) or
+// simulation (1).
+void BM_MenuAnalysis36Months(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
+    const bool simulation = state.range(1) != 0;
+    for (auto _ : state) {
+        const std::optional<MenuAnalyse> analyse = menuAnalyse(daten, evaluationStart, evaluationEnd, 0, simulation);
+        benchmark::DoNotOptimize(menuTabelle(daten, *analyse, locale()));
+    }
+}
+BENCHMARK(BM_MenuAnalysis36Months)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The margin variance of the 43 rows and its list. Argument: the sales factor.
+void BM_MarginVariance36Months(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
+    for (auto _ : state) {
+        const std::optional<QList<DbAbweichung>> zeilen = dbAbweichungen(daten, evaluationStart, evaluationEnd);
+        benchmark::DoNotOptimize(dbAbweichungsTabelle(daten, *zeilen, locale()));
+    }
+}
+BENCHMARK(BM_MarginVariance36Months)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The reference walk, at the large business only: it takes seconds at ten times the sales.
 void BM_NaiveEvaluation36Months(benchmark::State& state) {

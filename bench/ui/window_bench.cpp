@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,34 @@ void BM_AuswertungKeyFigure36Months(benchmark::State& state) {
     changeKeyFigures(state, QDate(2022, 1, 1), QDate(2024, 12, 31), 1);
 }
 BENCHMARK(BM_AuswertungKeyFigure36Months)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// Changes of mode over 36 months on an analysis's sub-page: each rebuilds and draws the evaluation table and what
+// the sub-page shows (the menu analysis's scatter chart, or the margin variance's sentence and list).
+void changeModes(benchmark::State& state, int subPage) {
+    const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Auswertung, state);
+    form->findChild<DatePicker*>(QStringLiteral("DateTimePicker2"))->setDate(QDate(2024, 12, 31));
+    form->findChild<DatePicker*>(QStringLiteral("DateTimePicker1"))->setDate(QDate(2022, 1, 1));
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl2"))->setCurrentIndex(subPage);
+    form->findChild<QTabWidget*>(QStringLiteral("MenuViews"))->setCurrentIndex(1);
+    QRadioButton* modes[] = {form->findChild<QRadioButton*>(QStringLiteral("SimulationCheck")),
+                             form->findChild<QRadioButton*>(QStringLiteral("OriginalCheck"))};
+    int next = 0;
+    for (auto _ : state) {
+        modes[next]->click();
+        next = 1 - next;
+        QApplication::processEvents();
+    }
+}
+
+void BM_MenuAnalysisMode36Months(benchmark::State& state) {
+    changeModes(state, 2);
+}
+BENCHMARK(BM_MenuAnalysisMode36Months)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+void BM_MarginVarianceMode36Months(benchmark::State& state) {
+    changeModes(state, 3);
+}
+BENCHMARK(BM_MarginVarianceMode36Months)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Over the widest range the date pickers offer (300 years), with the table shown.
 void BM_AuswertungWholePickerRange(benchmark::State& state) {

@@ -31,7 +31,8 @@ QString runExport(const ParsedArguments& arguments) {
 Command exportCommand() {
     return {QStringLiteral("export"), QStringLiteral("LISTE DATEN.zat AUSGABE.csv [Optionen]"),
             QStringLiteral("Schreibt die Zellen einer Liste des Fensters als CSV-Datei. LISTE ist ingredients "
-                           "(Zutaten), recipes (Rezepte), sales (Verkäufe) oder evaluation (Auswertung)."),
+                           "(Zutaten), recipes (Rezepte), sales (Verkäufe), evaluation (Auswertung), menu "
+                           "(Menü-Analyse) oder margin (DB-Abweichung)."),
             listOptionSpecs(), &runExport};
 }
 

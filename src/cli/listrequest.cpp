@@ -7,6 +7,8 @@
 #include "engine/core/groupselector.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/evaluationrange.h"
+#include "engine/sales/marginvariance.h"
+#include "engine/sales/menuanalysis.h"
 #include "engine/sales/salesoverview.h"
 #include "engine/tables/sorting.h"
 
@@ -52,19 +54,31 @@ std::pair<QDate, QDate> evaluationRange(const ParsedArguments& arguments) {
 
 // The order in which the window shows the list: the start state, or one click on the column given with
 // "--sort" and a second one with "--reverse".
-QList<int> shownOrder(const ParsedArguments& arguments, const TextTable& table, const QLocale& locale) {
+QList<int> shownOrder(const ParsedArguments& arguments, const TextTable& table, const QLocale& locale,
+                      SortState state = {}) {
     const std::optional<int> column =
         numberOption(arguments, QStringLiteral("sort"), 0, static_cast<int>(table.columns.size()) - 1);
     const bool reverse = arguments.isSet(QStringLiteral("reverse"));
     if (reverse && !column)
         throw CliError{QStringLiteral("Die Option --reverse gilt nur zusammen mit --sort.")};
-    SortState state;
     if (column) {
         state.click(*column);
         if (reverse)
             state.click(*column);
     }
     return sortedOrder(table, state, locale);
+}
+
+// The rows in record order, for the lists that cannot be sorted.
+QList<int> recordOrder(const TextTable& table) {
+    QList<int> order(table.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+CliError unevaluableRange(const ListRequest& request) {
+    return CliError{QStringLiteral("Der Zeitraum von %1 bis %2 lässt sich nicht auswerten.")
+                        .arg(request.start.toString(Qt::ISODate), request.ende.toString(Qt::ISODate))};
 }
 
 } // namespace
@@ -75,6 +89,10 @@ const QList<ListChoice>& windowLists() {
         {QStringLiteral("recipes"), ListKind::Rezepte, {"locale", "filter", "sort", "reverse"}},
         {QStringLiteral("sales"), ListKind::Verkaeufe, {"locale", "filter", "day", "sort", "reverse"}},
         {QStringLiteral("evaluation"), ListKind::Auswertung, {"locale", "from", "to", "figure", "simulate"}},
+        {QStringLiteral("menu"),
+         ListKind::MenuAnalyse,
+         {"locale", "from", "to", "filter", "simulate", "sort", "reverse"}},
+        {QStringLiteral("margin"), ListKind::DbAbweichung, {"locale", "from", "to"}},
     };
     return choices;
 }
@@ -82,19 +100,20 @@ const QList<ListChoice>& windowLists() {
 QList<OptionSpec> listOptionSpecs() {
     return {localeOptionSpec(),
             {QStringLiteral("filter"), QStringLiteral("I"),
-             QStringLiteral("recipes und sales: Filter 0 bis 42 (0 „Alle“, 1 „Alle Speisen“, 2 „Alle Getränke“, "
+             QStringLiteral("recipes, sales und menu: Filter 0 bis 42 (0 „Alle“, 1 „Alle Speisen“, 2 „Alle Getränke“, "
                             "3 + n Gruppe n); Vorgabe 0")},
             {QStringLiteral("day"), QStringLiteral("JJJJ-MM-TT"),
              QStringLiteral("sales: der angezeigte Tag (Vorgabe: heute)")},
             {QStringLiteral("from"), QStringLiteral("JJJJ-MM-TT"),
-             QStringLiteral("evaluation: Beginn (Vorgabe: 1. Januar des laufenden Jahres)")},
-            {QStringLiteral("to"), QStringLiteral("JJJJ-MM-TT"), QStringLiteral("evaluation: Ende (Vorgabe: heute)")},
+             QStringLiteral("evaluation, menu und margin: Beginn (Vorgabe: 1. Januar des laufenden Jahres)")},
+            {QStringLiteral("to"), QStringLiteral("JJJJ-MM-TT"),
+             QStringLiteral("evaluation, menu und margin: Ende (Vorgabe: heute)")},
             {QStringLiteral("figure"), QStringLiteral("K"),
              QStringLiteral("evaluation: Kennzahl 0 bis 4 (Umsatz netto, Umsatz brutto, Wareneinsatz, "
                             "Wareneinsatzquote, Deckungsbeitrag); Vorgabe 0")},
             {QStringLiteral("simulate"),
              {},
-             QStringLiteral("evaluation: mit den aktuellen Einstellungen statt der Originaldaten")},
+             QStringLiteral("evaluation und menu: mit den aktuellen Einstellungen statt der Originaldaten")},
             {QStringLiteral("sort"), QStringLiteral("S"),
              QStringLiteral("ein Klick auf den Kopf der Spalte S (ab 0) aus der Anfangssortierung")},
             {QStringLiteral("reverse"), {}, QStringLiteral("ein zweiter Klick auf dieselbe Spalte")}};
@@ -144,12 +163,28 @@ ShownList shownList(const ListRequest& request, const ParsedArguments& arguments
         std::optional<TextTable> auswertung =
             auswertungsTabelle(daten, request.start, request.ende, request.figure, request.simulate, locale);
         if (!auswertung)
-            throw CliError{QStringLiteral("Der Zeitraum von %1 bis %2 lässt sich nicht auswerten.")
-                               .arg(request.start.toString(Qt::ISODate), request.ende.toString(Qt::ISODate))};
+            throw unevaluableRange(request);
         list.table = std::move(*auswertung);
         // The evaluation table cannot be sorted; it keeps the order of its rows.
-        list.order.resize(list.table.rows.size());
-        std::iota(list.order.begin(), list.order.end(), 0);
+        list.order = recordOrder(list.table);
+        return list;
+    }
+    case ListKind::MenuAnalyse: {
+        const std::optional<MenuAnalyse> analyse =
+            menuAnalyse(daten, request.start, request.ende, request.filter, request.simulate);
+        if (!analyse)
+            throw unevaluableRange(request);
+        list.table = menuTabelle(daten, *analyse, locale);
+        // The window starts with the largest "DB gesamt" first.
+        list.order = shownOrder(arguments, list.table, locale, SortState{MenuSpalte::DbGesamt, false});
+        return list;
+    }
+    case ListKind::DbAbweichung: {
+        const std::optional<QList<DbAbweichung>> zeilen = dbAbweichungen(daten, request.start, request.ende);
+        if (!zeilen)
+            throw unevaluableRange(request);
+        list.table = dbAbweichungsTabelle(daten, *zeilen, locale);
+        list.order = recordOrder(list.table);
         return list;
     }
     }

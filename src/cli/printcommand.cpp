@@ -8,9 +8,12 @@
 #include "engine/costing/editorlines.h"
 #include "engine/costing/portionscaling.h"
 #include "engine/sales/evaluation.h"
+#include "engine/sales/marginvariance.h"
+#include "engine/sales/menuanalysis.h"
 #include "engine/tables/listtitles.h"
 #include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
+#include "painting/scatterpainter.h"
 
 #include <algorithm>
 
@@ -19,6 +22,7 @@ namespace tw::cli {
 namespace {
 
 const QString diagramName = QStringLiteral("diagram");
+const QString menuChartName = QStringLiteral("menu-chart");
 const QString calculationName = QStringLiteral("calculation");
 const QString recipeName = QStringLiteral("recipe");
 
@@ -28,11 +32,13 @@ const QStringList& pdfOptions() {
     return options;
 }
 
-// The lists "Drucken" prints, and the diagram, which shows one row of the evaluation table.
+// The lists "Drucken" prints, the diagram, which shows one row of the evaluation table, and the menu analysis's
+// scatter chart.
 const QList<ListChoice>& printableLists() {
     static const QList<ListChoice> lists = [] {
         QList<ListChoice> choices = windowLists();
         choices.append({diagramName, ListKind::Auswertung, {"locale", "from", "to", "figure", "simulate", "row"}});
+        choices.append({menuChartName, ListKind::MenuAnalyse, {"locale", "from", "to", "filter", "simulate"}});
         return choices;
     }();
     return lists;
@@ -57,9 +63,21 @@ void printList(const ParsedArguments& arguments) {
     QStringList lines;
     if (request.choice.kind == ListKind::Auswertung)
         lines << auswertungsBeschreibung(request.figure, request.start, request.ende, request.simulate, locale);
+    if (request.choice.kind == ListKind::MenuAnalyse)
+        lines << menuBeschreibung(daten, request.start, request.ende, request.filter, request.simulate, locale);
+    if (request.choice.kind == ListKind::DbAbweichung) {
+        lines << dbAbweichungsBeschreibung(request.start, request.ende, locale);
+        lines << dbAbweichungsSatz(dbAbweichungen(daten, request.start, request.ende)->first(), locale);
+    }
     if (request.choice.name == diagramName) {
         const DiagramData diagram = diagramData(list.table, row, request.figure, lines.value(0), locale);
         writePdfFile(target, diagramPrintJob(diagram, locale));
+        return;
+    }
+    if (request.choice.name == menuChartName) {
+        const std::optional<MenuAnalyse> analyse =
+            menuAnalyse(daten, request.start, request.ende, request.filter, request.simulate);
+        writePdfFile(target, scatterPrintJob(scatterData(daten, *analyse, lines.value(0)), locale));
         return;
     }
     writePdfFile(target, tablePrintJob({listTitle(request.choice.kind), lines, list.inShownOrder()}, locale));
@@ -105,7 +123,7 @@ QString runPrint(const ParsedArguments& arguments) {
                                     [&kind](const ListChoice& list) { return list.name == kind; });
     if (!isList)
         throw CliError{QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
-                                      "evaluation, diagram, calculation und recipe.")
+                                      "evaluation, menu, margin, diagram, menu-chart, calculation und recipe.")
                            .arg(kind)};
     printList(arguments);
     return {};
@@ -130,8 +148,10 @@ Command printCommand() {
     return {QStringLiteral("print"), QStringLiteral("AUSDRUCK DATEN.zat --pdf AUSGABE.pdf [Optionen]"),
             QStringLiteral("Druckt wie „Drucken“ auf A4-Seiten in eine PDF-Datei. AUSDRUCK ist eine Liste wie bei "
                            "export – ingredients („Zutaten“), recipes („Rezepte“), sales („Abverkäufe“), evaluation "
-                           "(„Auswertung“) – mit denselben Optionen; diagram, das Diagramm der Auswertung mit den "
-                           "Optionen von evaluation und --row; calculation („Kalkulation drucken“) oder recipe "
+                           "(„Auswertung“), menu („Menü-Analyse“), margin („DB-Abweichung“) – mit denselben Optionen; "
+                           "diagram, das Diagramm der Auswertung mit den Optionen von evaluation und --row; "
+                           "menu-chart, das Streudiagramm der Menü-Analyse mit den Optionen von menu ohne --sort; "
+                           "calculation („Kalkulation drucken“) oder recipe "
                            "(„Rezept drucken“) des Rezept-Editors für Rezept NR."),
             options, &runPrint};
 }

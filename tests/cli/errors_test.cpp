@@ -77,7 +77,7 @@ TEST_F(CliErrors, CommandLineMistakes) {
         {{"export", "ingredients", "{data}"},
          "Falsche Anzahl von Argumenten. Aufruf: tellerwerk-cli export LISTE DATEN.zat AUSGABE.csv [Optionen]"},
         {{"export", "zutaten", "{data}", "{out}"},
-         "Unbekannte Liste „zutaten“: erlaubt sind ingredients, recipes, sales und evaluation."},
+         "Unbekannte Liste „zutaten“: erlaubt sind ingredients, recipes, sales, evaluation, menu und margin."},
         {{"export", "ingredients", "{data}", "{out}", "--day", "2024-03-05"},
          "Die Option --day gilt nicht für die Liste „ingredients“."},
         {{"export", "evaluation", "{data}", "{out}", "--sort", "1"},
@@ -86,9 +86,9 @@ TEST_F(CliErrors, CommandLineMistakes) {
          "Die Option --reverse gilt nur zusammen mit --sort."},
         {{"calc", "{data}"}, "Die Option --recipe fehlt."},
         {{"record-sale", "{data}", "--recipe", "0", "--portions", "1"}, "Die Option --date fehlt."},
-        {{"print", "menu", "{data}", "--pdf", "{pdf}"},
-         "Unbekannter Ausdruck „menu“: erlaubt sind ingredients, recipes, sales, evaluation, diagram, calculation und "
-         "recipe."},
+        {{"print", "speisekarte", "{data}", "--pdf", "{pdf}"},
+         "Unbekannter Ausdruck „speisekarte“: erlaubt sind ingredients, recipes, sales, evaluation, menu, margin, "
+         "diagram, menu-chart, calculation und recipe."},
         {{"print", "recipes", "{data}"}, "Die Option --pdf fehlt."},
         {{"print", "calculation", "{data}", "--recipe", "0"}, "Die Option --pdf fehlt."},
         {{"print", "recipes", "{data}", "--pdf", "{pdf}", "--row", "1"},

@@ -2,12 +2,15 @@
 
 #include "engine/catalogue/lists.h"
 #include "engine/csv/csvexport.h"
+#include "engine/sales/marginvariance.h"
+#include "engine/sales/menuanalysis.h"
 #include "engine/tables/sorting.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numeric>
 
 namespace tw::testing {
 namespace {
@@ -217,6 +220,68 @@ TEST_F(CliExport, FiguresThatAreNotFiniteAreExportedAsZero) {
     EXPECT_EQ(ingredients[1].value(ZutatenSpalte::Menge), "0,0000");
     ASSERT_EQ(exportList(QStringLiteral("sales"), {QStringLiteral("--day"), QStringLiteral("2024-03-05")}).exitCode, 0);
     EXPECT_EQ(csvRows(out)[1].value(1), "0,00") << "the day's gross revenue";
+}
+
+// Three recipes sold in 2023: a soup often at a small margin, a roast rarely at a large one, a beer not at all.
+class CliExportAnalyses : public CliExport {
+protected:
+    void SetUp() override {
+        const int suppe = addRezept(daten, QStringLiteral("Suppe"), 1, 5, 0);
+        const int braten = addRezept(daten, QStringLiteral("Braten"), 1, 20, 1);
+        addRezept(daten, QStringLiteral("Bier"), 1, 4, 21);
+        addVerkauf(daten, suppe, 2023, 3, 1, 30).db = 60;
+        addVerkauf(daten, braten, 2023, 4, 1, 5).db = 75;
+        addVerkauf(daten, braten, 2024, 4, 1, 500).db = 7500;
+        path = writeDataFile(daten, dir);
+    }
+    const QStringList year2023{QStringLiteral("--from"), QStringLiteral("2023-01-01"), QStringLiteral("--to"),
+                               QStringLiteral("2023-12-31")};
+    Datenbestand daten;
+};
+
+TEST_F(CliExportAnalyses, MenuIsTheSubPagesListLargestMarginFirst) {
+    const CliResult result = exportList(QStringLiteral("menu"), year2023);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const TextTable table =
+        menuTabelle(daten, *menuAnalyse(daten, QDate(2023, 1, 1), QDate(2023, 12, 31), 0, false), german());
+    EXPECT_EQ(fileBytes(out), csvText(table, sortedOrder(table, SortState{MenuSpalte::DbGesamt, false}, german())));
+    const QList<QStringList> rows = csvRows(out);
+    EXPECT_EQ(column(rows, 0), (QStringList{"Braten", "Suppe", "Bier"}));
+    EXPECT_EQ(column(rows, MenuSpalte::Klasse), (QStringList{"Rätsel", "Arbeitspferd", "Verlierer"}));
+    EXPECT_EQ(rows[0].last(), "Nr");
+
+    struct Case {
+        QStringList options;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {{"--sort", "2"}, {"Suppe", "Braten", "Bier"}},
+        {{"--sort", "5"}, {"Bier", "Suppe", "Braten"}},
+        {{"--sort", "5", "--reverse"}, {"Braten", "Suppe", "Bier"}},
+        {{"--filter", "1"}, {"Braten", "Suppe"}},
+        {{"--simulate", "--filter", "2"}, {"Bier"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(exportList(QStringLiteral("menu"), year2023 + c.options).exitCode, 0)
+            << c.options.join(' ').toStdString();
+        EXPECT_EQ(column(csvRows(out), 0), c.names) << c.options.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliExportAnalyses, MarginHasTheEvaluationsRowsInTheirOrder) {
+    const CliResult result = exportList(QStringLiteral("margin"), year2023);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const TextTable table =
+        dbAbweichungsTabelle(daten, *dbAbweichungen(daten, QDate(2023, 1, 1), QDate(2023, 12, 31)), german());
+    QList<int> order(table.rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    EXPECT_EQ(fileBytes(out), csvText(table, order));
+    EXPECT_EQ(csvRows(out)[1].mid(0, 2), (QStringList{"Alle", "135,00"}));
+
+    const CliResult sorted = exportList(QStringLiteral("margin"), year2023 + QStringList{"--sort", "1"});
+    EXPECT_NE(sorted.exitCode, 0);
+    EXPECT_TRUE(sorted.err.contains(QStringLiteral("Die Option --sort gilt nicht für die Liste „margin“.")))
+        << sorted.err.toStdString();
 }
 
 } // namespace

@@ -70,10 +70,9 @@ TEST_F(CliPrint, EachListIsPrintedUnderItsTabsTitleWithTodaysDate) {
         const char* cell;
     };
     const Case cases[] = {
-        {"ingredients", "Zutaten", "4,9900"},
-        {"recipes", "Rezepte", "2,0825"},
-        {"sales", "Abverkäufe", "9,90"},
-        {"evaluation", "Auswertung", "Jan."},
+        {"ingredients", "Zutaten", "4,9900"}, {"recipes", "Rezepte", "2,0825"},
+        {"sales", "Abverkäufe", "9,90"},      {"evaluation", "Auswertung", "Jan."},
+        {"menu", "Menü-Analyse", "Renner"},   {"margin", "DB-Abweichung", "Alle Speisen"},
     };
     for (const Case& c : cases) {
         const QString text = print(QLatin1String(c.list), {});
@@ -102,6 +101,14 @@ TEST_F(CliPrint, DiagramShowsTheChosenRowAndKeyFigureUnderItsJobTitle) {
     EXPECT_TRUE(text.contains(QStringLiteral(" · Originaldaten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(monatsname(today.month()))) << text.toStdString();
     EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Title:           Diagramm")));
+}
+
+TEST_F(CliPrint, MenuChartShowsTheClassesUnderItsJobTitle) {
+    const QString text = print(QStringLiteral("menu-chart"), {QStringLiteral("--simulate")});
+    for (const char* shown : {"Menü-Analyse", "Renner", "Arbeitspferd", "Rätsel", "Verlierer", "Portionen",
+                              "DB pro Portion", " · aktuelle Einstellungen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+    EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Title:           Menü-Analyse")));
 }
 
 TEST_F(CliPrint, RecipeEditorPrintoutsShowTheStoredRecipeWithAllSixColumns) {

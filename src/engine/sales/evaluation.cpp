@@ -4,7 +4,8 @@
 #include "engine/core/datetext.h"
 #include "engine/core/guardedmath.h"
 #include "engine/core/numbertext.h"
-#include "engine/costing/listfigures.h"
+#include "engine/sales/recosting.h"
+#include "engine/sales/salesmonths.h"
 
 #include <array>
 #include <limits>
@@ -35,26 +36,14 @@ struct Beitrag {
     bool zaehltS = true;
 };
 
-// Today's settings of a recipe, applied to its past sales.
-struct Simulation {
-    double vkbrutto = 0;
-    double mwst = 0;
-    double c = 0; // cost of goods of one portion
-
-    bool nettoGeht() const { return mwst + 100 != 0; }
-    double netto(double p) const { return nettoGeht() ? (p * vkbrutto * 100) / (mwst + 100) : 0; }
-};
-
 // Adds every sales record of a recipe in the month range to the month cells of the rows that admit the recipe.
 // `beitrag` gives what one record adds; the loop is instantiated per key figure so that it stays tight.
 template <typename BeitragFn>
-void sammle(const TRezeptRec& rezept, Summen* const* ziele, int zielAnzahl, qint64 ersterMonat, qsizetype monate,
+void sammle(const TRezeptRec& rezept, Summen* const* ziele, int zielAnzahl, const Monatsspanne& monate,
             BeitragFn beitrag) {
     for (const TVerkaufRec& v : rezept.verkaeufe) {
-        if (v.monat < 1 || v.monat > 12)
-            continue;
-        const qint64 spalte = static_cast<qint64>(v.jahr) * 12 + v.monat - 1 - ersterMonat;
-        if (spalte < 0 || spalte >= monate)
+        const qint64 spalte = monate.spalte(v);
+        if (spalte < 0)
             continue;
         const Beitrag b = beitrag(v);
         for (int i = 0; i < zielAnzahl; ++i) {
@@ -66,53 +55,46 @@ void sammle(const TRezeptRec& rezept, Summen* const* ziele, int zielAnzahl, qint
     }
 }
 
-void sammleOriginal(const TRezeptRec& rezept, Summen* const* ziele, int n, qint64 erster, qsizetype monate,
-                    int kennzahl) {
+void sammleOriginal(const TRezeptRec& rezept, Summen* const* ziele, int n, const Monatsspanne& monate, int kennzahl) {
     switch (kennzahl) {
     case UmsatzNetto:
-        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatznetto}; });
+        return sammle(rezept, ziele, n, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatznetto}; });
     case UmsatzBrutto:
-        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatzbrutto}; });
+        return sammle(rezept, ziele, n, monate, [](const TVerkaufRec& v) { return Beitrag{v.umsatzbrutto}; });
     case Wareneinsatz:
-        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.wareneinsatz}; });
+        return sammle(rezept, ziele, n, monate, [](const TVerkaufRec& v) { return Beitrag{v.wareneinsatz}; });
     case Wareneinsatzquote:
-        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) {
+        return sammle(rezept, ziele, n, monate, [](const TVerkaufRec& v) {
             return Beitrag{v.umsatznetto, v.wareneinsatz};
         });
     default:
-        return sammle(rezept, ziele, n, erster, monate, [](const TVerkaufRec& v) { return Beitrag{v.db}; });
+        return sammle(rezept, ziele, n, monate, [](const TVerkaufRec& v) { return Beitrag{v.db}; });
     }
 }
 
-void sammleSimulation(const TRezeptRec& rezept, Summen* const* ziele, int n, qint64 erster, qsizetype monate,
-                      int kennzahl, const Simulation& heute) {
+void sammleSimulation(const TRezeptRec& rezept, Summen* const* ziele, int n, const Monatsspanne& monate, int kennzahl,
+                      const Nachkalkulation& heute) {
     const bool ok = heute.nettoGeht();
     switch (kennzahl) {
     case UmsatzNetto:
-        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
+        return sammle(rezept, ziele, n, monate, [&](const TVerkaufRec& v) {
             return Beitrag{heute.netto(v.portionen), 0, ok};
         });
     case UmsatzBrutto:
-        return sammle(rezept, ziele, n, erster, monate,
-                      [&](const TVerkaufRec& v) { return Beitrag{v.portionen * heute.vkbrutto}; });
+        return sammle(rezept, ziele, n, monate,
+                      [&](const TVerkaufRec& v) { return Beitrag{heute.brutto(v.portionen)}; });
     case Wareneinsatz:
-        return sammle(rezept, ziele, n, erster, monate,
-                      [&](const TVerkaufRec& v) { return Beitrag{v.portionen * heute.c}; });
+        return sammle(rezept, ziele, n, monate,
+                      [&](const TVerkaufRec& v) { return Beitrag{heute.wareneinsatz(v.portionen)}; });
     case Wareneinsatzquote:
-        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
-            return Beitrag{heute.netto(v.portionen), v.portionen * heute.c, ok};
+        return sammle(rezept, ziele, n, monate, [&](const TVerkaufRec& v) {
+            return Beitrag{heute.netto(v.portionen), heute.wareneinsatz(v.portionen), ok};
         });
     default:
-        return sammle(rezept, ziele, n, erster, monate, [&](const TVerkaufRec& v) {
-            const double p = v.portionen;
-            return Beitrag{heute.netto(p) - p * heute.c, 0, ok};
+        return sammle(rezept, ziele, n, monate, [&](const TVerkaufRec& v) {
+            return Beitrag{heute.deckungsbeitrag(v.portionen), 0, ok};
         });
     }
-}
-
-// Months counted from the start of year 0, so that consecutive months have consecutive numbers.
-qint64 monatsnummer(qint64 jahr, qint64 monat) {
-    return jahr * 12 + monat - 1;
 }
 
 double zellwert(const Summen& summen, int kennzahl) {
@@ -142,24 +124,28 @@ QString kennzahlEinheit(int kennzahl) {
     return kennzahl == Wareneinsatzquote ? QStringLiteral("%") : QStringLiteral("€");
 }
 
-QString auswertungsBeschreibung(int kennzahl, QDate start, QDate ende, bool simulation, const QLocale& locale) {
+QString auswertungsZeitraum(QDate start, QDate ende, const QLocale& locale) {
     const QDate ersterTag(start.year(), start.month(), 1);
     const QDate letzterTag(ende.year(), ende.month(), ende.daysInMonth());
-    return QStringList{kennzahlNamen().value(kennzahl),
-                       shortDateText(ersterTag, locale) + QChar(0x2013) + shortDateText(letzterTag, locale),
-                       simulation ? QStringLiteral("aktuelle Einstellungen") : QStringLiteral("Originaldaten")}
+    return shortDateText(ersterTag, locale) + QChar(0x2013) + shortDateText(letzterTag, locale);
+}
+
+QString auswertungsModus(bool simulation) {
+    return simulation ? QStringLiteral("aktuelle Einstellungen") : QStringLiteral("Originaldaten");
+}
+
+QString auswertungsBeschreibung(int kennzahl, QDate start, QDate ende, bool simulation, const QLocale& locale) {
+    return QStringList{kennzahlNamen().value(kennzahl), auswertungsZeitraum(start, ende, locale),
+                       auswertungsModus(simulation)}
         .join(QStringLiteral(" · "));
 }
 
 std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate start, QDate ende, int kennzahl,
                                             bool simulation, const QLocale& locale) {
-    if (!start.isValid() || !ende.isValid() || start > ende)
+    const std::optional<Monatsspanne> spanne = Monatsspanne::von(start, ende);
+    if (!spanne || spanne->anzahl > std::numeric_limits<int>::max() / zeilenAnzahl)
         return std::nullopt;
-    const qint64 ersterMonat = monatsnummer(start.year(), start.month());
-    const qint64 monatsAnzahl = monatsnummer(ende.year(), ende.month()) - ersterMonat + 1;
-    if (monatsAnzahl > std::numeric_limits<int>::max() / zeilenAnzahl)
-        return std::nullopt;
-    const auto monate = static_cast<qsizetype>(monatsAnzahl);
+    const auto monate = static_cast<qsizetype>(spanne->anzahl);
 
     TextTable tabelle;
     tabelle.columns << TableColumn{QStringLiteral("Name"), 150, ColumnKind::Text};
@@ -188,11 +174,9 @@ std::optional<TextTable> auswertungsTabelle(const Datenbestand& daten, QDate sta
         if (rezept.gruppe >= 0 && rezept.gruppe < Gruppentabelle::anzahl)
             ziele[zielAnzahl++] = zeilenAnfang(ersteGruppenzeile + rezept.gruppe);
         if (simulation)
-            sammleSimulation(
-                rezept, ziele, zielAnzahl, ersterMonat, monate, kennzahl,
-                {rezept.vkbrutto, daten.gruppen.GetGruppeMwst(rezept.gruppe), portionswareneinsatz(daten, rezept)});
+            sammleSimulation(rezept, ziele, zielAnzahl, *spanne, kennzahl, Nachkalkulation::heute(daten, rezept));
         else
-            sammleOriginal(rezept, ziele, zielAnzahl, ersterMonat, monate, kennzahl);
+            sammleOriginal(rezept, ziele, zielAnzahl, *spanne, kennzahl);
     }
 
     QStringList namen{QStringLiteral("Alle"), QStringLiteral("Alle Speisen"), QStringLiteral("Alle Getränke")};

@@ -22,6 +22,12 @@ QString monatsname(int monat);
 // The unit of a key figure's values: "%" for "Wareneinsatzquote", "€" for the amounts.
 QString kennzahlEinheit(int kennzahl);
 
+// The whole months of a range as a printout names them: "01.01.2024–31.12.2024".
+QString auswertungsZeitraum(QDate start, QDate ende, const QLocale& locale);
+
+// The mode's name: "Originaldaten" or "aktuelle Einstellungen".
+QString auswertungsModus(bool simulation);
+
 // What an evaluation shows, for its printout and its diagram: the key figure, the whole months of the range and the
 // mode ("Umsatz netto · 01.01.2024–31.12.2024 · Originaldaten").
 QString auswertungsBeschreibung(int kennzahl, QDate start, QDate ende, bool simulation, const QLocale& locale);

@@ -10,6 +10,10 @@ QString listTitle(ListKind kind) {
         return QStringLiteral("Rezepte");
     case ListKind::Verkaeufe:
         return QStringLiteral("Abverkäufe");
+    case ListKind::MenuAnalyse:
+        return QStringLiteral("Menü-Analyse");
+    case ListKind::DbAbweichung:
+        return QStringLiteral("DB-Abweichung");
     case ListKind::Auswertung:
         break;
     }

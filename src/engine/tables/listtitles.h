@@ -4,10 +4,12 @@
 
 namespace tw {
 
-// The four lists of the window's tabs, which "Drucken" prints and the command-line tool exports and prints.
-enum class ListKind { Zutaten, Rezepte, Verkaeufe, Auswertung };
+// The lists of the window's tabs and of the evaluation's analyses, which "Drucken" prints and the command-line tool
+// exports and prints.
+enum class ListKind { Zutaten, Rezepte, Verkaeufe, Auswertung, MenuAnalyse, DbAbweichung };
 
-// The title a list's printout carries: "Zutaten", "Rezepte", "Abverkäufe", "Auswertung".
+// The title a list's printout carries: "Zutaten", "Rezepte", "Abverkäufe", "Auswertung", "Menü-Analyse",
+// "DB-Abweichung".
 QString listTitle(ListKind kind);
 
 } // namespace tw

@@ -10,6 +10,8 @@
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/ReportListView.h"
 #include "ui/sales/DiagramBox.h"
+#include "ui/sales/MarginVarianceView.h"
+#include "ui/sales/MenuAnalysisView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,6 +37,12 @@ AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : Ta
     views->setObjectName(QStringLiteral("PageControl2"));
     views->addTab(table, QStringLiteral("Tabellarische Auswertung"));
     views->addTab(diagram, QStringLiteral("Graphische Auswertung"));
+    menuView = new MenuAnalysisView(this->context(), this);
+    menuView->setObjectName(QStringLiteral("MenuAnalysis"));
+    views->addTab(menuView, QStringLiteral("Menü-Analyse"));
+    marginView = new MarginVarianceView(this->context(), this);
+    marginView->setObjectName(QStringLiteral("MarginVariance"));
+    views->addTab(marginView, QStringLiteral("DB-Abweichung"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createControls());
@@ -47,6 +55,7 @@ AuswertungPage::AuswertungPage(const PageContext& context, QWidget* parent) : Ta
     connect(startPicker, &DatePicker::dateChanged, this, context.command([this] { DateTimePicker1Change(); }));
     connect(endPicker, &DatePicker::dateChanged, this, context.command([this] { DateTimePicker2Change(); }));
     connect(groupBox, &QComboBox::currentIndexChanged, this, context.command([this] { showDiagram(); }));
+    connect(views, &QTabWidget::currentChanged, this, fill);
 }
 
 QWidget* AuswertungPage::createControls() {
@@ -96,7 +105,11 @@ QWidget* AuswertungPage::createControls() {
     groupRow->addWidget(label(QStringLiteral("Gruppe für graphische Darstellung:"), groupBox));
     groupRow->addWidget(groupBox);
     groupRow->addStretch();
-    groupRow->addWidget(csvExportButton(context(), *table, "BitBtn3", panel));
+    auto* csvButton = new QPushButton(QStringLiteral("Exportieren als CSV..."), panel);
+    csvButton->setObjectName(QStringLiteral("BitBtn3"));
+    connect(csvButton, &QPushButton::clicked, this,
+            context().command([this] { CsvExportDialog::of(*context().window).exportList(context(), shownList()); }));
+    groupRow->addWidget(csvButton);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(firstRow);
@@ -127,6 +140,10 @@ void AuswertungPage::FillAuswertung() {
         groupBox->setItemText(i, rows[i]);
     table->setTable(std::move(*built));
     showDiagram();
+    if (views->currentWidget() == menuView)
+        menuView->fill({start, ende}, simulation);
+    else if (views->currentWidget() == marginView)
+        marginView->fill({start, ende});
 }
 
 void AuswertungPage::showDiagram() {
@@ -159,13 +176,27 @@ void AuswertungPage::showEvent(QShowEvent* event) {
 }
 
 std::optional<TablePrintout> AuswertungPage::printout() const {
+    if (views->currentWidget() == menuView)
+        return menuView->printout();
+    if (views->currentWidget() == marginView)
+        return marginView->printout();
     return TablePrintout{listTitle(ListKind::Auswertung), {description}, table->listModel().tableAsShown()};
 }
 
 std::optional<PrintJob> AuswertungPage::printJob() const {
     if (views->currentWidget() == diagram)
         return diagramPrintJob(diagram->diagram(), context().locale);
+    if (views->currentWidget() == menuView)
+        return menuView->printJob();
     return TabPage::printJob();
+}
+
+const ReportListView& AuswertungPage::shownList() const {
+    if (views->currentWidget() == menuView)
+        return menuView->list();
+    if (views->currentWidget() == marginView)
+        return marginView->list();
+    return *table;
 }
 
 } // namespace tw

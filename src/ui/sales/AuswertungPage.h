@@ -12,11 +12,13 @@ namespace tw {
 
 class DatePicker;
 class DiagramBox;
+class MarginVarianceView;
+class MenuAnalysisView;
 class ReportListView;
 
 // The tab "Auswertung": the sales evaluated month by month over a date range for one key figure, as a table and as
-// a bar diagram of one row. It is rebuilt when the tab is shown and when one of its controls changes, not by the
-// refill of the main lists.
+// a bar diagram of one row, and over the same range and mode the menu analysis and the margin variance. It is rebuilt
+// when the tab is shown and when one of its controls changes, not by the refill of the main lists.
 class AuswertungPage final : public TabPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AuswertungPage)
@@ -28,10 +30,12 @@ public:
     void refill() override;
     unsigned shows() const override { return Change::Recipes | Change::Sales | Change::Groups; }
     std::optional<TablePrintout> printout() const override;
-    // The table or, while the diagram is shown, the diagram.
+    // The table or, while the diagram is shown, the diagram; on an analysis's sub-page what it shows.
     std::optional<PrintJob> printJob() const override;
+    // The list that "Exportieren als CSV..." writes: the table or the shown analysis's list.
+    const ReportListView& shownList() const;
 
-    // Rebuilds the table and the diagram; does nothing while the start lies after the end.
+    // Rebuilds the table and the diagram, and the shown analysis; does nothing while the start lies after the end.
     void FillAuswertung();
 
 protected:
@@ -54,6 +58,8 @@ private:
     QTabWidget* views = nullptr;
     ReportListView* table = nullptr;
     DiagramBox* diagram = nullptr;
+    MenuAnalysisView* menuView = nullptr;
+    MarginVarianceView* marginView = nullptr;
     // What the table shows (key figure, range, mode), taken when it was built.
     QString description;
 };

@@ -1,11 +1,14 @@
+#include "painting/scatterlayout.h"
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/Mnemonics.h"
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/DiagramBox.h"
+#include "ui/sales/ScatterBox.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +125,66 @@ TEST_F(AuswertungPageTest, TheGroupBoxChoosesTheDiagramRowWithoutRebuildingTheTa
     EXPECT_EQ(shown.title, "Umsatz netto Gruppe: Suppen");
     EXPECT_EQ(shown.months, QStringList({"Dez.", "Jan.", "Feb."}));
     EXPECT_EQ(shown.values.size(), 3);
+}
+
+// The menu analysis of the soup (3 portions, a stored margin of 10) and the unsold beer, as list and chart.
+TEST_F(AuswertungPageTest, MenuAnalysisFollowsRangeModeAndItsOwnFilter) {
+    changeData([](Datenbestand& daten) {
+        daten.gruppen.SetGruppeMwst(0, 19);
+        daten.gruppen.SetGruppeMwst(21, 30);
+        daten.rezepte[1].verkaeufe[0].db = 10;
+    });
+    showEvaluation();
+    setRange(QDate(2023, 12, 1), QDate(2024, 2, 29));
+    child<QTabWidget>("PageControl2").setCurrentIndex(2);
+    const ReportListView& menu = list("MenuList");
+    const QString suppen = form->daten().gruppen.GetGruppe(0);
+    const QString getraenke = form->daten().gruppen.GetGruppe(21);
+    ASSERT_EQ(menu.listModel().rowCount(), 2);
+    EXPECT_EQ(menu.listModel().shownRow(0),
+              QStringList({"Suppe", suppen, "3", "100,00", "3,33", "10,00", "Renner", "1"}));
+    EXPECT_EQ(menu.listModel().shownRow(1),
+              QStringList({"Bier", getraenke, "0", "0,00", "3,00", "0,00", "Verlierer", "0"}));
+
+    child<QRadioButton>("SimulationCheck").click();
+    EXPECT_EQ(menu.listModel().shownRow(0).mid(4, 3), QStringList({"10,00", "30,00", "Renner"}))
+        << "each sale re-costed at 10.00 net without cost";
+    child<QComboBox>("MenuFilterBox").setCurrentIndex(2);
+    ASSERT_EQ(menu.listModel().rowCount(), 1);
+    EXPECT_EQ(menu.listModel().shownRow(0).mid(2), QStringList({"0", "0,00", "3,00", "0,00", "", "0"}))
+        << "a menu without sales has no classes";
+
+    child<QComboBox>("MenuFilterBox").setCurrentIndex(0);
+    child<QTabWidget>("MenuViews").setCurrentIndex(1);
+    const ScatterBox& chart = child<ScatterBox>("MenuChart");
+    ASSERT_EQ(chart.chart().points.size(), 2);
+    const ScatterLayout shown =
+        scatterLayout(chart.chart(), chart.rect(), chart.logicalDpiX(), german(), measureOn(chart));
+    EXPECT_EQ(chart.recipeAt(shown.marks[1].centre), "Suppe");
+    EXPECT_EQ(form->findChild<AuswertungPage*>()->printout()->title, "Menü-Analyse");
+    EXPECT_EQ(form->findChild<AuswertungPage*>()->shownList().objectName(), "MenuList");
+}
+
+TEST_F(AuswertungPageTest, MarginVarianceShowsTheSentenceAndOneRowPerEvaluationRow) {
+    showEvaluation();
+    child<QTabWidget>("PageControl2").setCurrentIndex(3);
+    setRange(QDate(2030, 1, 1), QDate(2030, 2, 1));
+    EXPECT_EQ(child<QLabel>("MarginSentence").text(), "Im gewählten Zeitraum gibt es keine Abverkäufe.");
+    changeData([](Datenbestand& daten) {
+        daten.gruppen.SetGruppeMwst(0, 19);
+        daten.rezepte[1].verkaeufe[1].umsatznetto = 10;
+        daten.rezepte[1].verkaeufe[1].db = 10;
+        daten.rezepte[1].vkbrutto = 13.09;
+    });
+    setRange(QDate(2024, 2, 1), QDate(2024, 2, 29));
+    EXPECT_EQ(child<QLabel>("MarginSentence").text(),
+              "Mit den heutigen Preisen wäre der Deckungsbeitrag um 1,00 höher: Einkaufspreise 0,00, "
+              "Verkaufspreise +1,00, MwSt 0,00.");
+    const ReportListView& rows = list("MarginList");
+    ASSERT_EQ(rows.listModel().rowCount(), 43);
+    EXPECT_EQ(rows.listModel().shownRow(1),
+              QStringList({"Alle Speisen", "10,00", "11,00", "1,00", "0,00", "1,00", "0,00"}));
+    EXPECT_EQ(form->findChild<AuswertungPage*>()->printout()->lines.value(1), child<QLabel>("MarginSentence").text());
 }
 
 } // namespace

@@ -9,7 +9,6 @@ namespace tw {
 namespace {
 
 using testing::addRezept;
-using testing::addVerkauf;
 using testing::addZeile;
 using testing::addZutat;
 using testing::german;

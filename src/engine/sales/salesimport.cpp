@@ -1,6 +1,8 @@
 #include "engine/sales/salesimport.h"
 
+#include "engine/core/datetext.h"
 #include "engine/core/dayrange.h"
+#include "engine/core/numbertext.h"
 #include "engine/core/typeddate.h"
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
@@ -123,6 +125,25 @@ SalesImport readSalesImport(QByteArrayView bytes, const Datenbestand& daten) {
         }
     });
     return import;
+}
+
+TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& daten, const QLocale& locale) {
+    TextTable table;
+    table.columns = {{QStringLiteral("Zeile"), 50, ColumnKind::Number},
+                     {QStringLiteral("Datum"), 85, ColumnKind::Text},
+                     {QStringLiteral("Rezept"), 200, ColumnKind::Text},
+                     {QStringLiteral("Portionen"), 75, ColumnKind::Number},
+                     {QStringLiteral("Umsatz brutto"), 100, ColumnKind::Number}};
+    table.rows.reserve(import.lines.size());
+    for (const SalesImportLine& line : import.lines) {
+        const bool matched = line.recipe >= 0;
+        table.rows.append({QString::number(line.number),
+                           line.day.isValid() ? shortDateText(line.day, locale) : line.dateText,
+                           matched ? daten.rezepte[static_cast<std::uint32_t>(line.recipe)].name : line.recipeName,
+                           line.portions > 0 ? QString::number(line.portions) : line.portionsText,
+                           matched && line.portions > 0 ? numbertext::fixed(line.gross, 2, locale) : QString()});
+    }
+    return table;
 }
 
 } // namespace tw

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/datenbestand.h"
+#include "engine/tables/texttable.h"
 
 #include <QByteArrayView>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -44,5 +46,9 @@ struct SalesImport {
 // forms) or JJJJ-MM-TT, the recipe by its name (see RecipeNames). Empty lines are skipped, and so is the first
 // line that holds something when its third field is not a whole number (a header).
 SalesImport readSalesImport(QByteArrayView bytes, const Datenbestand& daten);
+
+// The preview of the lines: "Zeile", "Datum", "Rezept", "Portionen" and "Umsatz brutto" each adds; a matched
+// recipe shown by its own name, what cannot be read as the file has it.
+TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& daten, const QLocale& locale);
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -42,7 +43,27 @@ int readPortions(const QString& text) {
     return portions >= 1 && portions <= SalesImport::maxPortions ? portions : 0;
 }
 
-SalesImportLine readLine(int number, const QStringList& fields, const RecipeNames& names, const Datenbestand& daten) {
+// Reads lines against the data; a till's file names few days many times, so each date text is read once.
+class LineReader final {
+public:
+    explicit LineReader(const Datenbestand& daten) : daten_(daten), names_(daten) {}
+
+    SalesImportLine read(int number, const QStringList& fields);
+
+private:
+    std::optional<QDate> day(const QString& text) {
+        auto known = days_.constFind(text);
+        if (known == days_.cend())
+            known = days_.insert(text, readDate(text));
+        return *known;
+    }
+
+    const Datenbestand& daten_;
+    RecipeNames names_;
+    QHash<QString, std::optional<QDate>> days_;
+};
+
+SalesImportLine LineReader::read(int number, const QStringList& fields) {
     SalesImportLine line;
     line.number = number;
     line.dateText = fields.value(0);
@@ -50,13 +71,13 @@ SalesImportLine readLine(int number, const QStringList& fields, const RecipeName
     line.portionsText = fields.value(2);
 
     QStringList problems;
-    if (const std::optional<QDate> day = readDate(line.dateText))
-        line.day = *day;
+    if (const std::optional<QDate> date = day(line.dateText))
+        line.day = *date;
     else
         problems << QStringLiteral("Das Datum „%1“ ist kein Tag von 01.01.1900 bis 31.12.2199 in der Form TT.MM.JJJJ "
                                    "oder JJJJ-MM-TT.")
                         .arg(line.dateText);
-    line.recipe = names.find(line.recipeName);
+    line.recipe = names_.find(line.recipeName);
     if (line.recipe == RecipeNames::unknown)
         problems << QStringLiteral("Das Rezept „%1“ gibt es nicht.").arg(line.recipeName);
     else if (line.recipe == RecipeNames::ambiguous)
@@ -67,7 +88,7 @@ SalesImportLine readLine(int number, const QStringList& fields, const RecipeName
                         .arg(line.portionsText)
                         .arg(SalesImport::maxPortions);
     if (line.recipe >= 0 && line.portions > 0)
-        line.gross = line.portions * daten.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
+        line.gross = line.portions * daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
     line.problem = problems.join(QLatin1Char(' '));
     return line;
 }
@@ -108,7 +129,7 @@ QString SalesImport::refusal() const {
 }
 
 SalesImport readSalesImport(QByteArrayView bytes, const Datenbestand& daten) {
-    const RecipeNames names(daten);
+    LineReader reader(daten);
     SalesImport import;
     QSet<QString> unknown;
     bool first = true;
@@ -117,7 +138,7 @@ SalesImport readSalesImport(QByteArrayView bytes, const Datenbestand& daten) {
         first = false;
         if (header)
             return;
-        import.lines.append(readLine(number, fields, names, daten));
+        import.lines.append(reader.read(number, fields));
         const SalesImportLine& line = import.lines.last();
         if (line.recipe == RecipeNames::unknown && !unknown.contains(line.recipeName)) {
             unknown.insert(line.recipeName);
@@ -131,7 +152,7 @@ TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& date
     TextTable table;
     table.columns = {{QStringLiteral("Zeile"), 50, ColumnKind::Number},
                      {QStringLiteral("Datum"), 85, ColumnKind::Text},
-                     {QStringLiteral("Rezept"), 200, ColumnKind::Text},
+                     {QStringLiteral("Rezept"), 240, ColumnKind::Text},
                      {QStringLiteral("Portionen"), 75, ColumnKind::Number},
                      {QStringLiteral("Umsatz brutto"), 100, ColumnKind::Number}};
     table.rows.reserve(import.lines.size());

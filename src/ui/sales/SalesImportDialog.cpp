@@ -44,7 +44,7 @@ SalesImportDialog::SalesImportDialog(const SalesImport& import, const Datenbesta
     problemLabel->setBuddy(problems_);
     problems_->setObjectName(QStringLiteral("ProblemList"));
     problems_->addItems(bad);
-    problems_->setMaximumHeight(120);
+    problems_->setMaximumHeight(90);
     problemLabel->setVisible(!bad.isEmpty());
     problems_->setVisible(!bad.isEmpty());
 
@@ -52,7 +52,7 @@ SalesImportDialog::SalesImportDialog(const SalesImport& import, const Datenbesta
     linesLabel->setObjectName(QStringLiteral("SummaryLabel"));
     lines_->setObjectName(QStringLiteral("LinesList"));
     lines_->setSortable(false);
-    lines_->setMinimumSize(560, 300);
+    lines_->setMinimumSize(600, 300);
     lines_->setTable(salesImportTabelle(import, daten, locale));
 
     applyButton_->setObjectName(QStringLiteral("ApplyBtn"));

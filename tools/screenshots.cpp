@@ -14,13 +14,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,11 +39,13 @@ public:
 
     // The names of the next pictures of dialogs, in the order they are shown.
     QStringList names;
+    // The file the next open dialog chooses.
+    QString openFile;
 
     Answer question(QWidget*, Icon, const QString&, const QString&, Answer preset) override { return preset; }
     int choose(QWidget*, Icon, const QString&, const QString&, const QStringList&, int safe) override { return safe; }
     void message(QWidget*, Icon, const QString&, const QString& text) override { QTextStream(stderr) << text << '\n'; }
-    QString openFileName(QWidget*, const FileDialog&) override { return {}; }
+    QString openFileName(QWidget*, const FileDialog&) override { return std::exchange(openFile, {}); }
     QString saveFileName(QWidget*, const FileDialog&) override { return {}; }
     bool printerSetup(QWidget*, QPrinter&) override { return false; }
     bool showDocument(const QString&) override { return false; }
@@ -73,6 +80,15 @@ void picture(QWidget& widget, const QDir& folder, const QString& name) {
     widget.grab().save(folder.filePath(name));
 }
 
+// A till's day naming the first recipes of the data, in the case the till writes, and one dish the data lacks.
+QByteArray tillDay(const Datenbestand& daten) {
+    QByteArray file = "Datum;Rezept;Portionen\r\n";
+    for (std::uint32_t nr = 0; nr < std::min(daten.rezepte.count(), 8u); ++nr)
+        file += QStringLiteral("14.11.2026;%1;%2\r\n").arg(daten.rezepte[nr].name).arg(3 + nr * 5 % 11).toUtf8();
+    file += "14.11.2026;Flammkuchen;4\r\n";
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +120,12 @@ int main(int argc, char** argv) {
     child<DatePicker>(form, "DateTimePicker3").setDate(QDate(2026, 11, 14));
     child<ReportListView>(form, "ListView3").selectRowWithNr(7);
     picture(form, folder, QStringLiteral("verkaeufe.png"));
+    const QTemporaryDir tillFolder;
+    dialogs.openFile = tillFolder.filePath(QStringLiteral("kasse.csv"));
+    if (QFile till(dialogs.openFile); till.open(QIODevice::WriteOnly))
+        till.write(tillDay(form.daten()));
+    dialogs.names = {QStringLiteral("dialog-verkaeufe-importieren.png")};
+    child<QAbstractButton>(form, "VerkaeufeImportierenBtn").click();
 
     tabs.setCurrentIndex(TMainForm::Auswertung);
     child<DatePicker>(form, "DateTimePicker1").setDate(QDate(2026, 1, 1));

@@ -1,3 +1,4 @@
+#include "engine/business/betrieb.h"
 #include "engine/catalogue/lists.h"
 #include "engine/core/datafile.h"
 #include "engine/naiveevaluation.h"
@@ -5,6 +6,7 @@
 #include "engine/sales/evaluation.h"
 #include "engine/sales/marginvariance.h"
 #include "engine/sales/menuanalysis.h"
+#include "engine/sales/salesimport.h"
 #include "engine/sales/salesoverview.h"
 #include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -190,6 +193,48 @@ void BM_NaiveEvaluation36Months(benchmark::State& state) {
         benchmark::DoNotOptimize(naiveEvaluationCells(daten, evaluationStart, evaluationEnd, 3, simulation, locale()));
 }
 BENCHMARK(BM_NaiveEvaluation36Months)->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A till's file of 10,000 lines over three days of March 2024, naming recipes of the large business.
+QByteArray tillFile(const Datenbestand& daten) {
+    QByteArray file = "Datum;Rezept;Portionen\n";
+    for (std::uint32_t i = 0; i < 10000; ++i) {
+        const QString& name = daten.rezepte[i * 7 % daten.rezepte.count()].name;
+        file += QStringLiteral("%1.03.2024;%2;%3\n").arg(10 + i % 3).arg(name).arg(1 + i % 20).toUtf8();
+    }
+    return file;
+}
+
+// "Verkäufe importieren...": the 10,000 lines read and matched, and the preview's table.
+void BM_SalesImportPreview(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
+    const QByteArray file = tillFile(daten);
+    for (auto _ : state) {
+        const SalesImport import = readSalesImport(file, daten);
+        benchmark::DoNotOptimize(salesImportTabelle(import, daten, locale()));
+    }
+}
+BENCHMARK(BM_SalesImportPreview)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// "Übernehmen": the 10,000 lines recorded as one step into a fresh copy of the large business, made untimed; the
+// one write that follows is BM_Save.
+void BM_SalesImportApply(benchmark::State& state) {
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    const QByteArray file = tillFile(business(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Betrieb betrieb;
+        Datenbestand copy;
+        const bool parsed = parseDatenbestand(bytes, copy).ok();
+        betrieb.replaceWith(copy);
+        const SalesImport import = readSalesImport(file, betrieb.daten());
+        state.ResumeTiming();
+        if (!parsed || betrieb.importSales(import).refused()) {
+            state.SkipWithError("the till's file was not recorded");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SalesImportApply)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {

@@ -5,7 +5,8 @@
 namespace tw::cli {
 
 QList<Command> allCommands() {
-    return {infoCommand(), exportCommand(), calcCommand(), recordSaleCommand(), importCsvCommand(), printCommand()};
+    return {infoCommand(),      exportCommand(),      calcCommand(), recordSaleCommand(),
+            importCsvCommand(), importSalesCommand(), printCommand()};
 }
 
 OptionSpec localeOptionSpec() {

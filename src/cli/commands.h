@@ -23,6 +23,7 @@ Command exportCommand();
 Command calcCommand();
 Command recordSaleCommand();
 Command importCsvCommand();
+Command importSalesCommand();
 Command printCommand();
 
 // The commands in the order the help lists them.

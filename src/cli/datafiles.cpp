@@ -4,10 +4,12 @@
 #include "engine/core/datafile.h"
 #include "engine/core/fileidentity.h"
 #include "engine/core/filelock.h"
+#include "engine/core/filereading.h"
 
 #include <QDir>
 
 #include <new>
+#include <utility>
 
 namespace tw::cli {
 
@@ -21,6 +23,22 @@ QString shown(const QString& path) {
 constexpr std::chrono::seconds lockWait(10);
 
 } // namespace
+
+QByteArray readInputFile(const QString& path) {
+    FileBytes file = readRegularFile(path);
+    switch (file.result.status) {
+    case FileResult::Status::Ok:
+        return std::move(file.bytes);
+    case FileResult::Status::NotOpened:
+        throw CliError{QStringLiteral("Konnte die Datei nicht öffnen.")};
+    case FileResult::Status::OutOfMemory:
+        throw std::bad_alloc();
+    case FileResult::Status::Damaged:
+    case FileResult::Status::Failed:
+        break;
+    }
+    throw CliError{file.result.message};
+}
 
 void loadDataFile(Datenbestand& daten, const QString& path) {
     const FileResult result = LoadOptionsFile(daten, path);

@@ -3,6 +3,7 @@
 #include "engine/business/betrieb.h"
 #include "engine/core/datenbestand.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,9 @@ void loadDataFile(Datenbestand& daten, const QString& path);
 // reason and writes nothing. The file's lock is held from reading to writing, so that two commands changing the
 // same file at once both land.
 void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change);
+
+// The bytes of a file the command reads (a CSV file, a till's sales); one that cannot be read is a CliError.
+QByteArray readInputFile(const QString& path);
 
 // An output file must not be the data file it is made from, which writing it would destroy: a CliError then.
 void expectOtherThanDataFile(const QString& output, const QString& dataPath);

@@ -42,7 +42,7 @@ TEST(CliHelp, ListsEveryCommandInGermanAndWritesNothingElse) {
         for (const char* command :
              {"info DATEN.zat", "export LISTE DATEN.zat AUSGABE.csv", "calc DATEN.zat --recipe NR",
               "record-sale DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P", "import-csv DATEN.zat EINGABE.csv",
-              "print AUSDRUCK DATEN.zat --pdf AUSGABE.pdf"})
+              "import-sales DATEN.zat VERKAEUFE.csv", "print AUSDRUCK DATEN.zat --pdf AUSGABE.pdf"})
             EXPECT_TRUE(result.out.contains(QStringLiteral("\n  ") + QLatin1String(command))) << command;
     }
 }

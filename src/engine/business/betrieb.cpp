@@ -5,6 +5,9 @@
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesrecording.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -162,6 +165,62 @@ Change Betrieb::recordSale(int recipe, QDate day, int portions) {
             return Change::refusedBecause(saleRefusalText(sale.refusal));
         step = saleRecorded(QStringLiteral("Abverkauf „%1“ erfassen").arg(rezept.name), recipe,
                             static_cast<int>(sale.record - rezept.verkaeufe.begin()), before, *sale.record);
+        return Change::of(Change::Sales, recipe);
+    });
+}
+
+// Room for the new days' records is made first, so that running out of memory is found before anything changes;
+// a sale that is refused takes back those recorded before it.
+Change Betrieb::importSales(const SalesImport& import) {
+    if (!import.recordable())
+        return Change::refusedBecause(import.refusal());
+    for (const SalesImportLine& line : import.lines) {
+        if (!isRecipe(line.recipe))
+            return Change::refusedBecause(noRecipe);
+    }
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        QList<SalesBefore> before;
+        QHash<int, qsizetype> slotOf;
+        QList<QSet<qint64>> daysSeen;
+        QList<std::uint32_t> newRecords;
+        for (const SalesImportLine& line : import.lines) {
+            TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(line.recipe)];
+            qsizetype slot = slotOf.value(line.recipe, before.size());
+            if (slot == before.size()) {
+                slotOf.insert(line.recipe, slot);
+                before.append({line.recipe, rezept.verkaeufe.count(), {}});
+                daysSeen.append(QSet<qint64>());
+                newRecords.append(0);
+            }
+            if (daysSeen[slot].contains(line.day.toJulianDay()))
+                continue;
+            daysSeen[slot].insert(line.day.toJulianDay());
+            if (const TVerkaufRec* v = verkaufDesTages(rezept, line.day.year(), line.day.month(), line.day.day()))
+                before[slot].changed.append({static_cast<int>(v - rezept.verkaeufe.begin()), *v});
+            else
+                ++newRecords[slot];
+        }
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (!daten_.rezepte[static_cast<std::uint32_t>(before[i].recipe)].verkaeufe.Reserve(before[i].count +
+                                                                                                newRecords[i]))
+                return Change{};
+        }
+        const QString name = import.lines.size() == 1
+                                 ? QStringLiteral("Verkäufe importieren (1 Zeile)")
+                                 : QStringLiteral("Verkäufe importieren (%1 Zeilen)").arg(import.lines.size());
+        for (const SalesImportLine& line : import.lines) {
+            const RecordedSale sale = tw::recordSale(daten_, line.recipe, line.day, line.portions);
+            if (!sale.record) {
+                salesImported(name, daten_, std::move(before))->undo(daten_);
+                return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
+                                                  .arg(line.number)
+                                                  .arg(saleRefusalText(sale.refusal)));
+            }
+        }
+        if (before.isEmpty())
+            return Change::of(Change::Sales);
+        const int recipe = before.size() == 1 ? before.first().recipe : -1;
+        step = salesImported(name, daten_, std::move(before));
         return Change::of(Change::Sales, recipe);
     });
 }

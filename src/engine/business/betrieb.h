@@ -5,6 +5,7 @@
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/recipestore.h"
 #include "engine/core/datenbestand.h"
+#include "engine/sales/salesimport.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -41,6 +42,9 @@ public:
     Change deleteRecipe(int nr);
 
     Change recordSale(int recipe, QDate day, int portions);
+    // Records every line of a till's file, read from this data, in the file's order as "Hinzufügen" does, as one
+    // step; refused as a whole when a line cannot be recorded. A file without lines is a change of nothing.
+    Change importSales(const SalesImport& import);
     // Deletes sales records of a recipe, each at its position in the sales as left by the ones before (as the
     // sales list deletes them one after another); none at all is a change of the sales all the same.
     Change deleteSales(int recipe, const QList<int>& positions);

@@ -191,6 +191,66 @@ private:
     TVerkaufRec after_;
 };
 
+class SalesImported final : public UndoStep {
+public:
+    SalesImported(QString name, const Datenbestand& daten, QList<SalesBefore> before) : UndoStep(std::move(name)) {
+        recipes_.reserve(before.size());
+        for (SalesBefore& b : before) {
+            const TDynaArray<TVerkaufRec>& verkaeufe = daten.rezepte[static_cast<std::uint32_t>(b.recipe)].verkaeufe;
+            Recipe recipe;
+            for (const auto& [position, record] : std::as_const(b.changed))
+                recipe.changedAfter.append(verkaeufe[static_cast<std::uint32_t>(position)]);
+            for (std::uint32_t i = b.count; i < verkaeufe.count(); ++i)
+                recipe.appended.append(verkaeufe[i]);
+            recipe.before = std::move(b);
+            recipes_.append(std::move(recipe));
+        }
+    }
+
+    Change undo(Datenbestand& daten) override {
+        for (const Recipe& recipe : std::as_const(recipes_)) {
+            if (!sales(daten, recipe).Truncate(recipe.before.count))
+                return failed();
+            for (const auto& [position, record] : recipe.before.changed)
+                sales(daten, recipe)[static_cast<std::uint32_t>(position)] = record;
+        }
+        return changed();
+    }
+
+    // Room for every recipe's records first, so that making the step again cannot fail half way.
+    Change redo(Datenbestand& daten) override {
+        for (const Recipe& recipe : std::as_const(recipes_)) {
+            if (!sales(daten, recipe).Reserve(recipe.before.count + static_cast<std::uint32_t>(recipe.appended.size())))
+                return failed();
+        }
+        for (const Recipe& recipe : std::as_const(recipes_)) {
+            TDynaArray<TVerkaufRec>& verkaeufe = sales(daten, recipe);
+            for (qsizetype i = 0; i < recipe.changedAfter.size(); ++i)
+                verkaeufe[static_cast<std::uint32_t>(recipe.before.changed.at(i).first)] = recipe.changedAfter.at(i);
+            for (const TVerkaufRec& record : recipe.appended)
+                *verkaeufe.Add() = record;
+        }
+        return changed();
+    }
+
+private:
+    struct Recipe {
+        SalesBefore before;
+        QList<TVerkaufRec> changedAfter; // the records of `before.changed` after the import, in the same order
+        QList<TVerkaufRec> appended;
+    };
+
+    static TDynaArray<TVerkaufRec>& sales(Datenbestand& daten, const Recipe& recipe) {
+        return daten.rezepte[static_cast<std::uint32_t>(recipe.before.recipe)].verkaeufe;
+    }
+
+    Change changed() const {
+        return Change::of(Change::Sales, recipes_.size() == 1 ? recipes_.first().before.recipe : -1);
+    }
+
+    QList<Recipe> recipes_;
+};
+
 class SalesDeleted final : public UndoStep {
 public:
     SalesDeleted(QString name, int recipe, QList<int> positions, QList<TVerkaufRec> removed)
@@ -327,6 +387,10 @@ void swapRecipeContent(TRezeptRec& a, TRezeptRec& b) {
 std::unique_ptr<UndoStep> saleRecorded(QString name, int recipe, int position, std::optional<TVerkaufRec> before,
                                        const TVerkaufRec& after) {
     return std::make_unique<SaleRecorded>(std::move(name), recipe, position, before, after);
+}
+
+std::unique_ptr<UndoStep> salesImported(QString name, const Datenbestand& daten, QList<SalesBefore> before) {
+    return std::make_unique<SalesImported>(std::move(name), daten, std::move(before));
 }
 
 std::unique_ptr<UndoStep> salesDeleted(QString name, int recipe, QList<int> positions, QList<TVerkaufRec> removed) {

@@ -4,6 +4,7 @@
 #include "engine/core/datenbestand.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +36,15 @@ void swapRecipeContent(TRezeptRec& a, TRezeptRec& b);
 // record was appended.
 std::unique_ptr<UndoStep> saleRecorded(QString name, int recipe, int position, std::optional<TVerkaufRec> before,
                                        const TVerkaufRec& after);
+// The sales of one recipe before an import: how many records it had and those the import changed, with their
+// positions; the import appended the records after them.
+struct SalesBefore {
+    int recipe = 0;
+    std::uint32_t count = 0;
+    QList<QPair<int, TVerkaufRec>> changed;
+};
+// Sales of several recipes recorded at once; the data holds them as they are after.
+std::unique_ptr<UndoStep> salesImported(QString name, const Datenbestand& daten, QList<SalesBefore> before);
 // Sales records deleted one after another at `positions`; `removed` holds them in the same order.
 std::unique_ptr<UndoStep> salesDeleted(QString name, int recipe, QList<int> positions, QList<TVerkaufRec> removed);
 

@@ -80,17 +80,23 @@ QStringList felder(const QString& zeile) {
     return result;
 }
 
-// The cells of one line: carriage returns dropped, the fields decoded, padded or cut to seven. A line that holds
-// nothing else is no row.
-std::optional<QStringList> zeilenZellen(QStringView zeile) {
+// The decoded fields of one line, carriage returns dropped. A line that holds nothing else has none.
+std::optional<QStringList> zeilenFelder(QStringView zeile) {
     QString ohneCr = zeile.toString();
     ohneCr.remove(QLatin1Char('\r'));
     if (ohneCr.isEmpty())
         return std::nullopt;
-    QStringList cells;
+    QStringList decoded;
     for (const QString& f : felder(ohneCr))
-        cells << decodeenters(f);
-    cells.resize(zutatFelder);
+        decoded << decodeenters(f);
+    return decoded;
+}
+
+// The cells of one ingredient row: the line's fields padded or cut to seven.
+std::optional<QStringList> zeilenZellen(QStringView zeile) {
+    std::optional<QStringList> cells = zeilenFelder(zeile);
+    if (cells)
+        cells->resize(zutatFelder);
     return cells;
 }
 
@@ -145,6 +151,16 @@ QString decodeenters(const QString& s) {
 QString decodeCsvBytes(QByteArrayView bytes) {
     const CsvInhalt inhalt(bytes);
     return inhalt.text(inhalt.bytes);
+}
+
+void forEachCsvLine(QByteArrayView bytes, const std::function<void(int number, const QStringList& fields)>& visit) {
+    const CsvInhalt inhalt(bytes);
+    int number = 0;
+    forEachLine(inhalt.bytes, '\n', false, [&](QByteArrayView zeile) {
+        ++number;
+        if (const std::optional<QStringList> fields = zeilenFelder(inhalt.text(zeile)))
+            visit(number, *fields);
+    });
 }
 
 QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader) {

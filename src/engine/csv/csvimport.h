@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tw {
 
 // Decodes one CSV field: removes one enclosing double quote at each end, collapses runs of double quotes and
@@ -17,6 +19,10 @@ QString decodeenters(const QString& s);
 // The text of a CSV file: UTF-8 (without its byte-order mark) when the bytes are valid UTF-8, Windows-1252
 // otherwise.
 QString decodeCsvBytes(QByteArrayView bytes);
+
+// Calls `visit` with the number (from 1) and the decoded fields of each line of a CSV file's bytes that holds
+// more than carriage returns; the bytes are decoded as `decodeCsvBytes` does, line by line.
+void forEachCsvLine(QByteArrayView bytes, const std::function<void(int number, const QStringList& fields)>& visit);
 
 // The ingredient rows of a CSV text: lines split at ";" and decoded, each padded or cut to seven cells
 // (Name, Lieferant, Gruppe, Preis/Einheit, Gesamtpreis, Menge, Einheit). Empty lines are skipped; the first

@@ -129,21 +129,23 @@ void AuswertungPage::FillAuswertung() {
     const QDate ende = endPicker->date();
     const int kennzahl = kennzahlBox->currentIndex();
     const bool simulation = simulationButton->isChecked();
-    std::optional<TextTable> built =
-        auswertungsTabelle(context().daten, start, ende, kennzahl, simulation, context().locale);
-    if (!built)
+    if (start > ende)
         return;
     description = auswertungsBeschreibung(kennzahl, start, ende, simulation, context().locale);
     // The row selector follows renamed groups; the chosen row stays.
     const QStringList rows = filterEntries(context().daten.gruppen);
     for (int i = 0; i < rows.size() && i < groupBox->count(); ++i)
         groupBox->setItemText(i, rows[i]);
-    table->setTable(std::move(*built));
-    showDiagram();
-    if (views->currentWidget() == menuView)
+    // Only the sub-page shown is rebuilt; showing another rebuilds that one.
+    if (views->currentWidget() == menuView) {
         menuView->fill({start, ende}, simulation);
-    else if (views->currentWidget() == marginView)
+    } else if (views->currentWidget() == marginView) {
         marginView->fill({start, ende});
+    } else if (std::optional<TextTable> built =
+                   auswertungsTabelle(context().daten, start, ende, kennzahl, simulation, context().locale)) {
+        table->setTable(std::move(*built));
+        showDiagram();
+    }
 }
 
 void AuswertungPage::showDiagram() {

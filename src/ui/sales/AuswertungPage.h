@@ -35,7 +35,8 @@ public:
     // The list that "Exportieren als CSV..." writes: the table or the shown analysis's list.
     const ReportListView& shownList() const;
 
-    // Rebuilds the table and the diagram, and the shown analysis; does nothing while the start lies after the end.
+    // Rebuilds what the shown sub-page shows (the table and the diagram, or an analysis); does nothing while the start
+    // lies after the end.
     void FillAuswertung();
 
 protected:

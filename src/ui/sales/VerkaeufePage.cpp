@@ -3,6 +3,8 @@
 #include "engine/catalogue/lists.h"
 #include "engine/core/datetext.h"
 #include "engine/core/dayrange.h"
+#include "engine/core/filereading.h"
+#include "engine/sales/salesimport.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesoverview.h"
 #include "engine/tables/listtitles.h"
@@ -13,6 +15,7 @@
 #include "ui/kit/GroupFilterBox.h"
 #include "ui/kit/ReportListView.h"
 #include "ui/kit/SearchBar.h"
+#include "ui/sales/SalesImportDialog.h"
 #include "ui/sales/VerkaufsListeForm.h"
 
 #include <QCalendarWidget>
@@ -81,6 +84,8 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     runOnEnter(*portionField, context().command([this] { VerkaufBtnClick(); }));
     QPushButton* listButton =
         commandButton("VerkaufsListeBtn", QStringLiteral("Verkaufsliste"), [this] { VerkaufsListeBtnClick(); });
+    QPushButton* importButton = commandButton("VerkaeufeImportierenBtn", QStringLiteral("Verkäufe importieren..."),
+                                              [this] { VerkaeufeImportierenBtnClick(); });
     auto* hint = new QLabel(QStringLiteral("Klicken Sie auf ein Gericht in der Liste, geben Sie die verkaufte Menge "
                                            "ein und drücken Sie \"%1\".")
                                 .arg(addButton->text()),
@@ -99,10 +104,15 @@ QWidget* VerkaeufePage::createRecordingPanel() {
     buttonRow->addWidget(addButton);
     buttonRow->addWidget(listButton);
     buttonRow->addStretch();
+    // A row of its own, so that the page stays as narrow as the window allows.
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(importButton);
+    importRow->addStretch();
     auto* commandColumn = new QVBoxLayout;
     commandColumn->addStretch();
     commandColumn->addLayout(portionRow);
     commandColumn->addLayout(buttonRow);
+    commandColumn->addLayout(importRow);
     commandColumn->addWidget(hint);
     commandColumn->addStretch();
     auto* layout = new QHBoxLayout(panel);
@@ -150,6 +160,36 @@ void VerkaeufePage::VerkaufsListeBtnClick() {
     salesListDialog_->setDeleteRecord({});
     context().change([nr, &deleted](Betrieb& betrieb) { return betrieb.deleteSales(nr, deleted); });
     salesList->selectRowWithNr(nr);
+}
+
+// The file is read against the data as it is, previewed, and recorded as one step only when the user agrees.
+void VerkaeufePage::VerkaeufeImportierenBtnClick() {
+    const QString fname = context().dialogs.openFileName(context().window, {QStringLiteral("Verkäufe (*.csv *.txt)"),
+                                                                            QStringLiteral("csv"),
+                                                                            false,
+                                                                            {},
+                                                                            QStringLiteral("Verkäufe importieren")});
+    if (fname.isEmpty())
+        return;
+    const FileBytes file = readRegularFile(fname);
+    if (file.result.status == FileResult::Status::NotOpened) {
+        context().dialogs.message(context().window, Dialogs::Icon::Error, {},
+                                  QStringLiteral("Konnte die Datei nicht öffnen."));
+        return;
+    }
+    if (!file.result.ok()) {
+        context().showError(file.result.message);
+        return;
+    }
+    const SalesImport import = readSalesImport(file.bytes, context().daten);
+    SalesImportDialog preview(import, context().daten, context().locale, context().window);
+    if (context().dialogs.exec(preview) != QDialog::Accepted)
+        return;
+    if (context().change([&import](Betrieb& betrieb) { return betrieb.importSales(import); }).refused())
+        return;
+    context().status(import.lines.size() == 1
+                         ? QStringLiteral("1 Zeile mit Verkäufen importiert.")
+                         : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size()));
 }
 
 void VerkaeufePage::refill() {

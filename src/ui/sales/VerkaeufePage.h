@@ -28,6 +28,7 @@ public:
 
     void VerkaufBtnClick();
     void VerkaufsListeBtnClick();
+    void VerkaeufeImportierenBtnClick();
 
 private:
     QWidget* createRecordingPanel();

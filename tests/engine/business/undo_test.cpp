@@ -60,6 +60,11 @@ TEST(Undo, EveryOperationIsUndoneAndRedoneByteForByte) {
         {"Rezept „Suppe“ löschen", [](Betrieb& b) { return b.deleteRecipe(0); }},
         {"Abverkauf „Suppe“ erfassen", [&](Betrieb& b) { return b.recordSale(0, day, 4); }},
         {"Abverkauf „Bier“ erfassen", [&](Betrieb& b) { return b.recordSale(1, day, 4); }},
+        {"Verkäufe importieren (3 Zeilen)",
+         [](Betrieb& b) {
+             return b.importSales(
+                 readSalesImport("05.03.2024;Suppe;1\n07.03.2024;Bier;2\n07.03.2024;Suppe;3\n", b.daten()));
+         }},
         {"Abverkäufe von „Suppe“ löschen",
          [](Betrieb& b) {
              return b.deleteSales(0, {0, 0});

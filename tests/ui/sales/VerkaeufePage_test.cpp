@@ -4,12 +4,14 @@
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/ReportListModel.h"
+#include "ui/sales/SalesImportDialog.h"
 #include "ui/sales/VerkaufsListeForm.h"
 #include "ui/shell/GroupSettingsPage.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -220,6 +222,55 @@ TEST_F(VerkaeufePageTest, TheSalesListDeletesOneRecordAndTheMainListsFollowWhenI
     EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Esc then Enter deletes nothing";
     EXPECT_EQ(sales().selectedNr(), 1);
     EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+// The preview lists every line in the file's order with the revenue it adds; "Übernehmen" records them all as one
+// step.
+TEST_F(VerkaeufePageTest, VerkaeufeImportierenPreviewsAndRecordsTheFileInOneStep) {
+    const QString file = path(QStringLiteral("kasse.csv"));
+    writeFile(file, "Datum;Rezept;Portionen\n05.03.2024;suppe;2\n2024-03-05;Bier;3\n05.03.2024;Suppe;1\n");
+    dialogs->fileNames = {file};
+    dialogs->expectDialog<SalesImportDialog>([](SalesImportDialog& dialog) {
+        EXPECT_TRUE(dialog.problems().isHidden());
+        EXPECT_EQ(shownColumn(dialog.lines(), 2), QStringList({"Suppe", "Bier", "Suppe"}));
+        EXPECT_EQ(shownColumn(dialog.lines(), 4), QStringList({"23,80", "11,70", "11,90"}));
+        EXPECT_EQ(testing::child<QLabel>(dialog, "SummaryLabel").text(), "3 Zeilen, Umsatz brutto 47,40");
+        EXPECT_TRUE(dialog.applyButton().isEnabled());
+        QTest::mouseClick(&dialog.applyButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaeufeImportierenBtn");
+
+    EXPECT_TRUE(dialogs->scriptDone());
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 3);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe[0].portionen, 3);
+    EXPECT_EQ(form->betrieb().history().undoName(), "Verkäufe importieren (3 Zeilen)");
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+// A bad line is named above the lines and keeps "Übernehmen" disabled; "Abbrechen" records nothing.
+TEST_F(VerkaeufePageTest, VerkaeufeImportierenWithABadLineRecordsNothing) {
+    const QByteArray before = workingCopy();
+    const QString file = path(QStringLiteral("kasse.csv"));
+    writeFile(file, "05.03.2024;Suppe;2\n05.03.2024;Pizza;1\n");
+    dialogs->fileNames = {file};
+    dialogs->expectDialog<SalesImportDialog>([](SalesImportDialog& dialog) {
+        EXPECT_FALSE(dialog.problems().isHidden());
+        QStringList problems;
+        for (int row = 0; row < dialog.problems().count(); ++row)
+            problems << dialog.problems().item(row)->text();
+        EXPECT_EQ(problems, QStringList({"Zeile 2: Das Rezept „Pizza“ gibt es nicht."}));
+        EXPECT_FALSE(dialog.applyButton().isEnabled());
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaeufeImportierenBtn");
+
+    EXPECT_TRUE(dialogs->scriptDone());
+    EXPECT_EQ(suppe().verkaeufe.count(), 0u);
+    EXPECT_FALSE(form->betrieb().history().canUndo());
+    EXPECT_EQ(workingCopy(), before);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?"usage: scripts/lint.sh BUILD_DIR [REVISION]"}
 revision=${2:-}
-patterns=('src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+patterns=('src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp')
 
 mapfile -t sources < <(git ls-files -- "${patterns[@]}")
 clang-format --dry-run --Werror "${sources[@]}"
@@ -21,7 +21,7 @@ else
 fi
 
 # clang-tidy works on the translation units of the build directory; their headers come along.
-mapfile -t units < <(printf '%s\n' "${files[@]}" | grep -E '^(src|tests)/.*\.cpp$' || true)
+mapfile -t units < <(printf '%s\n' "${files[@]}" | grep -E '^(src|tests|tools)/.*\.cpp$' || true)
 if [ ${#units[@]} -gt 0 ]; then
   run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${units[@]/#/^$PWD/}" > "$build/clang-tidy.log" 2>&1 || {
     grep -E 'error:|warning:' "$build/clang-tidy.log" | sort -u

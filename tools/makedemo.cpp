@@ -15,6 +15,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -172,7 +173,7 @@ void addVerkaeufe(Betrieb& betrieb) {
         const double wochentag = tag.dayOfWeek() >= 5 ? 1.6 : 1.0;
         for (int nr = 0; nr < static_cast<int>(rezepte.size()); ++nr) {
             const int portionen = static_cast<int>(
-                rezepte[static_cast<std::size_t>(nr)].portionenProTag * wochentag * zufall.schwankung() + 0.5);
+                std::lround(rezepte[static_cast<std::size_t>(nr)].portionenProTag * wochentag * zufall.schwankung()));
             if (portionen > 0)
                 check(betrieb.recordSale(nr, tag, portionen));
         }

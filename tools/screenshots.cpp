@@ -35,7 +35,7 @@ using namespace tw;
 // is answered with its safe choice.
 class PictureDialogs final : public Dialogs {
 public:
-    explicit PictureDialogs(QDir folder) : folder_(std::move(folder)) {}
+    explicit PictureDialogs(const QDir& folder) : folder_(folder) {}
 
     // The names of the next pictures of dialogs, in the order they are shown.
     QStringList names;

@@ -4,6 +4,7 @@
 //
 //     tellerwerk-screenshots DATEN.zat ORDNER
 
+#include "engine/catalogue/ingredientedits.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/ReportListView.h"
@@ -138,6 +139,13 @@ int main(int argc, char** argv) {
     picture(form, folder, QStringLiteral("auswertung-menue-analyse.png"));
     child<QTabWidget>(form, "MenuViews").setCurrentIndex(1);
     picture(form, folder, QStringLiteral("auswertung-menue-diagramm.png"));
+    // The supplier raised three prices since the sales: the margin variance shows where the margin went.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const auto& [nr, factor] : {std::pair{0, 1.08}, std::pair{1, 1.12}, std::pair{24, 1.15}}) {
+        IngredientValues values = ingredientValues(form.daten().zutats[static_cast<std::size_t>(nr)]);
+        values.preis *= factor;
+        form.change([&](Betrieb& betrieb) { return betrieb.storeIngredient(nr, values, german); });
+    }
     child<QTabWidget>(form, "PageControl2").setCurrentIndex(3);
     picture(form, folder, QStringLiteral("auswertung-db-abweichung.png"));
     child<QTabWidget>(form, "PageControl2").setCurrentIndex(1);

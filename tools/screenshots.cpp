@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
     picture(form, folder, QStringLiteral("auswertung-menue-diagramm.png"));
     // The supplier raised three prices since the sales: the margin variance shows where the margin went.
     const QLocale german(QLocale::German, QLocale::Germany);
-    for (const auto& [nr, factor] : {std::pair{0, 1.08}, std::pair{1, 1.12}, std::pair{24, 1.15}}) {
+    for (const std::pair<int, double>& raise : {std::pair{0, 1.08}, std::pair{1, 1.12}, std::pair{24, 1.15}}) {
+        const int nr = raise.first;
         IngredientValues values = ingredientValues(form.daten().zutats[static_cast<std::size_t>(nr)]);
-        values.preis *= factor;
+        values.preis *= raise.second;
         form.change([&](Betrieb& betrieb) { return betrieb.storeIngredient(nr, values, german); });
     }
     child<QTabWidget>(form, "PageControl2").setCurrentIndex(3);

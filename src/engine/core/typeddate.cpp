@@ -3,6 +3,7 @@
 #include "engine/core/datetext.h"
 #include "engine/core/dayrange.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -15,41 +16,51 @@ const QRegularExpression& dateField() {
     return field;
 }
 
-// The first letters of day, month and year ("dMy") in the order of the locale's short date format, and the
-// separators a typed date may use: "." and the texts between the fields of that format.
+// The first letters of day, month and year ("dMy") in the order of the locale's short date format, and the pattern
+// of a typed date: three numbers between separators, "." or the texts between the fields of that format.
 struct DateLayout {
     QString order;
-    QStringList separators{QStringLiteral(".")};
+    QRegularExpression pattern;
 };
 
-DateLayout dateLayout(const QLocale& locale) {
-    const QString format = shortDateFormat(locale);
+DateLayout dateLayout(const QString& format) {
     DateLayout layout;
+    QStringList separators{QStringLiteral(".")};
     qsizetype end = -1;
     for (const QRegularExpressionMatch& match : dateField().globalMatch(format)) {
         if (end >= 0) {
             const QString between = format.mid(end, match.capturedStart() - end).trimmed();
-            if (!between.isEmpty() && !layout.separators.contains(between))
-                layout.separators.append(between);
+            if (!between.isEmpty() && !separators.contains(between))
+                separators.append(between);
         }
         layout.order += match.captured().front();
         end = match.capturedEnd();
     }
+    QStringList escaped;
+    for (const QString& separator : separators)
+        escaped.append(QRegularExpression::escape(separator));
+    const QString separator = QStringLiteral("\\s*(?:%1)\\s*").arg(escaped.join(QLatin1Char('|')));
+    layout.pattern.setPattern(QStringLiteral("^\\s*([0-9]+)%1([0-9]+)%1([0-9]+)\\s*$").arg(separator));
     return layout;
+}
+
+// The layout of a format, made once: a till's file or a date field reads many dates in one format.
+const DateLayout& cachedLayout(const QLocale& locale) {
+    thread_local QHash<QString, DateLayout> layouts;
+    const QString format = shortDateFormat(locale);
+    auto known = layouts.constFind(format);
+    if (known == layouts.cend())
+        known = layouts.insert(format, dateLayout(format));
+    return *known;
 }
 
 } // namespace
 
 std::optional<QDate> typedDate(const QString& text, const QLocale& locale) {
-    const DateLayout layout = dateLayout(locale);
+    const DateLayout& layout = cachedLayout(locale);
     if (layout.order.size() != 3)
         return std::nullopt;
-    QStringList escaped;
-    for (const QString& separator : layout.separators)
-        escaped.append(QRegularExpression::escape(separator));
-    const QString separator = QStringLiteral("\\s*(?:%1)\\s*").arg(escaped.join(QLatin1Char('|')));
-    const QRegularExpression form(QStringLiteral("^\\s*([0-9]+)%1([0-9]+)%1([0-9]+)\\s*$").arg(separator));
-    const QRegularExpressionMatch match = form.match(text);
+    const QRegularExpressionMatch match = layout.pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
 

@@ -7,7 +7,6 @@
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -43,7 +42,7 @@ int readPortions(const QString& text) {
     return portions >= 1 && portions <= SalesImport::maxPortions ? portions : 0;
 }
 
-// Reads lines against the data; a till's file names few days many times, so each date text is read once.
+// Reads lines against the data.
 class LineReader final {
 public:
     explicit LineReader(const Datenbestand& daten) : daten_(daten), names_(daten) {}
@@ -51,16 +50,8 @@ public:
     SalesImportLine read(int number, const QStringList& fields);
 
 private:
-    std::optional<QDate> day(const QString& text) {
-        auto known = days_.constFind(text);
-        if (known == days_.cend())
-            known = days_.insert(text, readDate(text));
-        return *known;
-    }
-
     const Datenbestand& daten_;
     RecipeNames names_;
-    QHash<QString, std::optional<QDate>> days_;
 };
 
 SalesImportLine LineReader::read(int number, const QStringList& fields) {
@@ -71,7 +62,7 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
     line.portionsText = fields.value(2);
 
     QStringList problems;
-    if (const std::optional<QDate> date = day(line.dateText))
+    if (const std::optional<QDate> date = readDate(line.dateText))
         line.day = *date;
     else
         problems << QStringLiteral("Das Datum „%1“ ist kein Tag von 01.01.1900 bis 31.12.2199 in der Form TT.MM.JJJJ "

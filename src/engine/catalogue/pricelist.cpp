@@ -121,15 +121,15 @@ TZutatRec withPrice(const TZutatRec& zutat, const PriceUpdate& update, const QLo
 TextTable preislisteZutatenTabelle(const PriceList& list, const Datenbestand& daten, const QLocale& locale) {
     TextTable table;
     table.columns = {{QStringLiteral("Name"), 150, text},
-                     {QStringLiteral("Lieferant"), 100, text},
+                     {QStringLiteral("Lieferant"), 130, text},
                      {QStringLiteral("Einheit"), 55, text},
-                     {QStringLiteral("Gesamtpreis alt"), 85, number},
-                     {QStringLiteral("Gesamtpreis neu"), 85, number},
-                     {QStringLiteral("Menge alt"), 75, number},
-                     {QStringLiteral("Menge neu"), 75, number},
-                     {QStringLiteral("Preis/Einheit alt"), 85, number},
-                     {QStringLiteral("Preis/Einheit neu"), 85, number},
-                     {QStringLiteral("Änderung (%)"), 80, number},
+                     {QStringLiteral("Gesamtpreis alt"), 105, number},
+                     {QStringLiteral("Gesamtpreis neu"), 105, number},
+                     {QStringLiteral("Menge alt"), 80, number},
+                     {QStringLiteral("Menge neu"), 80, number},
+                     {QStringLiteral("Preis/Einheit alt"), 110, number},
+                     {QStringLiteral("Preis/Einheit neu"), 120, number},
+                     {QStringLiteral("Änderung (%)"), 95, number},
                      TableColumn::nr()};
     table.rows.reserve(list.updates.size());
     for (const PriceUpdate& update : list.updates) {
@@ -148,16 +148,16 @@ TextTable preislisteZutatenTabelle(const PriceList& list, const Datenbestand& da
 
 TextTable preislisteRezepteTabelle(const PriceList& list, const Datenbestand& daten, const QLocale& locale) {
     TextTable table;
-    table.columns = {{QStringLiteral("Name"), 150, text},
-                     {QStringLiteral("EK Preis alt"), 85, number},
-                     {QStringLiteral("EK Preis neu"), 85, number},
-                     {QStringLiteral("Änderung (%)"), 80, number},
-                     {QStringLiteral("WE- Quote alt"), 85, number},
-                     {QStringLiteral("WE- Quote neu"), 85, number},
+    table.columns = {{QStringLiteral("Name"), 210, text},
+                     {QStringLiteral("EK Preis alt"), 90, number},
+                     {QStringLiteral("EK Preis neu"), 90, number},
+                     {QStringLiteral("Änderung (%)"), 95, number},
+                     {QStringLiteral("WE- Quote alt"), 100, number},
+                     {QStringLiteral("WE- Quote neu"), 100, number},
                      {QStringLiteral("DB alt"), 75, number},
                      {QStringLiteral("DB neu"), 75, number},
-                     {QStringLiteral("Soll-WE-Quote"), 85, number},
-                     {QStringLiteral("Über Soll"), 65, text},
+                     {QStringLiteral("Soll-WE-Quote"), 105, number},
+                     {QStringLiteral("Über Soll"), 75, text},
                      TableColumn::nr()};
     QHash<int, TZutatRec> ersetzt;
     ersetzt.reserve(list.updates.size());

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
+#include "ui/kit/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +67,10 @@ PriceListDialog::PriceListDialog(const PriceList& list, const Datenbestand& date
     notAppliedLabel->setBuddy(notApplied_);
     notApplied_->setObjectName(QStringLiteral("NotAppliedList"));
     notApplied_->addItems(list.notApplied);
-    notApplied_->setMaximumHeight(80);
+    // As tall as up to four rows need, so that one new row leaves the room to the lists.
+    const int shownRows = static_cast<int>(std::min<qsizetype>(list.notApplied.size(), 4));
+    notApplied_->setMaximumHeight(std::max(notApplied_->sizeHintForRow(0), 0) * shownRows +
+                                  2 * notApplied_->frameWidth() + 4);
     notAppliedLabel->setVisible(!list.notApplied.isEmpty());
     notApplied_->setVisible(!list.notApplied.isEmpty());
 
@@ -107,6 +111,7 @@ PriceListDialog::PriceListDialog(const PriceList& list, const Datenbestand& date
     connect(applyButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     assignMnemonics(*this);
+    resizeWithinScreen(*this, QSize(1100, 480));
 }
 
 const ReportListView& PriceListDialog::shownList() const {

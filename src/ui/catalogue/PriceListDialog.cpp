@@ -21,15 +21,15 @@ QString counted(qsizetype count, const QString& one, const QString& many) {
     return count == 1 ? one : many.arg(count);
 }
 
-// "40 Zeilen gelesen: 12 Zutaten werden geändert. 30 Rezepte verwenden sie, 3 davon liegen über ihrer
+// "40 Zeilen gelesen: 12 Zutaten werden übernommen. 30 Rezepte verwenden sie, 3 davon liegen über ihrer
 // Soll-WE-Quote."
 QString summary(const PriceList& list, const TextTable& recipes) {
     const auto above = std::count_if(recipes.rows.cbegin(), recipes.rows.cend(), [](const QStringList& row) {
         return !row.value(PreislisteRezeptSpalte::UeberSoll).isEmpty();
     });
     QString text = counted(list.rows, QStringLiteral("1 Zeile gelesen: "), QStringLiteral("%1 Zeilen gelesen: ")) +
-                   counted(list.updates.size(), QStringLiteral("1 Zutat wird geändert."),
-                           QStringLiteral("%1 Zutaten werden geändert."));
+                   counted(list.updates.size(), QStringLiteral("1 Zutat wird übernommen."),
+                           QStringLiteral("%1 Zutaten werden übernommen."));
     if (!recipes.rows.isEmpty())
         text += QLatin1Char(' ') +
                 counted(recipes.rows.size(), QStringLiteral("1 Rezept verwendet sie"),

@@ -58,7 +58,7 @@ TEST_F(PriceListDialogTest, UebernehmenAppliesThePricesAsOneStep) {
                   QStringList({QStringLiteral("Zeile 4: „Hefe“ von „Metro“ gibt es nicht im Katalog (neu).")}));
         EXPECT_FALSE(dialog.notApplied().isHidden());
         EXPECT_EQ(testing::child<QLabel>(dialog, "SummaryLabel").text(),
-                  QStringLiteral("3 Zeilen gelesen: 2 Zutaten werden geändert. 1 Rezept verwendet sie, 0 davon über "
+                  QStringLiteral("3 Zeilen gelesen: 2 Zutaten werden übernommen. 1 Rezept verwendet sie, 0 davon über "
                                  "der Soll-WE-Quote ihrer Gruppe."));
         EXPECT_EQ(shownColumn(dialog.ingredients(), PreislisteZutatSpalte::GesamtpreisNeu),
                   QStringList({"12,0000", "2,5000"}));

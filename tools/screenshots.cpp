@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -42,6 +43,8 @@ public:
     QStringList names;
     // The file the next open dialog chooses.
     QString openFile;
+    // Called with a dialog once its picture is taken, to take more of it.
+    std::function<void(QDialog&)> morePictures;
 
     Answer question(QWidget*, Icon, const QString&, const QString&, Answer preset) override { return preset; }
     int choose(QWidget*, Icon, const QString&, const QString&, const QStringList&, int safe) override { return safe; }
@@ -55,6 +58,8 @@ public:
         QTest::qWait(50);
         if (!names.isEmpty())
             dialog.grab().save(folder_.filePath(names.takeFirst()));
+        if (morePictures)
+            std::exchange(morePictures, {})(dialog);
         dialog.reject();
         return QDialog::Rejected;
     }
@@ -90,6 +95,23 @@ QByteArray tillDay(const Datenbestand& daten) {
     return file;
 }
 
+// A supplier's new prices for the first ingredients of the data, 6 to 16 % higher (one named in small letters, as
+// the CSV import's rules still match it), and one ingredient the catalogue lacks.
+QByteArray supplierPrices(const Datenbestand& daten, const QLocale& locale) {
+    QByteArray file = "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\n";
+    for (std::uint32_t nr = 0; nr < std::min(daten.zutats.count(), 6u); ++nr) {
+        const TZutatRec& z = daten.zutats[nr];
+        const QString name = nr == 2 ? z.name.toLower() : z.name;
+        const double raise = 1.06 + nr * 0.02;
+        file += QStringLiteral("%1;%2;%3;;%4;%5;%6\r\n")
+                    .arg(name, z.lieferant, z.gruppe, locale.toString(z.preis * raise, 'f', 2),
+                         locale.toString(z.menge), z.einheit)
+                    .toUtf8();
+    }
+    file += "Trüffel schwarz;Feinkost Berger;Feinkost;;89,00;0,1;kg\r\n";
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +132,17 @@ int main(int argc, char** argv) {
     auto& tabs = child<QTabWidget>(form, "PageControl1");
     tabs.setCurrentIndex(TMainForm::Zutaten);
     picture(form, folder, QStringLiteral("zutaten.png"));
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QTemporaryDir priceFolder;
+    dialogs.openFile = priceFolder.filePath(QStringLiteral("preise.csv"));
+    if (QFile prices(dialogs.openFile); prices.open(QIODevice::WriteOnly))
+        prices.write(supplierPrices(form.daten(), german));
+    dialogs.names = {QStringLiteral("dialog-preisliste-pruefen.png")};
+    dialogs.morePictures = [&folder](QDialog& dialog) {
+        child<QTabWidget>(dialog, "PriceListPages").setCurrentIndex(1);
+        picture(dialog, folder, QStringLiteral("dialog-preisliste-rezepte.png"));
+    };
+    child<QAbstractButton>(form, "PreislisteBtn").click();
 
     tabs.setCurrentIndex(TMainForm::Rezepte);
     child<ReportListView>(form, "ListView2").selectRowWithNr(2);
@@ -140,7 +173,6 @@ int main(int argc, char** argv) {
     child<QTabWidget>(form, "MenuViews").setCurrentIndex(1);
     picture(form, folder, QStringLiteral("auswertung-menue-diagramm.png"));
     // The supplier raised three prices since the sales: the margin variance shows where the margin went.
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (const std::pair<int, double>& raise : {std::pair{0, 1.08}, std::pair{1, 1.12}, std::pair{24, 1.15}}) {
         const int nr = raise.first;
         IngredientValues values = ingredientValues(form.daten().zutats[static_cast<std::size_t>(nr)]);

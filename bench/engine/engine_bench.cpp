@@ -1,5 +1,6 @@
 #include "engine/business/betrieb.h"
 #include "engine/catalogue/lists.h"
+#include "engine/catalogue/pricelist.h"
 #include "engine/core/datafile.h"
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
@@ -235,6 +236,70 @@ void BM_SalesImportApply(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SalesImportApply)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// A supplier's price list of 50,000 rows in the CSV import's layout with a header: every ingredient of the large
+// business ten times with rising prices (one row in three in capitals, as another supplier's system writes them),
+// one row in a hundred naming an ingredient the catalogue lacks.
+QByteArray priceListFile(const Datenbestand& daten) {
+    QByteArray file = "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\n";
+    for (std::uint32_t i = 0; i < 50000; ++i) {
+        const TZutatRec& z = daten.zutats[i % daten.zutats.count()];
+        QString name = i % 100 == 99 ? QStringLiteral("Neue Zutat %1").arg(i) : z.name;
+        QString lieferant = z.lieferant;
+        if (i % 3 == 2) {
+            name = name.toUpper();
+            lieferant = lieferant.toUpper();
+        }
+        file += QStringLiteral("%1;%2;%3;;%4;%5;%6\r\n")
+                    .arg(name, lieferant, z.gruppe, locale().toString(z.preis * (1 + i % 7 / 100.0), 'f', 2),
+                         locale().toString(z.menge), z.einheit)
+                    .toUtf8();
+    }
+    return file;
+}
+
+// "Preisliste prüfen...": the 50,000 rows read and matched, and both lists of the preview.
+void BM_PriceListPreview(benchmark::State& state) {
+    const Datenbestand& daten = business(state);
+    const QByteArray file = priceListFile(daten);
+    for (auto _ : state) {
+        const PriceList list = readPriceList(file, true, daten, locale());
+        benchmark::DoNotOptimize(preislisteZutatenTabelle(list, daten, locale()));
+        benchmark::DoNotOptimize(preislisteRezepteTabelle(list, daten, locale()));
+    }
+}
+BENCHMARK(BM_PriceListPreview)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// "Übernehmen": the prices of the 50,000 rows applied as one step to a fresh copy of the large business, made
+// untimed, then the one write of the data that follows (SaveOptionsFile; `write_ms` is that write alone).
+void BM_PriceListApply(benchmark::State& state) {
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    const QByteArray file = priceListFile(business(state));
+    const QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("daten.zat"));
+    double writeSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Betrieb betrieb;
+        Datenbestand copy;
+        const bool parsed = parseDatenbestand(bytes, copy).ok();
+        betrieb.replaceWith(copy);
+        const PriceList list = readPriceList(file, true, betrieb.daten(), locale());
+        state.ResumeTiming();
+        if (!parsed || betrieb.applyPrices(list.updates, locale()).refused()) {
+            state.SkipWithError("the price list was not applied");
+            break;
+        }
+        const auto written = std::chrono::steady_clock::now();
+        if (!SaveOptionsFile(betrieb.daten(), target).ok()) {
+            state.SkipWithError("the data file was not written");
+            break;
+        }
+        writeSeconds += secondsSince(written);
+    }
+    state.counters["write_ms"] = benchmark::Counter(writeSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PriceListApply)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {

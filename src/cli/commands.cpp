@@ -5,8 +5,8 @@
 namespace tw::cli {
 
 QList<Command> allCommands() {
-    return {infoCommand(),      exportCommand(),      calcCommand(), recordSaleCommand(),
-            importCsvCommand(), importSalesCommand(), printCommand()};
+    return {infoCommand(),      exportCommand(),      calcCommand(),          recordSaleCommand(),
+            importCsvCommand(), importSalesCommand(), previewPricesCommand(), printCommand()};
 }
 
 OptionSpec localeOptionSpec() {

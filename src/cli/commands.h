@@ -24,6 +24,7 @@ Command calcCommand();
 Command recordSaleCommand();
 Command importCsvCommand();
 Command importSalesCommand();
+Command previewPricesCommand();
 Command printCommand();
 
 // The commands in the order the help lists them.

@@ -1,6 +1,7 @@
 #include "engine/business/betrieb.h"
 
 #include "engine/business/undosteps.h"
+#include "engine/core/numbertext.h"
 #include "engine/csv/csvimport.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesrecording.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -108,6 +110,43 @@ Change Betrieb::importIngredients(QByteArrayView csv, bool skipHeader, const QLo
             step = ingredientsAppended(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
                                                  : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
                                        daten_, first);
+        return Change::of(Change::Catalogue);
+    });
+}
+
+Change Betrieb::applyPrices(const QList<PriceUpdate>& updates, const QLocale& locale) {
+    for (const PriceUpdate& update : updates) {
+        if (!isIngredient(update.nr))
+            return Change::refusedBecause(noIngredient);
+        if (!std::isfinite(update.preis) || !std::isfinite(update.menge))
+            return Change::refusedBecause(
+                QStringLiteral("Die Preisliste wurde nicht übernommen: Preis und Menge müssen Zahlen sein."));
+    }
+    return recorded([&](std::unique_ptr<UndoStep>& step) {
+        // Each ingredient once, with its last update, in the order first named.
+        QHash<int, qsizetype> slotOf;
+        QList<PriceUpdate> last;
+        for (const PriceUpdate& update : updates) {
+            const qsizetype slot = slotOf.value(update.nr, last.size());
+            if (slot == last.size()) {
+                slotOf.insert(update.nr, slot);
+                last.append(update);
+            }
+            last[slot] = {update.nr, numbertext::rounded(update.preis, ingredientDecimals),
+                          numbertext::rounded(update.menge, ingredientDecimals)};
+        }
+        QList<QPair<int, TZutatRec>> before;
+        before.reserve(last.size());
+        for (const PriceUpdate& update : std::as_const(last)) {
+            TZutatRec& zutat = daten_.zutats[static_cast<std::uint32_t>(update.nr)];
+            before.append({update.nr, withPrice(zutat, update, locale)});
+            std::swap(zutat, before.last().second);
+        }
+        const QString name = before.size() == 1
+                                 ? QStringLiteral("Preisliste übernehmen (1 Zutat)")
+                                 : QStringLiteral("Preisliste übernehmen (%1 Zutaten)").arg(before.size());
+        if (!before.isEmpty())
+            step = ingredientsStored(name, std::move(before));
         return Change::of(Change::Catalogue);
     });
 }

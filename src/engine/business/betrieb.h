@@ -3,6 +3,7 @@
 #include "engine/business/change.h"
 #include "engine/business/undohistory.h"
 #include "engine/catalogue/ingredientedits.h"
+#include "engine/catalogue/pricelist.h"
 #include "engine/catalogue/recipestore.h"
 #include "engine/core/datenbestand.h"
 #include "engine/sales/salesimport.h"
@@ -36,6 +37,10 @@ public:
     Change deleteIngredient(int nr);
     // Appends one ingredient per row of a CSV file; a file without rows is a change of nothing all the same.
     Change importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale);
+    // Sets, for each update, the ingredient's price and amount, held with the ingredient dialog's decimals, and its
+    // price per unit as the dialog stores them, as one step; of several updates of one ingredient the last counts.
+    // Refused as a whole when an update names no ingredient or a value is not finite; none is a change of nothing.
+    Change applyPrices(const QList<PriceUpdate>& updates, const QLocale& locale);
 
     Change addRecipe(const RezeptEntwurf& entwurf);
     Change storeRecipe(int nr, const RezeptEntwurf& entwurf);

@@ -70,6 +70,25 @@ private:
     TZutatRec other_;
 };
 
+// Several ingredients overwritten at once (a price list); undo and redo both exchange each record with the one held.
+class IngredientsStored final : public UndoStep {
+public:
+    IngredientsStored(QString name, QList<QPair<int, TZutatRec>> others)
+        : UndoStep(std::move(name)), others_(std::move(others)) {}
+
+    Change undo(Datenbestand& daten) override { return exchange(daten); }
+    Change redo(Datenbestand& daten) override { return exchange(daten); }
+
+private:
+    Change exchange(Datenbestand& daten) {
+        for (auto& [nr, other] : others_)
+            std::swap(daten.zutats[static_cast<std::uint32_t>(nr)], other);
+        return Change::of(Change::Catalogue);
+    }
+
+    QList<QPair<int, TZutatRec>> others_;
+};
+
 // An ingredient is deleted only while no line names it, so the lines after it move back exactly.
 class IngredientDeleted final : public UndoStep {
 public:
@@ -354,6 +373,10 @@ std::unique_ptr<UndoStep> ingredientsAppended(QString name, const Datenbestand& 
 
 std::unique_ptr<UndoStep> ingredientStored(QString name, int nr, TZutatRec before) {
     return std::make_unique<IngredientStored>(std::move(name), nr, std::move(before));
+}
+
+std::unique_ptr<UndoStep> ingredientsStored(QString name, QList<QPair<int, TZutatRec>> before) {
+    return std::make_unique<IngredientsStored>(std::move(name), std::move(before));
 }
 
 std::unique_ptr<UndoStep> ingredientDeleted(QString name, int nr, TZutatRec removed) {

@@ -20,6 +20,8 @@ namespace tw {
 std::unique_ptr<UndoStep> ingredientsAppended(QString name, const Datenbestand& daten, std::uint32_t first);
 // The ingredient at `nr` was overwritten; `before` is what it held.
 std::unique_ptr<UndoStep> ingredientStored(QString name, int nr, TZutatRec before);
+// Several ingredients were overwritten; `before` holds each one's position and what it held.
+std::unique_ptr<UndoStep> ingredientsStored(QString name, QList<QPair<int, TZutatRec>> before);
 // The ingredient `removed` was deleted from position `nr`, and the recipe lines after it renumbered.
 std::unique_ptr<UndoStep> ingredientDeleted(QString name, int nr, TZutatRec removed);
 

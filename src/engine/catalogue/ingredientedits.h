@@ -8,6 +8,9 @@
 
 namespace tw {
 
+// The decimals the ingredient dialog's "Menge:" and "Preis:" show and hold.
+constexpr int ingredientDecimals = 4;
+
 // What the ingredient dialog shows and gives back: the four texts and the two numbers the user enters.
 struct IngredientValues {
     QString name;

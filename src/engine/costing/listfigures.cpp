@@ -8,11 +8,13 @@ namespace {
 
 // Sums one term per line of the recipe, left to right; a line whose term fails (or would make the sum fail)
 // adds nothing, and a line whose ingredient is missing costs nothing. `mitGewichtsverlust` adds the
-// weight-loss factor of the purchase cost.
-double summeJePortion(const Datenbestand& daten, const TRezeptRec& rezept, bool mitGewichtsverlust) {
+// weight-loss factor of the purchase cost; `ersetzt` holds records used in place of catalogue entries.
+double summeJePortion(const Datenbestand& daten, const TRezeptRec& rezept, bool mitGewichtsverlust,
+                      const QHash<int, TZutatRec>& ersetzt = {}) {
     double summe = 0;
     for (const TRezeptZeileRec& zeile : rezept.zeilen) {
-        const TZutatRec* zutat = daten.zutatFuerZeile(zeile);
+        const auto anderer = ersetzt.constFind(zeile.zutatnr);
+        const TZutatRec* zutat = anderer != ersetzt.cend() ? &*anderer : daten.zutatFuerZeile(zeile);
         if (!zutat)
             continue;
         GuardedMath m;
@@ -34,11 +36,16 @@ double orZero(const GuardedMath& m, double value) {
 } // namespace
 
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept) {
+    return listFigures(daten, rezept, {});
+}
+
+RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept,
+                             const QHash<int, TZutatRec>& ersetzt) {
     const double mwst = daten.gruppen.GetGruppeMwst(rezept.gruppe);
     const double sollWe = daten.gruppen.GetGruppeWE(rezept.gruppe);
 
     RezeptKennzahlen k;
-    k.einkaufspreis = summeJePortion(daten, rezept, true);
+    k.einkaufspreis = summeJePortion(daten, rezept, true, ersetzt);
     {
         GuardedMath m;
         k.vknettokalk = orZero(m, m.div(m.mul(k.einkaufspreis, 100), sollWe));

@@ -2,6 +2,8 @@
 
 #include "engine/core/datenbestand.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace tw {
@@ -18,6 +20,9 @@ struct RezeptKennzahlen {
 };
 
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept);
+// The same figures as if the catalogue entries named in `ersetzt` (by their index) held the records given there; the
+// data itself is only read.
+RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept, const QHash<int, TZutatRec>& ersetzt);
 
 // Cost of goods of one sold portion: like the purchase cost per portion but without the weight-loss factor.
 double portionswareneinsatz(const Datenbestand& daten, const TRezeptRec& rezept);

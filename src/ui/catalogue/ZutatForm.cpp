@@ -16,8 +16,6 @@ namespace tw {
 
 namespace {
 
-constexpr int amountDecimals = 4;
-
 void setChoices(QComboBox& box, const QStringList& texts, const QString& text) {
     box.clear();
     box.addItems(texts);
@@ -30,8 +28,8 @@ void setChoices(QComboBox& box, const QStringList& texts, const QString& text) {
 TZutatForm::TZutatForm(const QLocale& locale, QWidget* parent)
     : QDialog(parent), nameField(new QLineEdit(this)), supplierBox(choiceBox("Edit2")),
       groupBox(choiceBox("ComboBox1")), unitBox(choiceBox("ComboBox2")),
-      amountField(new DecimalField(amountDecimals, locale, this)),
-      priceField(new DecimalField(amountDecimals, locale, this)) {
+      amountField(new DecimalField(ingredientDecimals, locale, this)),
+      priceField(new DecimalField(ingredientDecimals, locale, this)) {
     setWindowTitle(QStringLiteral("Zutat bearbeiten"));
     setLocale(locale);
     nameField->setObjectName(QStringLiteral("Edit1"));

@@ -2,7 +2,11 @@
 
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/lists.h"
+#include "engine/catalogue/pricelist.h"
+#include "engine/core/filereading.h"
 #include "engine/tables/listtitles.h"
+#include "painting/printjob.h"
+#include "ui/catalogue/PriceListDialog.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/csv/CsvExportDialog.h"
 #include "ui/csv/CsvImportBar.h"
@@ -43,7 +47,10 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(ingredientList);
     layout->addWidget(search);
-    layout->addWidget(new CsvImportBar(context, *ingredientList, this));
+    importBar = new CsvImportBar(context, *ingredientList, this);
+    importBar->addCommand(
+        commandButton("PreislisteBtn", QStringLiteral("Preisliste prüfen..."), [this] { PreislisteBtnClick(); }));
+    layout->addWidget(importBar);
 
     connect(ingredientList, &ReportListView::listDoubleClicked, this, context.command([this] { ListView1DblClick(); }));
     connect(ingredientList, &ReportListView::editKeyPressed, this, context.command([this] { ZutatEditBtnClick(); }));
@@ -101,6 +108,44 @@ void ZutatenPage::DelZutatBtnClick() {
                                      .arg(daten.zutats[static_cast<std::uint32_t>(nr)].name)))
         return;
     context().change([nr](Betrieb& betrieb) { return betrieb.deleteIngredient(nr); });
+}
+
+// The price list is read against the data as it is and previewed; its prices are applied as one step only when the
+// user agrees. The preview's lists print and export from the dialog.
+void ZutatenPage::PreislisteBtnClick() {
+    const QString fname = context().dialogs.openFileName(
+        context().window,
+        {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"), false, {}, QStringLiteral("Preisliste prüfen")});
+    if (fname.isEmpty())
+        return;
+    const FileBytes file = readRegularFile(fname);
+    if (file.result.status == FileResult::Status::NotOpened) {
+        context().dialogs.message(context().window, Dialogs::Icon::Error, {},
+                                  QStringLiteral("Konnte die Datei nicht öffnen."));
+        return;
+    }
+    if (!file.result.ok()) {
+        context().showError(file.result.message);
+        return;
+    }
+    const PriceList list = readPriceList(file.bytes, importBar->skipsHeader(), context().daten, context().locale);
+    PriceListDialog preview(list, context().daten, context().locale, context().window);
+    connect(&preview.printButton(), &QPushButton::clicked, this, context().command([this, &preview] {
+        context().print(tablePrintJob(
+            TablePrintout{preview.shownTitle(), {}, preview.shownList().listModel().tableAsShown()}, context().locale));
+    }));
+    connect(&preview.exportButton(), &QPushButton::clicked, this, context().command([this, &preview] {
+        CsvExportDialog::of(*context().window).exportList(context(), preview.shownList());
+    }));
+    if (context().dialogs.exec(preview) != QDialog::Accepted)
+        return;
+    if (context()
+            .change([&](Betrieb& betrieb) { return betrieb.applyPrices(list.updates, context().locale); })
+            .refused())
+        return;
+    context().status(list.updates.size() == 1
+                         ? QStringLiteral("Preisliste übernommen: 1 Zutat geändert.")
+                         : QStringLiteral("Preisliste übernommen: %1 Zutaten geändert.").arg(list.updates.size()));
 }
 
 } // namespace tw

@@ -36,11 +36,19 @@ CsvImportBar::CsvImportBar(const PageContext& context, ReportListView& ingredien
     importButton->setObjectName(QStringLiteral("ImportBtn"));
     connect(importButton, &QPushButton::clicked, this, context.command([this] { ImportBtnClick(); }));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(importButton);
-    layout->addWidget(skipHeaderCheck);
-    layout->addStretch();
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins({});
+    layout_->addWidget(importButton);
+    layout_->addWidget(skipHeaderCheck);
+    layout_->addStretch();
+}
+
+bool CsvImportBar::skipsHeader() const {
+    return skipHeaderCheck->isChecked();
+}
+
+void CsvImportBar::addCommand(QPushButton* button) {
+    layout_->insertWidget(layout_->indexOf(skipHeaderCheck), button);
 }
 
 void CsvImportBar::ImportBtnClick() {

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
+class QPushButton;
 
 namespace tw {
 
@@ -20,6 +22,11 @@ public:
 
     void ImportBtnClick();
 
+    // Whether the check box skips a file's first line, for the other commands that read files of this layout.
+    bool skipsHeader() const;
+    // Places the button of such a command after "CSV Datei importieren...", before the check box that serves both.
+    void addCommand(QPushButton* button);
+
 private:
     // Reads the file and appends its ingredients, or says why it could not.
     void importFile(const QString& fname);
@@ -27,6 +34,7 @@ private:
     const PageContext& context_;
     ReportListView& ingredientList;
     QCheckBox* skipHeaderCheck = nullptr;
+    QHBoxLayout* layout_ = nullptr;
 };
 
 } // namespace tw

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <limits>
 
 namespace tw::testing {
 namespace {
@@ -81,6 +82,21 @@ TEST(Betrieb, CatalogueOperations) {
         {"delete below the catalogue", [](Betrieb& b) { return b.deleteIngredient(-1); }, 0, noIngredient},
         {"import", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
          Change::Catalogue},
+        {"apply prices",
+         [](Betrieb& b) {
+             return b.applyPrices({{1, 0.6, 1}, {0, 1.3, 1}}, german());
+         },
+         Change::Catalogue},
+        {"apply a price beyond the catalogue",
+         [](Betrieb& b) {
+             return b.applyPrices({{1, 0.6, 1}, {2, 1, 1}}, german());
+         },
+         0, noIngredient},
+        {"apply a price that is no number",
+         [](Betrieb& b) {
+             return b.applyPrices({{1, std::numeric_limits<double>::infinity(), 1}}, german());
+         },
+         0, QStringLiteral("Die Preisliste wurde nicht übernommen: Preis und Menge müssen Zahlen sein.")},
         {"add without memory", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, 0,
          memory.arg(100 * sizeof(TZutatRec)), true},
         {"import without memory", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },

@@ -1,5 +1,6 @@
 #include "support/MainFormFixture.h"
 #include "support/testdata.h"
+#include "ui/catalogue/PriceListDialog.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/kit/TabPage.h"
 
@@ -86,6 +87,19 @@ TEST_F(AltKeysTest, EveryPageAndTheRecipeEditorGiveEachControlALetterOfItsOwn) {
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(&child<QPushButton>("EditRezeptBtn"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs->scriptDone());
+}
+
+TEST_F(AltKeysTest, ThePriceListPreviewGivesEachControlALetterOfItsOwn) {
+    const QString prices = path(QStringLiteral("preise.csv"));
+    writeFile(prices, "Mehl;;;;1,3;1;kg\nHefe;;;;1;1;kg\n");
+    child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Zutaten);
+    dialogs->fileNames = {prices};
+    dialogs->expectDialog<PriceListDialog>([](PriceListDialog& preview) {
+        EXPECT_EQ(withoutOwnLetter(preview, {}), QStringList());
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(&child<QPushButton>("PreislisteBtn"), Qt::LeftButton);
     EXPECT_TRUE(dialogs->scriptDone());
 }
 

@@ -1,6 +1,8 @@
+#include "engine/catalogue/pricelist.h"
 #include "engine/core/gruppentabelle.h"
 #include "support/MainFormFixture.h"
 #include "support/testdata.h"
+#include "ui/catalogue/PriceListDialog.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
@@ -41,6 +43,12 @@ protected:
     QList<std::pair<const char*, QSize>> leastSizes() {
         const Gruppentabelle gruppen;
         const QLocale locale = german();
+        // A price list with a row the catalogue lacks, so that the dialog shows all its parts.
+        Datenbestand daten;
+        addZutat(daten, QStringLiteral("Mehl"), 6, 10, QStringLiteral("kg"));
+        const int suppe = addRezept(daten, QStringLiteral("Suppe"), 4, 9.9, 0);
+        addZeile(daten, suppe, 0, 0.5);
+        const PriceList priceList = readPriceList("Mehl;;;;7;10;kg\nHefe;;;;1;1;kg\n", false, daten, locale);
         const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> windows[] = {
             {"Zutat", [&] { return std::make_unique<TZutatForm>(locale); }},
             {"Rezept", [&] { return std::make_unique<TRezeptForm>(gruppen, *dialogs, locale); }},
@@ -49,6 +57,7 @@ protected:
             {"Verkaufsliste", [&] { return std::make_unique<TVerkaufsListeForm>(*dialogs, locale); }},
             {"Bild", [&] { return std::make_unique<TZeigeBildForm>(); }},
             {"Info", [&] { return std::make_unique<TAboutBox>(); }},
+            {"Preisliste prüfen", [&] { return std::make_unique<PriceListDialog>(priceList, daten, locale); }},
         };
         start();
         QList<std::pair<const char*, QSize>> sizes{{"Hauptfenster", leastSize(*form)}};

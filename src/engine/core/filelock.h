@@ -14,9 +14,9 @@ enum class LockHolder { Window, CommandLine };
 // The lock "NAME.lock" beside the file that a path finally names (links followed), taken by every writer of the
 // program before it changes the file and held until it is destroyed. The system lets go of it when its holder
 // ends, however that happens (an flock(2) on the lock file; on Windows the file opened without write sharing and
-// deleted on closing), so a lock file that nobody holds (left by a crash, empty or garbled) is simply taken over. The holder writes its process number and kind into the file.
-// A lock file that cannot be made (a full or read-only folder) protects nothing: the lock is then not held, not
-// held by another either, and `retry` tries again.
+// deleted on closing), so a lock file that nobody holds (left by a crash, empty or garbled) is simply taken over. The
+// holder writes its process number and kind into the file. A lock file that cannot be made (a full or read-only folder)
+// protects nothing: the lock is then not held, not held by another either, and `retry` tries again.
 class FileLock final {
 public:
     // Waits up to `wait` for another holder to let go.

@@ -5,6 +5,13 @@
 
 namespace tw::native {
 
+namespace {
+
+// ERROR_DISK_QUOTA_EXCEEDED of the Windows SDK, which MinGW's headers lack.
+constexpr long diskQuotaExceeded = 1295;
+
+} // namespace
+
 Error errorFromCode(long code) {
     switch (code) {
     case ERROR_SUCCESS:
@@ -12,7 +19,7 @@ Error errorFromCode(long code) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return {ErrorKind::DiskFull, code};
-    case ERROR_DISK_QUOTA_EXCEEDED:
+    case diskQuotaExceeded:
         return {ErrorKind::QuotaExceeded, code};
     case ERROR_FILE_TOO_LARGE:
         return {ErrorKind::FileTooLarge, code};
@@ -61,9 +68,9 @@ Error lastError() {
 
 NativeString systemErrorMessage(long code) {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     NativeString message = length > 0 ? NativeString(buffer, length) : L"Systemfehler " + std::to_wstring(code);
     LocalFree(buffer);
     // The system ends its texts with a line break.

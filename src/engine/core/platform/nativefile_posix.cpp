@@ -21,7 +21,7 @@ std::int64_t changedNs(const struct stat& info) {
 }
 
 FileInfo infoFrom(const struct stat& info) {
-    const FileKind kind = S_ISREG(info.st_mode) ? FileKind::Regular
+    const FileKind kind = S_ISREG(info.st_mode)   ? FileKind::Regular
                           : S_ISDIR(info.st_mode) ? FileKind::Folder
                                                   : FileKind::Other;
     return {kind,

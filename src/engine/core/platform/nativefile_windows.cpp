@@ -151,8 +151,13 @@ Error truncate(const File& file, std::int64_t size) {
 }
 
 Error checkWritable(const Path& path) {
-    // Opening for writing changes nothing; it fails for a read-only file or one the user may not write.
-    const File file(openExisting(path, GENERIC_WRITE));
+    // The read-only attribute is asked for itself, since it does not bind every user (root under Wine); opening
+    // for writing changes nothing and fails for a file the user may not write or another program holds.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return errorFromCode(ERROR_ACCESS_DENIED);
+    const File file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.valid() ? Error() : lastError();
 }
 

@@ -123,6 +123,11 @@ Error writeAll(const File& file, const char* data, std::size_t size) {
 }
 
 Error sync(const File& file) {
+#ifdef __APPLE__
+    // macOS's fsync leaves the bytes in the drive's cache; F_FULLFSYNC empties it where the file system can.
+    if (::fcntl(file.handle(), F_FULLFSYNC) == 0)
+        return {};
+#endif
     return ::fsync(file.handle()) == 0 ? Error() : lastError();
 }
 

@@ -1,6 +1,10 @@
 # The Debian package (cpack -G DEB, ./run.sh --package): the programs and the desktop files under /usr, its library
 # dependencies found by dpkg-shlibdeps. Installing through DESTDIR lets the install skip the cache refreshes, which
-# dpkg's triggers do.
+# dpkg's triggers do. Elsewhere the installed folder is what ships (on Windows with Qt's libraries added by
+# windeployqt, see the README).
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tellerwerk)
 set(CPACK_PACKAGE_VENDOR Brenkow)

@@ -1,4 +1,5 @@
 #include "cli/dispatch.h"
+#include "engine/core/platform/console.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    [[maybe_unused]] const tw::native::Utf8Console console{};
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tellerwerk-cli"));
     return tw::cli::runCli(QCoreApplication::arguments().mid(1));

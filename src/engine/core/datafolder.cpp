@@ -7,10 +7,29 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef _WIN32
+#include "engine/core/platform/nativetext.h"
+#include "engine/core/platform/windowsfolders.h"
+#endif
+
 namespace tw {
 
+namespace {
+
+// The user's own folder for programs' data: on Windows the roaming application data folder, which follows the user
+// from computer to computer; elsewhere the platform's data location (on Linux $XDG_DATA_HOME or ~/.local/share).
+QString userDataFolder() {
+#ifdef _WIN32
+    return QDir::fromNativeSeparators(fromNativeText(native::roamingAppDataFolder()));
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+}
+
+} // namespace
+
 QString GetProgramDir(bool create) {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString base = userDataFolder();
     if (base.isEmpty())
         return QCoreApplication::applicationDirPath() + QLatin1Char('/');
     if (!base.endsWith(QLatin1Char('/')))

@@ -6,8 +6,9 @@
 namespace tw {
 
 // The per-user data folder ending in a separator: the platform's per-user data location followed by
-// "Brenkow/Tellerwerk/" (on Linux $XDG_DATA_HOME or ~/.local/share). When the platform reports none, the
-// program's own folder. `create` makes the folder with its parents.
+// "Brenkow/Tellerwerk/" (on Linux $XDG_DATA_HOME or ~/.local/share, on Windows the roaming application data
+// folder, on macOS ~/Library/Application Support). When the platform reports none, the program's own folder.
+// `create` makes the folder with its parents.
 QString GetProgramDir(bool create);
 
 // The working copy "zutaten.dat" in the data folder.

@@ -1,22 +1,22 @@
 #include "engine/core/fileidentity.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "engine/core/platform/nativefile.h"
+#include "engine/core/platform/nativetext.h"
 
-#include <sys/stat.h>
+#include <QDir>
+#include <QFileInfo>
 
 namespace tw {
 
 bool isSameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    struct stat first {};
-    struct stat second {};
-    const bool firstExists = ::stat(QFile::encodeName(a).constData(), &first) == 0;
-    const bool secondExists = ::stat(QFile::encodeName(b).constData(), &second) == 0;
+    const native::Result<native::FileInfo> first = native::pathInfo(nativePath(a));
+    const native::Result<native::FileInfo> second = native::pathInfo(nativePath(b));
+    const bool firstExists = first.ok();
+    const bool secondExists = second.ok();
     if (firstExists && secondExists)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+        return native::sameFile(first.value, second.value);
     if (firstExists || secondExists)
         return false;
     return resolvedFilePath(a) == resolvedFilePath(b);

@@ -1,16 +1,11 @@
 #include "engine/core/filelock.h"
 
 #include "engine/core/fileidentity.h"
+#include "engine/core/platform/nativelock.h"
+#include "engine/core/platform/nativetext.h"
 
 #include <QDir>
-#include <QFile>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <thread>
 
 namespace tw {
@@ -21,10 +16,6 @@ namespace {
 const QByteArray windowKind("tellerwerk");
 const QByteArray commandLineKind("tellerwerk-cli");
 
-bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // What a holder wrote into the lock file; a process number of 0 when it wrote nothing readable.
 struct HolderNote {
     qint64 pid = 0;
@@ -32,10 +23,8 @@ struct HolderNote {
 };
 
 HolderNote readNote(const QString& lockPath) {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.read(256).split('\n');
+    const std::string note = native::readLockNote(nativePath(lockPath), 256);
+    const QList<QByteArray> lines = QByteArray::fromStdString(note).split('\n');
     bool isNumber = false;
     const qint64 pid = lines.value(0).toLongLong(&isNumber);
     if (!isNumber || pid <= 0)
@@ -51,16 +40,7 @@ FileLock::FileLock(const QString& path, LockHolder holder, std::chrono::millisec
 }
 
 FileLock::~FileLock() {
-    if (fd_ < 0)
-        return;
-    // The name goes while the lock is still held, so that a writer waiting on this file finds it gone and makes a
-    // new one instead of taking a lock nobody checks any more.
-    struct stat opened {};
-    struct stat named {};
-    const QByteArray path = QFile::encodeName(lockPath_);
-    if (::fstat(fd_, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && sameInode(opened, named))
-        ::unlink(path.constData());
-    ::close(fd_);
+    native::releaseLock(lock_, nativePath(lockPath_));
 }
 
 void FileLock::take(std::chrono::milliseconds wait) {
@@ -73,41 +53,22 @@ void FileLock::take(std::chrono::milliseconds wait) {
 }
 
 bool FileLock::retry() {
-    if (fd_ < 0)
+    if (!lock_.valid())
         take(std::chrono::milliseconds(0));
     return held();
 }
 
 bool FileLock::tryOnce() {
-    heldByAnother_ = false;
-    const QByteArray path = QFile::encodeName(lockPath_);
-    // A lock that was let go between opening and locking has lost its name; then the current name is tried.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        // Another user's lock file can still be locked, only not written.
-        if (fd < 0 && errno == EACCES)
-            fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            heldByAnother_ = errno == EWOULDBLOCK;
-            ::close(fd);
-            return false;
-        }
-        struct stat opened {};
-        struct stat named {};
-        if (::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && sameInode(opened, named)) {
-            const QByteArray owner = QByteArray::number(::getpid()) + '\n' +
-                                     (holder_ == LockHolder::Window ? windowKind : commandLineKind) + '\n';
-            // The note is only for messages; a lock whose note cannot be written holds all the same.
-            static_cast<void>(::ftruncate(fd, 0) == 0 &&
-                              ::pwrite(fd, owner.constData(), size_t(owner.size()), 0) == owner.size());
-            fd_ = fd;
-            return true;
-        }
-        ::close(fd);
-    }
-    return false;
+    native::LockAttempt attempt = native::tryLock(nativePath(lockPath_));
+    heldByAnother_ = attempt.state == native::LockState::HeldByAnother;
+    if (attempt.state != native::LockState::Held)
+        return false;
+    lock_ = std::move(attempt.file);
+    const QByteArray owner = QByteArray::number(qint64(native::processId())) + '\n' +
+                             (holder_ == LockHolder::Window ? windowKind : commandLineKind) + '\n';
+    // The note is only for messages; a lock whose note cannot be written holds all the same.
+    native::writeLockNote(lock_, owner.toStdString());
+    return true;
 }
 
 QString FileLock::holderText() const {

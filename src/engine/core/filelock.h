@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/platform/nativefile.h"
+
 #include <QString>
 
 #include <chrono>
@@ -10,11 +12,11 @@ namespace tw {
 enum class LockHolder { Window, CommandLine };
 
 // The lock "NAME.lock" beside the file that a path finally names (links followed), taken by every writer of the
-// program before it changes the file and held until it is destroyed. It is an flock(2) on the lock file: the
-// system lets go of it when its holder ends, however that happens, so a lock file that nobody holds (left by a
-// crash, empty or garbled) is simply taken over. The holder writes its process number and kind into the file.
-// A lock file that cannot be made (a full or read-only folder) protects nothing: the lock is then not held, not
-// held by another either, and `retry` tries again.
+// program before it changes the file and held until it is destroyed. The system lets go of it when its holder
+// ends, however that happens (an flock(2) on the lock file; on Windows the file opened without write sharing and
+// deleted on closing), so a lock file that nobody holds (left by a crash, empty or garbled) is simply taken over. The
+// holder writes its process number and kind into the file. A lock file that cannot be made (a full or read-only folder)
+// protects nothing: the lock is then not held, not held by another either, and `retry` tries again.
 class FileLock final {
 public:
     // Waits up to `wait` for another holder to let go.
@@ -24,7 +26,7 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     // True while this object holds the lock.
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.valid(); }
     // True when another holder had the lock at the last attempt.
     bool heldByAnother() const { return heldByAnother_; }
     // Tries once more to take a lock not held; true when it is held now.
@@ -43,7 +45,7 @@ private:
 
     QString lockPath_;
     LockHolder holder_;
-    int fd_ = -1;
+    native::File lock_;
     bool heldByAnother_ = false;
 };
 

@@ -1,56 +1,38 @@
 #include "engine/core/filestamp.h"
 
 #include "engine/core/filereading.h"
+#include "engine/core/platform/nativefile.h"
+#include "engine/core/platform/nativetext.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-
-#include <sys/stat.h>
 
 namespace tw {
-
-namespace {
-
-bool statFile(const QString& path, struct stat& info) {
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-// macOS names the time of the last change differently.
-qint64 changedNs(const struct stat& info) {
-#ifdef __APPLE__
-    const struct timespec& changed = info.st_mtimespec;
-#else
-    const struct timespec& changed = info.st_mtim;
-#endif
-    return qint64(changed.tv_sec) * 1000000000 + changed.tv_nsec;
-}
-
-} // namespace
 
 QByteArray fileChecksum(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 FileStamp stampFile(const QString& path, const QByteArray& bytes) {
-    struct stat info {};
-    if (!statFile(path, info))
+    const native::Result<native::FileInfo> info = native::pathInfo(nativePath(path));
+    if (!info.ok())
         return {};
-    return {true, info.st_dev, info.st_ino, info.st_size, changedNs(info), fileChecksum(bytes)};
+    return {true, info.value.device, info.value.fileId, info.value.size, info.value.changedNs, fileChecksum(bytes)};
 }
 
 bool changedSince(const QString& path, const FileStamp& stamp) {
-    struct stat info {};
-    if (!statFile(path, info))
+    const native::Result<native::FileInfo> now = native::pathInfo(nativePath(path));
+    if (!now.ok())
         return false;
     if (!stamp.exists)
         return true;
-    if (info.st_dev == stamp.device && info.st_ino == stamp.inode && info.st_size == stamp.size &&
-        changedNs(info) == stamp.changedNs)
+    const native::FileInfo& info = now.value;
+    if (info.device == stamp.device && info.fileId == stamp.fileId && info.size == stamp.size &&
+        info.changedNs == stamp.changedNs)
         return false;
-    if (info.st_size != stamp.size)
+    if (info.size != stamp.size)
         return true;
-    const FileBytes now = readRegularFile(path);
-    return !now.result.ok() || fileChecksum(now.bytes) != stamp.checksum;
+    const FileBytes bytes = readRegularFile(path);
+    return !bytes.result.ok() || fileChecksum(bytes.bytes) != stamp.checksum;
 }
 
 } // namespace tw

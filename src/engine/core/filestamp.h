@@ -3,17 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 namespace tw {
 
-// A file as the program last read or wrote it: which file on disk, its size, its time of change and a checksum
-// of its bytes, so that a change by another program since then can be told from the program's own state.
+// A file as the program last read or wrote it: which file on disk (device and inode, or volume and file index),
+// its size, its time of change and a checksum of its bytes, so that a change by another program since then can be
+// told from the program's own state.
 struct FileStamp {
     bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
+    quint64 device = 0;
+    quint64 fileId = 0;
+    qint64 size = 0;
     qint64 changedNs = 0;
     QByteArray checksum;
 };

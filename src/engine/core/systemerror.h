@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/platform/nativeerror.h"
+
 #include <QString>
 
 namespace tw {
 
 // The reason for a failed system call, as the user reads it: German for the failures a user can mend (full,
-// read-only or forbidden), otherwise the system's own text.
+// read-only, forbidden or in use), otherwise the system's own text.
+QString systemErrorText(const native::Error& error);
+
+// The same for the system's own number: errno, on Windows GetLastError().
 QString systemErrorText(int error);
 
 } // namespace tw

@@ -1,8 +1,8 @@
 #include "engine/core/filestamp.h"
 
+#include "engine/core/blocksource.h"
 #include "engine/core/filereading.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -28,14 +28,28 @@ qint64 changedNs(const struct stat& info) {
 } // namespace
 
 QByteArray fileChecksum(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(bytes, fileChecksumAlgorithm);
+}
+
+QByteArray fileChecksumOf(const QString& path) {
+    FileBlocks file(path, maxReadableFileBytes);
+    if (!file.opened().ok())
+        return {};
+    QCryptographicHash checksum(fileChecksumAlgorithm);
+    for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next())
+        checksum.addData(block);
+    return file.finish().ok() ? checksum.result() : QByteArray();
 }
 
 FileStamp stampFile(const QString& path, const QByteArray& bytes) {
+    return stampFileWithChecksum(path, fileChecksum(bytes));
+}
+
+FileStamp stampFileWithChecksum(const QString& path, const QByteArray& checksum) {
     struct stat info {};
     if (!statFile(path, info))
         return {};
-    return {true, info.st_dev, info.st_ino, info.st_size, changedNs(info), fileChecksum(bytes)};
+    return {true, info.st_dev, info.st_ino, info.st_size, changedNs(info), checksum};
 }
 
 bool changedSince(const QString& path, const FileStamp& stamp) {
@@ -49,8 +63,8 @@ bool changedSince(const QString& path, const FileStamp& stamp) {
         return false;
     if (info.st_size != stamp.size)
         return true;
-    const FileBytes now = readRegularFile(path);
-    return !now.result.ok() || fileChecksum(now.bytes) != stamp.checksum;
+    const QByteArray now = fileChecksumOf(path);
+    return now.isEmpty() || now != stamp.checksum;
 }
 
 } // namespace tw

@@ -51,6 +51,11 @@ done
 
 mkdir -p "$build/artifacts"
 
+# The number of files and their bytes in a folder.
+files_and_bytes() {
+  echo "$(find "$1" -type f | wc -l) files / $(find "$1" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}') bytes"
+}
+
 # Shortens the first finding of a target to its smallest input, next to the finding.
 minimise_finding() {
   local target="$1" finding
@@ -67,13 +72,12 @@ long_run() {
   rm -rf "$corpus" "$minimal"
   mkdir -p "$corpus" "$minimal"
   cp fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
-  local before_files before_bytes
+  local before
   echo "== $target: started $(date -u +%H:%M:%S)"
   "$build/fuzz/$target" -runs="${FUZZ_RUNS:-10000000}" -max_total_time="${FUZZ_SECONDS:-1200}" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" >"$build/long/$target.log" 2>&1 ||
     status=$?
-  before_files=$(find "$corpus" -type f | wc -l)
-  before_bytes=$(du -sb "$corpus" | cut -f1)
+  before=$(files_and_bytes "$corpus")
   "$build/fuzz/$target" -merge=1 -timeout=10 "$minimal" "$corpus" >"$build/long/$target-merge.log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     rm -rf fuzz/corpus/"$target"
@@ -82,8 +86,7 @@ long_run() {
   else
     minimise_finding "$target"
   fi
-  echo "== $target: exit $status, corpus $before_files files / $before_bytes bytes before," \
-    "$(find "$minimal" -type f | wc -l) files / $(du -sb "$minimal" | cut -f1) bytes minimised"
+  echo "== $target: exit $status, corpus $before before, $(files_and_bytes "$minimal") minimised"
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|#[0-9]+.*(DONE|cov:)' "$build/long/$target.log" |
     tail -n 4 || true
   echo "$status" >"$build/long/$target.status"

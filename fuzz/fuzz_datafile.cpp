@@ -1,4 +1,5 @@
-// Reading a data file: any bytes → parseDatenbestand.
+// Reading a data file: any bytes → parseDatenbestand, and the same bytes handed to the streaming reader in blocks
+// of varying size taken from the input.
 //
 // Properties:
 // - Nothing crashes, leaks or reads out of bounds (AddressSanitizer, UndefinedBehaviorSanitizer).
@@ -9,13 +10,17 @@
 //   The reader changes what is not: counts and text lengths below zero read as none (written as 0), an empty
 //   group name reads as its replacement name, group rates are held to two decimals, bytes after the groups are
 //   dropped. So the byte-for-byte property is asserted only for inputs the walk finds free of all four.
+// - Read in blocks of 1 to 256 bytes (the sizes taken from the input's own bytes, so that fields, entries and texts
+//   are split everywhere), the input gives the same result, message and data as read in one block.
 // - Whatever was read, written and read again is written identically (the written form is a fixed point).
 // - What the program shows of a file it has read can be built whatever the file holds (group and ingredient
 //   numbers out of range, impossible dates, infinite and NaN figures): the three main lists with one row per
 //   ingredient and recipe, each recipe's sales list, and the evaluation of a year with every key figure.
 
 #include "engine/catalogue/lists.h"
+#include "engine/core/blocksource.h"
 #include "engine/core/datafile.h"
+#include "engine/core/datafilereader.h"
 #include "engine/core/numbertext.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/saleslist.h"
@@ -125,6 +130,33 @@ private:
     std::int64_t pos_ = 0;
 };
 
+// The input in blocks whose sizes are the input's bytes, each plus one, in a stride through the input.
+class VaryingBlocks final : public tw::BlockSource {
+public:
+    explicit VaryingBlocks(const QByteArray& bytes) : bytes_(bytes) {}
+
+    qint64 size() const override { return bytes_.size(); }
+    QByteArrayView next() override {
+        const qsizetype length = std::min<qsizetype>(1 + blockSize(), bytes_.size() - pos_);
+        const QByteArrayView block = QByteArrayView(bytes_).sliced(pos_, length);
+        pos_ += length;
+        ++blocks_;
+        return block;
+    }
+    tw::FileResult finish() override { return {}; }
+
+private:
+    qsizetype blockSize() const {
+        if (bytes_.isEmpty())
+            return 0;
+        return static_cast<unsigned char>(bytes_[(blocks_ * 31) % bytes_.size()]);
+    }
+
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+    qsizetype blocks_ = 0;
+};
+
 // The lists the program fills from the data it has read.
 void buildLists(const Datenbestand& daten) {
     const QLocale locale(QLocale::German, QLocale::Germany);
@@ -168,12 +200,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       .arg(walk.complete)
                       .arg(walk.anyGroupNamed)
                       .arg(result.message));
+
+    VaryingBlocks blocks(input);
+    Datenbestand inBlocks;
+    const tw::FileResult blockResult = tw::readDatenbestand(blocks, inBlocks);
+    TW_FUZZ_CHECK(blockResult.status == result.status && blockResult.message == result.message,
+                  QStringLiteral("read in blocks: %1, in one: %2").arg(blockResult.message, result.message));
+
     if (!result.ok()) {
         TW_FUZZ_CHECK(!result.message.isEmpty(), QStringLiteral("a failed read has no message"));
         return 0;
     }
 
     const QByteArray written = tw::serializeDatenbestand(daten);
+    TW_FUZZ_CHECK(tw::serializeDatenbestand(inBlocks) == written, QStringLiteral("read in blocks, other data"));
     if (walk.canonical)
         TW_FUZZ_CHECK(written == input,
                       QStringLiteral("written %1 bytes differ from the %2 read").arg(written.size()).arg(input.size()));

@@ -3,7 +3,8 @@
 //
 //     build-fuzz/fuzz/tw_fuzz_seeds fuzz/corpus
 //
-// The output is checked in; run it again only when a format changes.
+// The output was checked in as the first corpora; the long campaign (fuzz.sh --long) has replaced them by its
+// minimised corpora, which cover these seeds. Run it again only when a format changes; its seeds join the corpus.
 
 #include "engine/catalogue/lists.h"
 #include "engine/core/datafile.h"

@@ -2,6 +2,7 @@
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/pricelist.h"
 #include "engine/core/datafile.h"
+#include "engine/measuredprocess.h"
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
 #include "engine/sales/evaluation.h"
@@ -119,6 +120,65 @@ void BM_Load(benchmark::State& state) {
     reportAgainstPlain(state, program, plain);
 }
 BENCHMARK(BM_Load)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The memory of the records themselves: the record arrays' blocks and the texts' characters.
+double recordsMiB(const Datenbestand& daten) {
+    const auto text = [](const QString& s) { return s.isEmpty() ? 0 : 2 * (s.size() + 1); };
+    double bytes = daten.zutats.amemsize() + daten.rezepte.amemsize();
+    for (const TZutatRec& z : daten.zutats)
+        bytes += text(z.name) + text(z.lieferant) + text(z.gruppe) + text(z.preisjeeinheit) + text(z.einheit);
+    for (const TRezeptRec& r : daten.rezepte)
+        bytes += text(r.name) + text(r.beschreibung) + text(r.bilddatei) + r.zeilen.amemsize() + r.verkaeufe.amemsize();
+    return bytes / (1024 * 1024);
+}
+
+// Reading a data file as the user meets it, a whole process from start to end: `tellerwerk-cli info` against dd
+// reading the file's bytes into one fresh buffer, in turns, both from the page cache. `peak_MiB` and
+// `plain_peak_MiB` are the two processes' peak resident memory, `records_MiB` what the records themselves take and
+// `empty_peak_MiB` the peak of `tellerwerk-cli info` on a data file without records (the program's libraries), so
+// that reading took `peak_MiB` − `empty_peak_MiB` − `records_MiB` beside the records.
+void BM_InfoProcess(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.zat"));
+    const QString emptyPath = dir.filePath(QStringLiteral("leer.zat"));
+    if (!SaveOptionsFile(business(state), path).ok() || !SaveOptionsFile(Datenbestand(), emptyPath).ok()) {
+        state.SkipWithError("cannot write into the temporary folder");
+        return;
+    }
+    const std::optional<ProcessFigures> empty =
+        runMeasured({QStringLiteral(TW_CLI), QStringLiteral("info"), emptyPath});
+    if (!empty) {
+        state.SkipWithError("the command-line tool failed");
+        return;
+    }
+    const qint64 size = QFileInfo(path).size();
+    const QStringList info{QStringLiteral(TW_CLI), QStringLiteral("info"), path};
+    const QStringList dd{QStringLiteral("dd"),           QStringLiteral("if=") + path,
+                         QStringLiteral("of=/dev/null"), QStringLiteral("bs=%1").arg(size),
+                         QStringLiteral("count=1"),      QStringLiteral("iflag=fullblock"),
+                         QStringLiteral("status=none")};
+    double program = 0, plain = 0, peak = 0, plainPeak = 0;
+    for (auto _ : state) {
+        const std::optional<ProcessFigures> read = runMeasured(info);
+        const std::optional<ProcessFigures> copied = runMeasured(dd);
+        if (!read || !copied) {
+            state.SkipWithError("the command-line tool or dd failed");
+            break;
+        }
+        program += read->seconds;
+        plain += copied->seconds;
+        peak = std::max(peak, read->peakMiB);
+        plainPeak = std::max(plainPeak, copied->peakMiB);
+        state.SetIterationTime(read->seconds);
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+    reportAgainstPlain(state, program, plain);
+    state.counters["peak_MiB"] = peak;
+    state.counters["plain_peak_MiB"] = plainPeak;
+    state.counters["records_MiB"] = recordsMiB(business(state));
+    state.counters["empty_peak_MiB"] = empty->peakMiB;
+}
+BENCHMARK(BM_InfoProcess)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_IngredientTable(benchmark::State& state) {
     const Datenbestand& daten = business(state);

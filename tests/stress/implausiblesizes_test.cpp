@@ -1,3 +1,4 @@
+#include "engine/core/blocksource.h"
 #include "engine/core/datafile.h"
 #include "stress/allocationcounter.h"
 #include "stress/stressdata.h"
@@ -15,9 +16,8 @@ namespace tw::stress {
 namespace {
 
 // A data file of a few hundred kilobytes whose count or text length near the start claims 2^31 − 1 entries or
-// characters is rejected before anything of that size is allocated: loading it allocates no more than a few times
-// the file's size, the file's bytes and the records that the plausible counts before the damage make room for
-// included.
+// characters is rejected before anything of that size is allocated: loading it allocates the block that the file
+// is read in and the records that the plausible counts before the damage make room for, less than twice the file.
 TEST(ImplausibleSizes, HugeCountOrTextLengthIsRejectedWithLittleMemory) {
     Datenbestand daten;
     fillDataSetA(daten);
@@ -37,8 +37,10 @@ TEST(ImplausibleSizes, HugeCountOrTextLengthIsRejectedWithLittleMemory) {
         FileResult result;
         const Allocations allocated = allocationsOf([&] { result = LoadOptionsFile(target, path); });
         EXPECT_EQ(result.status, FileResult::Status::Damaged) << c.what;
-        EXPECT_GE(allocated.bytes, std::size_t(file.size())) << c.what << ": the counter misses the file's bytes";
-        EXPECT_LE(allocated.bytes, 4 * std::size_t(file.size())) << c.what;
+        ASSERT_GT(file.size(), FileBlocks::defaultBlockBytes);
+        EXPECT_GE(allocated.bytes, std::size_t(FileBlocks::defaultBlockBytes))
+            << c.what << ": the counter misses the block the file is read in";
+        EXPECT_LE(allocated.bytes, std::size_t(FileBlocks::defaultBlockBytes + 2 * file.size())) << c.what;
     }
 }
 

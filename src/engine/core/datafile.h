@@ -7,6 +7,8 @@
 
 namespace tw {
 
+class BlockSource;
+
 // Outcome of reading or writing a file. `NotOpened` is a file that could not be opened for reading, which the
 // program passes over silently. The others carry a message for the error box: `Damaged` is a data file whose
 // bytes are cut short or implausible, `Failed` a file that could not be read or written or was refused, and
@@ -28,12 +30,16 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target);
 // Replaces the data set by the data file held in `bytes` when they are whole; otherwise `daten` stays as it was.
 FileResult replaceFromBytes(Datenbestand& daten, const QByteArray& bytes);
 
+// Replaces the data set by the data file that `source` hands out, read while it arrives, when the whole file was
+// read and stayed as it was while it was read; otherwise `daten` stays as it was.
+FileResult replaceFromBlocks(Datenbestand& daten, BlockSource& source);
+
 // Writes the data set through a temporary file that replaces `fname` only when complete.
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname);
 
-// Replaces the data set by the file's contents only when the whole file was read; otherwise `daten` stays as it
-// was. A file that cannot be opened gives `NotOpened`; one that is not a regular file or is too large for a data
-// file is refused before it is read.
+// Replaces the data set by the file's contents only when the whole file was read, in blocks, and did not change
+// meanwhile; otherwise `daten` stays as it was. A file that cannot be opened gives `NotOpened`; one that is not a
+// regular file or is too large for a data file is refused before it is read.
 FileResult LoadOptionsFile(Datenbestand& daten, const QString& fname);
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "engine/core/dynaarray.h"
 
+#include "engine/core/memorypages.h"
+
 #include <cstdio>
 
 namespace tw {
@@ -30,6 +32,15 @@ void reportMemoryError(const QString& message) {
 
 QString memoryErrorMessage() {
     return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+}
+
+void* BlockAllocator::allocate(std::size_t bytes) noexcept {
+    void* block = std::malloc(bytes);
+    // The records are written into the block right away: one call for all its pages costs far less than a fault
+    // for each page of fresh memory.
+    if (block)
+        provideMemoryPages(block, bytes);
+    return block;
 }
 
 BlockAllocator& BlockAllocator::system() {

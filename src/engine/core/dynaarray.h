@@ -33,12 +33,13 @@ void reportMemoryError(const QString& message);
 // The message for an operation that ran out of memory.
 QString memoryErrorMessage();
 
-// Hands out the zero-filled blocks of a TDynaArray. Tests pass their own to make allocations fail.
+// Hands out the blocks of a TDynaArray. Tests pass their own to make allocations fail.
 class BlockAllocator {
 public:
     virtual ~BlockAllocator() = default;
-    // Returns a zero-filled block or null; on null, errno holds the reason.
-    virtual void* allocate(std::size_t bytes) noexcept { return std::calloc(1, bytes); }
+    // Returns a block or null; on null, errno holds the reason. The array constructs every record it uses, so the
+    // block's bytes are left as they are; a large block comes with its memory pages already provided.
+    virtual void* allocate(std::size_t bytes) noexcept;
     virtual void release(void* block) noexcept { std::free(block); }
     static BlockAllocator& system();
 };
@@ -250,7 +251,7 @@ private:
         return blockBytes(records) <= amemsize_ || allocateFor(records, fresh);
     }
 
-    // Allocates a new zero-filled block when `records` records need room of another size than the current
+    // Allocates a new block when `records` records need room of another size than the current
     // block; `fresh` stays null when the current block fits. Reports and returns false when allocation fails.
     bool allocateFor(std::uint32_t records, T*& fresh) {
         const std::uint64_t bytes = blockBytes(records);

@@ -1,5 +1,6 @@
 #include "engine/core/filestamp.h"
 
+#include "engine/core/blocksource.h"
 #include "engine/core/filereading.h"
 #include "engine/core/platform/nativefile.h"
 #include "engine/core/platform/nativetext.h"
@@ -9,14 +10,28 @@
 namespace tw {
 
 QByteArray fileChecksum(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(bytes, fileChecksumAlgorithm);
+}
+
+QByteArray fileChecksumOf(const QString& path) {
+    FileBlocks file(path, maxReadableFileBytes);
+    if (!file.opened().ok())
+        return {};
+    QCryptographicHash checksum(fileChecksumAlgorithm);
+    for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next())
+        checksum.addData(block);
+    return file.finish().ok() ? checksum.result() : QByteArray();
 }
 
 FileStamp stampFile(const QString& path, const QByteArray& bytes) {
+    return stampFileWithChecksum(path, fileChecksum(bytes));
+}
+
+FileStamp stampFileWithChecksum(const QString& path, const QByteArray& checksum) {
     const native::Result<native::FileInfo> info = native::pathInfo(nativePath(path));
     if (!info.ok())
         return {};
-    return {true, info.value.device, info.value.fileId, info.value.size, info.value.changedNs, fileChecksum(bytes)};
+    return {true, info.value.device, info.value.fileId, info.value.size, info.value.changedNs, checksum};
 }
 
 bool changedSince(const QString& path, const FileStamp& stamp) {
@@ -31,8 +46,8 @@ bool changedSince(const QString& path, const FileStamp& stamp) {
         return false;
     if (info.size != stamp.size)
         return true;
-    const FileBytes bytes = readRegularFile(path);
-    return !bytes.result.ok() || fileChecksum(bytes.bytes) != stamp.checksum;
+    const QByteArray checksum = fileChecksumOf(path);
+    return checksum.isEmpty() || checksum != stamp.checksum;
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 namespace tw {
@@ -17,11 +18,20 @@ struct FileStamp {
     QByteArray checksum;
 };
 
+// How the checksum kept in a stamp is made.
+constexpr QCryptographicHash::Algorithm fileChecksumAlgorithm = QCryptographicHash::Sha1;
+
 // The checksum kept in a stamp.
 QByteArray fileChecksum(const QByteArray& bytes);
 
+// The checksum of the file's bytes as they are now, read in blocks; empty when the file cannot be read.
+QByteArray fileChecksumOf(const QString& path);
+
 // The stamp of the file at `path` as it is now, whose bytes are `bytes` (as just read or written).
 FileStamp stampFile(const QString& path, const QByteArray& bytes);
+
+// The same with the checksum of those bytes, made while they were read.
+FileStamp stampFileWithChecksum(const QString& path, const QByteArray& checksum);
 
 // True when the file at `path` is no longer what `stamp` describes: another file, or other bytes. A file only
 // touched, or replaced by the same bytes, is unchanged; so is a file that was deleted, whose writing loses nothing.

@@ -1,5 +1,6 @@
 #include "engine/core/opendatafile.h"
 
+#include "engine/core/blocksource.h"
 #include "engine/core/filereading.h"
 #include "engine/core/safewrite.h"
 
@@ -11,18 +12,19 @@ OpenDataFile::OpenDataFile(const QString& path, bool locked) : path_(path) {
 }
 
 FileResult OpenDataFile::load(Datenbestand& daten) {
-    const FileBytes file = readRegularFile(path_);
-    if (!file.result.ok())
-        return file.result;
-    const FileResult result = replaceFromBytes(daten, file.bytes);
+    FileBlocks file(path_, maxReadableFileBytes);
+    if (!file.opened().ok())
+        return file.opened();
+    QCryptographicHash checksum(fileChecksumAlgorithm);
+    ChecksummedBlocks summed(file, checksum);
+    const FileResult result = replaceFromBlocks(daten, summed);
     if (result.ok())
-        stamp_ = stampFile(path_, file.bytes);
+        stamp_ = stampFileWithChecksum(path_, checksum.result());
     return result;
 }
 
 void OpenDataFile::adopt() {
-    const FileBytes file = readRegularFile(path_);
-    stamp_ = stampFile(path_, file.bytes);
+    stamp_ = stampFileWithChecksum(path_, fileChecksumOf(path_));
 }
 
 QString OpenDataFile::keptOut() {

@@ -10,8 +10,4 @@ QString systemErrorText(const native::Error& error) {
     return fromNativeText(native::systemErrorMessage(error.code));
 }
 
-QString systemErrorText(int error) {
-    return systemErrorText(native::errorFromCode(error));
-}
-
 } // namespace tw

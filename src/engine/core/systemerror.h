@@ -10,7 +10,4 @@ namespace tw {
 // read-only, forbidden or in use), otherwise the system's own text.
 QString systemErrorText(const native::Error& error);
 
-// The same for the system's own number: errno, on Windows GetLastError().
-QString systemErrorText(int error);
-
 } // namespace tw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/blocksource.h"
+#include "engine/core/datenbestand.h"
+
+namespace tw {
+
+// Reads a complete data file from `source` into `target`, which must be empty with its own group table, building
+// the records block by block as the bytes arrive. Every count and text length is checked against the bytes the
+// source holds before anything is allocated for it. On failure `target` holds whatever was read; callers read
+// into a fresh data set and keep their own data.
+FileResult readDatenbestand(BlockSource& source, Datenbestand& target);
+
+} // namespace tw

@@ -3,7 +3,6 @@
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/pricelist.h"
-#include "engine/core/filereading.h"
 #include "engine/tables/listtitles.h"
 #include "painting/printjob.h"
 #include "ui/catalogue/PriceListDialog.h"
@@ -118,17 +117,10 @@ void ZutatenPage::PreislisteBtnClick() {
         {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv"), false, {}, QStringLiteral("Preisliste prüfen")});
     if (fname.isEmpty())
         return;
-    const FileBytes file = readRegularFile(fname);
-    if (file.result.status == FileResult::Status::NotOpened) {
-        context().dialogs.message(context().window, Dialogs::Icon::Error, {},
-                                  QStringLiteral("Konnte die Datei nicht öffnen."));
+    const std::optional<QByteArray> bytes = context().readInput(fname);
+    if (!bytes)
         return;
-    }
-    if (!file.result.ok()) {
-        context().showError(file.result.message);
-        return;
-    }
-    const PriceList list = readPriceList(file.bytes, importBar->skipsHeader(), context().daten, context().locale);
+    const PriceList list = readPriceList(*bytes, importBar->skipsHeader(), context().daten, context().locale);
     PriceListDialog preview(list, context().daten, context().locale, context().window);
     connect(&preview.printButton(), &QPushButton::clicked, this, context().command([this, &preview] {
         context().print(tablePrintJob(

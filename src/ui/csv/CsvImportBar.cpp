@@ -1,6 +1,5 @@
 #include "ui/csv/CsvImportBar.h"
 
-#include "engine/core/filereading.h"
 #include "ui/kit/PageContext.h"
 #include "ui/kit/ReportListView.h"
 
@@ -60,18 +59,11 @@ void CsvImportBar::ImportBtnClick() {
 }
 
 void CsvImportBar::importFile(const QString& fname) {
-    const FileBytes file = readRegularFile(fname);
-    if (file.result.status == FileResult::Status::NotOpened) {
-        context_.dialogs.message(context_.window, Dialogs::Icon::Error, {},
-                                 QStringLiteral("Konnte die Datei nicht öffnen."));
+    const std::optional<QByteArray> bytes = context_.readInput(fname);
+    if (!bytes)
         return;
-    }
-    if (!file.result.ok()) {
-        context_.showError(file.result.message);
-        return;
-    }
     context_.change([&](Betrieb& betrieb) {
-        return betrieb.importIngredients(file.bytes, skipHeaderCheck->isChecked(), context_.locale);
+        return betrieb.importIngredients(*bytes, skipHeaderCheck->isChecked(), context_.locale);
     });
 }
 

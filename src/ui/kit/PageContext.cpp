@@ -1,5 +1,6 @@
 #include "ui/kit/PageContext.h"
 
+#include "engine/core/filereading.h"
 #include "ui/kit/ReportListView.h"
 
 #include <QDir>
@@ -27,6 +28,19 @@ void PageContext::run(const std::function<void()>& command) const {
 
 void PageContext::showError(const QString& message, QWidget* parent) const {
     dialogs.error(parent ? parent : window, QStringLiteral("Tellerwerk"), message);
+}
+
+std::optional<QByteArray> PageContext::readInput(const QString& path) const {
+    FileBytes file = readRegularFile(path);
+    if (file.result.status == FileResult::Status::NotOpened) {
+        dialogs.message(window, Dialogs::Icon::Error, {}, QStringLiteral("Konnte die Datei nicht öffnen."));
+        return std::nullopt;
+    }
+    if (!file.result.ok()) {
+        showError(file.result.message);
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
 }
 
 bool PageContext::refusesOutput(const QString& path) const {

@@ -5,9 +5,11 @@
 #include "painting/printjob.h"
 #include "ui/kit/Dialogs.h"
 
+#include <QByteArray>
 #include <QLocale>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -42,6 +44,9 @@ struct PageContext {
     // Shows a message in the general error box titled "Tellerwerk", over `parent` or else the window.
     void showError(const QString& message, QWidget* parent = nullptr) const;
 
+    // Reads a file the user chose to take in (a CSV file, a till's file, a price list); says why not and gives
+    // nothing when it cannot be read.
+    std::optional<QByteArray> readInput(const QString& path) const;
     // Says so in the error box when an export or printout names a file that holds the data; true then.
     bool refusesOutput(const QString& path) const;
 

@@ -3,7 +3,6 @@
 #include "engine/catalogue/lists.h"
 #include "engine/core/datetext.h"
 #include "engine/core/dayrange.h"
-#include "engine/core/filereading.h"
 #include "engine/sales/salesimport.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesoverview.h"
@@ -171,17 +170,10 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
                                                                             QStringLiteral("Verkäufe importieren")});
     if (fname.isEmpty())
         return;
-    const FileBytes file = readRegularFile(fname);
-    if (file.result.status == FileResult::Status::NotOpened) {
-        context().dialogs.message(context().window, Dialogs::Icon::Error, {},
-                                  QStringLiteral("Konnte die Datei nicht öffnen."));
+    const std::optional<QByteArray> bytes = context().readInput(fname);
+    if (!bytes)
         return;
-    }
-    if (!file.result.ok()) {
-        context().showError(file.result.message);
-        return;
-    }
-    const SalesImport import = readSalesImport(file.bytes, context().daten);
+    const SalesImport import = readSalesImport(*bytes, context().daten);
     SalesImportDialog preview(import, context().daten, context().locale, context().window);
     if (context().dialogs.exec(preview) != QDialog::Accepted)
         return;

@@ -41,7 +41,7 @@ void atBothSizes(benchmark::internal::Benchmark* b) {
 
 // No working copy and no journal of an earlier benchmark.
 void removeWorkingCopy() {
-    removeWorkingCopy();
+    QFile::remove(workingCopyPath(false));
     QFile::remove(workingCopyPath(false) + QStringLiteral(".journal"));
 }
 
@@ -181,7 +181,7 @@ void BM_RecordSale(benchmark::State& state) {
             return;
         }
     }
-    const std::unique_ptr<TMainForm> form = createWindow();
+    std::unique_ptr<TMainForm> form = createWindow();
     form->resize(1200, 800);
     form->show();
     form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TMainForm::Verkaeufe);

@@ -5,6 +5,7 @@
 #include "stress/killloop.h"
 #include "stress/stressdata.h"
 #include "support/files.h"
+#include "support/testdata.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -32,7 +33,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(QDir().mkpath(folder.path()));
-        fillBusiness(model);
+        // A small business: a window on it starts quickly, and the journal does not depend on the data's size.
+        testing::addZutat(model, QStringLiteral("Brühe"), 3, 1, QStringLiteral("l"));
+        testing::addRezept(model, QStringLiteral("Suppe"), 4, 11.9, 0);
+        testing::addZeile(model, 0, 0, 0.5);
+        testing::addVerkauf(model, 0, 2024, 3, 4, 2);
         testing::writeFile(workingCopy, serializeDatenbestand(model));
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -124,11 +129,11 @@ protected:
     std::unique_ptr<StressWriter> writer;
 };
 
-// Kills while windows start and record sales: every sale whose click returned is in the journal.
+// Kills while a window records sales: every sale whose click returned is in the journal.
 TEST_F(JournalKillTest, EverySaleThatReturnedSurvivesAKill) {
-    startWriter("journal");
-    killRounds(200ms);
-    EXPECT_GT(sales, kills) << "the kills rarely came after the first sale of a round";
+    startWriter("sales");
+    killRounds(60ms);
+    EXPECT_GT(sales, kills / 2) << "the kills rarely came after the first sale of a round";
 }
 
 // Kills while windows close, which rewrites the working copy with every sale and starts the journal anew, and
@@ -149,7 +154,7 @@ TEST_F(JournalKillTest, EverySaleThatReturnedSurvivesAKillWhileTheWindowCloses) 
 TEST_F(JournalKillTest, AKillWhileTheJournalIsReplayedLosesNothing) {
     journalSales(3000);
     ASSERT_FALSE(HasFatalFailure());
-    startWriter("journal");
+    startWriter("replay");
     killRounds(300ms);
     EXPECT_GT(killedStarting, kills / 4) << "the kills rarely came while the journal was replayed";
     EXPECT_GT(sales, 3000) << "no window got past the replay";

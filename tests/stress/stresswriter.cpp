@@ -1,9 +1,11 @@
 // Writes data in rounds that the kill tests end with SIGKILL.
 //
 //   stress_writer datafile PATH   builds data sets A and B
-//   stress_writer journal         starts the main window offscreen on the working copy of $XDG_DATA_HOME in each
-//                                 round, so that it reads the working copy and replays its journal, and records
-//                                 sales on the sales tab with the first recipe selected and the sale day chosen
+//   stress_writer sales           starts the main window offscreen on the working copy of $XDG_DATA_HOME in each
+//                                 round before "ready", so that it reads the working copy and replays its journal,
+//                                 and records sales on the sales tab with the first recipe selected and the sale day
+//                                 chosen
+//   stress_writer replay          the same, starting the window after "ready"
 //   stress_writer compaction      the same, closing the window after each sale (which rewrites the working copy)
 //                                 and starting it again
 //
@@ -41,6 +43,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tw::stress {
 namespace {
@@ -122,34 +125,44 @@ template <typename T> T& widget(const QObject& root, const char* name) {
     return *found;
 }
 
-// Each write starts the window when the round has none, records a sale and, when `compacting`, closes the window.
-int journalRounds(int argc, char** argv, bool compacting) {
+// How a round's window starts and ends: started before "ready" (the kills come while it records sales), after it
+// (they come while it reads and replays), or after it and closed after each sale (they come while it rewrites).
+enum class JournalRound { Sales, Replay, Compaction };
+
+int journalRounds(int argc, char** argv, JournalRound kind) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TellerwerkApplication app(argc, argv);
     std::unique_ptr<TMainForm> form;
     QPushButton* add = nullptr;
-    return serveRounds(
-        [] {},
-        [&](long) {
-            if (!form) {
-                form = std::make_unique<TMainForm>(std::make_unique<NoDialogs>(), QStringList{}, testing::german());
-                form->show();
-                say("loaded " +
-                    QCryptographicHash::hash(serializeDatenbestand(form->daten()), QCryptographicHash::Sha1).toHex());
-                widget<QTabWidget>(*form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
-                widget<QCalendarWidget>(*form, "MonthCalendar1").setSelectedDate(saleDay());
-                if (!widget<ReportListView>(*form, "ListView3").selectRowWithNr(0))
-                    fail(QStringLiteral("the working copy has no recipe"));
-                add = &widget<QPushButton>(*form, "VerkaufBtn");
-            }
-            add->click();
-            say("sold");
-            if (compacting) {
-                say("compacting");
-                form->close();
-                form.reset();
-            }
-        });
+    QByteArray loaded;
+    const auto startWindow = [&] {
+        form = std::make_unique<TMainForm>(std::make_unique<NoDialogs>(), QStringList{}, testing::german());
+        form->show();
+        loaded = "loaded " +
+                 QCryptographicHash::hash(serializeDatenbestand(form->daten()), QCryptographicHash::Sha1).toHex();
+        widget<QTabWidget>(*form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+        widget<QCalendarWidget>(*form, "MonthCalendar1").setSelectedDate(saleDay());
+        if (!widget<ReportListView>(*form, "ListView3").selectRowWithNr(0))
+            fail(QStringLiteral("the working copy has no recipe"));
+        add = &widget<QPushButton>(*form, "VerkaufBtn");
+    };
+    const auto prepare = [&] {
+        if (kind == JournalRound::Sales)
+            startWindow();
+    };
+    return serveRounds(prepare, [&](long) {
+        if (!form)
+            startWindow();
+        if (!loaded.isEmpty())
+            say(std::exchange(loaded, {}));
+        add->click();
+        say("sold");
+        if (kind == JournalRound::Compaction) {
+            say("compacting");
+            form->close();
+            form.reset();
+        }
+    });
 }
 
 } // namespace
@@ -158,8 +171,12 @@ int journalRounds(int argc, char** argv, bool compacting) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "datafile") == 0)
         return tw::stress::writeDataFile(QString::fromLocal8Bit(argv[2]));
-    if (argc == 2 && (std::strcmp(argv[1], "journal") == 0 || std::strcmp(argv[1], "compaction") == 0))
-        return tw::stress::journalRounds(argc, argv, std::strcmp(argv[1], "compaction") == 0);
-    std::fprintf(stderr, "usage: stress_writer datafile PATH | stress_writer journal | compaction\n");
+    using tw::stress::JournalRound;
+    for (const auto& [name, kind] : {std::pair{"sales", JournalRound::Sales}, std::pair{"replay", JournalRound::Replay},
+                                     std::pair{"compaction", JournalRound::Compaction}}) {
+        if (argc == 2 && std::strcmp(argv[1], name) == 0)
+            return tw::stress::journalRounds(argc, argv, kind);
+    }
+    std::fprintf(stderr, "usage: stress_writer datafile PATH | stress_writer sales | replay | compaction\n");
     return 1;
 }

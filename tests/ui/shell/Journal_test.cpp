@@ -1,6 +1,7 @@
 #include "engine/core/filestamp.h"
 #include "engine/core/journal.h"
 #include "support/MainFormFixture.h"
+#include "support/filesizelimit.h"
 #include "ui/kit/DecimalField.h"
 
 #include <QCalendarWidget>
@@ -88,6 +89,22 @@ TEST_F(JournalTest, AStartAfterACrashReplaysTheSalesWithTheirHistory) {
     start();
     EXPECT_EQ(dataNow(), serializeDatenbestand(business)) << "the undos were journaled too";
     EXPECT_EQ(form->betrieb().history().redoName(), QStringLiteral("Abverkauf „Suppe“ erfassen"));
+}
+
+// Closing when the working copy cannot be rewritten (here: a file may not grow beyond 1000 bytes, the working copy
+// takes more) loses nothing while the journal holds every change: the window closes without asking, and the next
+// start replays the journal.
+TEST_F(JournalTest, ClosingWithoutRewritingLosesNothingWhenTheJournalHoldsEverything) {
+    recordSale(QDate(2024, 3, 5));
+    const QByteArray closed = dataNow();
+    ASSERT_GT(closed.size(), 1000);
+    {
+        const FileSizeLimit full(1000);
+        EXPECT_TRUE(form->close());
+    }
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+    EXPECT_EQ(workingCopyFile(), serializeDatenbestand(business));
+    EXPECT_EQ(workingCopy(), closed);
 }
 
 // A working copy that another program put in place after a crash never gets the changes of the journal: the

@@ -152,6 +152,9 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     }
     if (!writable_)
         return {false, {}, belongs ? contents.entries : QList<QByteArray>()};
+    // A journal of no changes loses nothing: it is started anew for the working copy as it is.
+    if (!belongs && contents.status != JournalContents::Status::NotJournal && contents.entries.isEmpty())
+        return {false, readable ? startJournal({}) : QString(), {}};
     if (!belongs) {
         const QString why =
             contents.status == JournalContents::Status::NotJournal

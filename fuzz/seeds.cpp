@@ -6,8 +6,10 @@
 // The output was checked in as the first corpora; the long campaign (fuzz.sh --long) has replaced them by its
 // minimised corpora, which cover these seeds. Run it again only when a format changes; its seeds join the corpus.
 
+#include "engine/business/betrieb.h"
 #include "engine/catalogue/lists.h"
 #include "engine/core/datafile.h"
+#include "engine/core/journal.h"
 #include "engine/csv/csvexport.h"
 
 #include <QByteArray>
@@ -138,6 +140,36 @@ void sortingInputs(const QString& folder) {
     }
 }
 
+// Journals as the window writes them: a header naming a working copy, then the operations of a session on the
+// small business, one torn at its end, one with the record that announces a rewrite.
+void journals(const QString& folder) {
+    Datenbestand klein;
+    fillSmallBusiness(klein);
+    const QByteArray workingCopy = serializeDatenbestand(klein);
+    const JournalBase base{workingCopy.size(), 1735603200123456789, 2049, 131077, QByteArray(20, '\x5a')};
+    Betrieb betrieb;
+    betrieb.replaceWith(klein);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    betrieb.recordSale(0, QDate(2024, 3, 6), 3);
+    betrieb.addIngredient({QStringLiteral("Zucker"), QStringLiteral("Hof"), {}, QStringLiteral("kg"), 2.5, 3.75},
+                          german);
+    betrieb.importIngredients("Salz;;;;0,5;1;kg\r\nPfeffer;;;;9;0,1;kg\r\n", false, german);
+    betrieb.setGroupName(2, QStringLiteral("Eis"));
+    betrieb.undo();
+    betrieb.markSaved();
+    betrieb.redo();
+    betrieb.deleteSales(0, {0});
+    betrieb.deleteIngredient(2);
+    QByteArray session = journalHeader(base);
+    for (const QByteArray& entry : betrieb.takeJournalEntries())
+        session += journalOperation(entry);
+    write(folder, QStringLiteral("sitzung.journal"), session);
+    write(folder, QStringLiteral("abgerissen.journal"), session.chopped(3));
+    write(folder, QStringLiteral("leer.journal"), journalHeader({1642, 0, 0, 0, {}}));
+    const QByteArray rewritten = session + journalCompaction({workingCopy.size(), 0, 0, 0, QByteArray(20, '\x33')});
+    write(folder, QStringLiteral("umgeschrieben.journal"), rewritten);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +182,6 @@ int main(int argc, char** argv) {
     csvFiles(corpus + QStringLiteral("/fuzz_csvimport"));
     numberTexts(corpus + QStringLiteral("/fuzz_numbertext"));
     sortingInputs(corpus + QStringLiteral("/fuzz_sorting"));
+    journals(corpus + QStringLiteral("/fuzz_journal"));
     return 0;
 }

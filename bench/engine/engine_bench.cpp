@@ -1,7 +1,9 @@
 #include "engine/business/betrieb.h"
+#include "engine/business/operationjournal.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/pricelist.h"
 #include "engine/core/datafile.h"
+#include "engine/core/journal.h"
 #include "engine/measuredprocess.h"
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
@@ -360,6 +362,32 @@ void BM_PriceListApply(benchmark::State& state) {
     state.counters["write_ms"] = benchmark::Counter(writeSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PriceListApply)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// A start after a crash: 10,000 entries of a session's journal (one sale each, every recipe in turn, on the days
+// of 2024) read from its bytes and replayed on the large business, made untimed for each iteration.
+void BM_ReplayJournal(benchmark::State& state) {
+    constexpr int entries = 10000;
+    QByteArray journal = journalHeader({});
+    for (int i = 0; i < entries; ++i)
+        journal +=
+            journalOperation(journalEntry(JournalOp::RecordSale, i % 2000, QDate(2024, 1, 1).addDays(i % 366), 1));
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Betrieb betrieb;
+        Datenbestand copy;
+        parseDatenbestand(bytes, copy);
+        betrieb.replaceWith(copy);
+        state.ResumeTiming();
+        const JournalContents contents = parseJournal(journal);
+        if (replayJournal(betrieb, contents.entries) != entries) {
+            state.SkipWithError("an entry was refused");
+            break;
+        }
+    }
+    state.counters["journal_KiB"] = static_cast<double>(journal.size()) / 1024;
+}
+BENCHMARK(BM_ReplayJournal)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
@@ -38,10 +39,16 @@ void atBothSizes(benchmark::internal::Benchmark* b) {
     b->Arg(1)->Arg(10);
 }
 
+// No working copy and no journal of an earlier benchmark.
+void removeWorkingCopy() {
+    QFile::remove(workingCopyPath(false));
+    QFile::remove(workingCopyPath(false) + QStringLiteral(".journal"));
+}
+
 // Rebuilds the three main lists and both filter boxes of the shown window with the large business loaded, and
 // lets the window draw them.
 void BM_ListRezepte(benchmark::State& state) {
-    QFile::remove(workingCopyPath(false));
+    removeWorkingCopy();
     const std::unique_ptr<TMainForm> form = createWindow();
     Datenbestand large;
     buildLargeBusiness(large, salesFactor(state));
@@ -69,6 +76,7 @@ void BM_StartUp(benchmark::State& state) {
     {
         Datenbestand large;
         buildLargeBusiness(large, salesFactor(state));
+        removeWorkingCopy();
         if (!SaveOptionsFile(large, workingCopyPath(true)).ok()) {
             state.SkipWithError("cannot write the working copy");
             return;
@@ -85,13 +93,13 @@ void BM_StartUp(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["read_ms"] = benchmark::Counter(reading * 1000, benchmark::Counter::kAvgIterations);
-    QFile::remove(workingCopyPath(false));
+    removeWorkingCopy();
 }
 BENCHMARK(BM_StartUp)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // A shown window holding the large business at the benchmark's sales factor, on the given tab.
 std::unique_ptr<TMainForm> largeWindowOn(TMainForm::Tab tab, const benchmark::State& state) {
-    QFile::remove(workingCopyPath(false));
+    removeWorkingCopy();
     std::unique_ptr<TMainForm> form = createWindow();
     Datenbestand large;
     buildLargeBusiness(large, salesFactor(state));
@@ -160,25 +168,37 @@ void BM_AuswertungWholePickerRange(benchmark::State& state) {
 }
 BENCHMARK(BM_AuswertungWholePickerRange)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
-// "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the working copy written and
-// the row selected again. write_ms: writing the working copy once more, untimed after each click, to split its time.
+// "Hinzufügen" on the "Verkäufe" tab end to end: the sale, the refill of every list, the sale appended to the
+// journal and synced, and the row selected again. The window reads the large business from its working copy, as
+// after a start. journal_bytes: how much each click adds to the journal.
 void BM_RecordSale(benchmark::State& state) {
-    const std::unique_ptr<TMainForm> form = largeWindowOn(TMainForm::Verkaeufe, state);
+    {
+        Datenbestand large;
+        buildLargeBusiness(large, salesFactor(state));
+        removeWorkingCopy();
+        if (!SaveOptionsFile(large, workingCopyPath(true)).ok()) {
+            state.SkipWithError("cannot write the working copy");
+            return;
+        }
+    }
+    std::unique_ptr<TMainForm> form = createWindow();
+    form->resize(1200, 800);
+    form->show();
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(TMainForm::Verkaeufe);
+    QApplication::processEvents();
     auto* sales = form->findChild<ReportListView*>(QStringLiteral("ListView3"));
     auto* add = form->findChild<QPushButton*>(QStringLiteral("VerkaufBtn"));
-    double writing = 0;
+    const QString journal = workingCopyPath(false) + QStringLiteral(".journal");
+    const qint64 journalBefore = QFileInfo(journal).size();
     for (auto _ : state) {
         sales->selectRowWithNr(7);
         add->click();
         QApplication::processEvents();
-        state.PauseTiming();
-        const auto start = std::chrono::steady_clock::now();
-        form->SaveZutaten();
-        writing += secondsSince(start);
-        state.ResumeTiming();
     }
-    state.counters["write_ms"] = benchmark::Counter(writing * 1000, benchmark::Counter::kAvgIterations);
-    QFile::remove(workingCopyPath(false));
+    state.counters["journal_bytes"] = benchmark::Counter(static_cast<double>(QFileInfo(journal).size() - journalBefore),
+                                                         benchmark::Counter::kAvgIterations);
+    form.reset();
+    removeWorkingCopy();
 }
 BENCHMARK(BM_RecordSale)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "engine/core/fileidentity.h"
 #include "engine/core/filelock.h"
 #include "engine/core/filereading.h"
+#include "engine/core/journal.h"
 
 #include <QDir>
 
@@ -21,6 +22,19 @@ QString shown(const QString& path) {
 
 // How long a command waits for another one that changes the same file.
 constexpr std::chrono::seconds lockWait(10);
+
+// The window's working copy holds only what it had when the window last closed; the changes since are in the
+// journal beside it. Changed without them, it would lose them: the next window sets a journal of other data aside.
+void refuseJournaledWorkingCopy(const QString& path) {
+    const QString journal = path + QStringLiteral(".journal");
+    const FileBytes bytes = readRegularFile(journal);
+    if (bytes.result.status == FileResult::Status::NotOpened || parseJournal(bytes.bytes).entries.isEmpty())
+        return;
+    throw CliError{QStringLiteral("Die Arbeitskopie „%1“ hat Änderungen im Journal „%2“, die noch nicht in ihr stehen; "
+                                  "sie wurde nicht geändert. Starten und schließen Sie Tellerwerk einmal, dann stehen "
+                                  "sie in der Arbeitskopie.")
+                       .arg(shown(path), shown(journal))};
+}
 
 } // namespace
 
@@ -62,6 +76,7 @@ void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& 
     const FileLock lock(path, LockHolder::CommandLine, lockWait);
     if (lock.heldByAnother())
         throw CliError{lock.usedByText(path) + QStringLiteral("; sie wurde nicht geändert.")};
+    refuseJournaledWorkingCopy(path);
     Datenbestand gelesen;
     loadDataFile(gelesen, path);
     Betrieb betrieb;

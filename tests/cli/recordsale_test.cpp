@@ -1,5 +1,7 @@
 #include "clirunner.h"
 
+#include "engine/core/journal.h"
+#include "support/files.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,21 @@ TEST_F(CliRecordSale, RefusesPortionsBeyondWhatTheDayHolds) {
                            "einem Tag können nicht gespeichert werden.\n");
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(record("2024-03-05", "50000000").exitCode, 0) << "up to 2147483647 portions a day fit";
+}
+
+// A working copy whose journal holds changes it lacks is not changed: the changes would be lost. One whose
+// journal is empty (the window was closed) is.
+TEST_F(CliRecordSale, AWorkingCopyWithJournaledChangesIsNotChanged) {
+    const QByteArray before = readFile(path);
+    writeFile(path + QStringLiteral(".journal"), journalHeader({}) + journalOperation("\x0e"));
+    const CliResult refused = record("2024-03-05", "3");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("hat Änderungen im Journal"))) << refused.err.toStdString();
+    EXPECT_EQ(readFile(path), before);
+
+    writeFile(path + QStringLiteral(".journal"), journalHeader({}));
+    const CliResult recorded = record("2024-03-05", "3");
+    EXPECT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
 }
 
 } // namespace

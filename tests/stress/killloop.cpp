@@ -48,6 +48,10 @@ Round StressWriter::round(int writes, const std::chrono::microseconds* killDelay
     }
     // Reads on to the end of the round whatever it finds, so that the next round starts in step.
     while (nextLine(line) && !line.startsWith(QLatin1String("ended "))) {
+        if (!line.isEmpty() && line.at(0).isLetter()) {
+            result.events.append(line);
+            continue;
+        }
         if (line != QString::number(result.writes + 1) && result.problem.isEmpty())
             result.problem = QStringLiteral("write %1 reported as „%2“").arg(result.writes + 1).arg(line);
         ++result.writes;

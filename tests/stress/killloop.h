@@ -23,9 +23,11 @@ private:
     std::uniform_int_distribution<std::chrono::microseconds::rep> delay_;
 };
 
-// How a round of writing ended: the number of writes the writer reported complete, or why the round went wrong.
+// How a round of writing ended: the number of writes the writer reported complete and the other lines it printed
+// in between (what a window read, a sale done), or why the round went wrong.
 struct Round {
     int writes = 0;
+    QStringList events;
     QString problem;
 };
 

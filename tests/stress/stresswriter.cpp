@@ -1,15 +1,23 @@
 // Writes data in rounds that the kill tests end with SIGKILL.
 //
 //   stress_writer datafile PATH   builds data sets A and B
-//   stress_writer window          runs the main window offscreen on the working copy of $XDG_DATA_HOME, on the
-//                                 sales tab with the first recipe selected and the sale day chosen
+//   stress_writer sales           starts the main window offscreen on the working copy of $XDG_DATA_HOME in each
+//                                 round before "ready", so that it reads the working copy and replays its journal,
+//                                 and records sales on the sales tab with the first recipe selected and the sale day
+//                                 chosen
+//   stress_writer replay          the same, starting the window after "ready"
+//   stress_writer compaction      the same, closing the window after each sale (which rewrites the working copy)
+//                                 and starting it again
 //
 // Then it reads one number per line from standard input until its end. For each it forks a writer that starts
 // from the same data in memory, prints "ready" and its process id, and makes that many writes, or writes until it
 // is killed when the number is 0, printing the number of writes made after each. The data file's writer saves A
 // before "ready" and then B, A, B, ...; a write of the window is one click on "Hinzufügen", which records one
-// portion and rewrites the working copy. Once the writer has ended, the parent prints "ended" and how: "exit 0"
-// or "killed 9".
+// portion in the journal, started by the window where the round has none yet and followed by its closing in the
+// compaction rounds. Once the writer has ended, the parent prints "ended" and how: "exit 0" or "killed 9".
+//
+// A window started in a round prints "loaded" and the SHA-1 of the data it shows, "sold" after each sale and
+// "compacting" before it closes.
 //
 // Forking from one prepared process makes a round cost milliseconds instead of a program start.
 
@@ -22,6 +30,7 @@
 #include "ui/shell/TellerwerkApplication.h"
 
 #include <QCalendarWidget>
+#include <QCryptographicHash>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -34,6 +43,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tw::stress {
 namespace {
@@ -115,17 +125,44 @@ template <typename T> T& widget(const QObject& root, const char* name) {
     return *found;
 }
 
-int recordSales(int argc, char** argv) {
+// How a round's window starts and ends: started before "ready" (the kills come while it records sales), after it
+// (they come while it reads and replays), or after it and closed after each sale (they come while it rewrites).
+enum class JournalRound { Sales, Replay, Compaction };
+
+int journalRounds(int argc, char** argv, JournalRound kind) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TellerwerkApplication app(argc, argv);
-    TMainForm form(std::make_unique<NoDialogs>(), {}, testing::german());
-    form.show();
-    widget<QTabWidget>(form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
-    widget<QCalendarWidget>(form, "MonthCalendar1").setSelectedDate(saleDay());
-    if (!widget<ReportListView>(form, "ListView3").selectRowWithNr(0))
-        fail(QStringLiteral("the working copy has no recipe"));
-    auto& add = widget<QPushButton>(form, "VerkaufBtn");
-    return serveRounds([] {}, [&](long) { add.click(); });
+    std::unique_ptr<TMainForm> form;
+    QPushButton* add = nullptr;
+    QByteArray loaded;
+    const auto startWindow = [&] {
+        form = std::make_unique<TMainForm>(std::make_unique<NoDialogs>(), QStringList{}, testing::german());
+        form->show();
+        loaded = "loaded " +
+                 QCryptographicHash::hash(serializeDatenbestand(form->daten()), QCryptographicHash::Sha1).toHex();
+        widget<QTabWidget>(*form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+        widget<QCalendarWidget>(*form, "MonthCalendar1").setSelectedDate(saleDay());
+        if (!widget<ReportListView>(*form, "ListView3").selectRowWithNr(0))
+            fail(QStringLiteral("the working copy has no recipe"));
+        add = &widget<QPushButton>(*form, "VerkaufBtn");
+    };
+    const auto prepare = [&] {
+        if (kind == JournalRound::Sales)
+            startWindow();
+    };
+    return serveRounds(prepare, [&](long) {
+        if (!form)
+            startWindow();
+        if (!loaded.isEmpty())
+            say(std::exchange(loaded, {}));
+        add->click();
+        say("sold");
+        if (kind == JournalRound::Compaction) {
+            say("compacting");
+            form->close();
+            form.reset();
+        }
+    });
 }
 
 } // namespace
@@ -134,8 +171,12 @@ int recordSales(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "datafile") == 0)
         return tw::stress::writeDataFile(QString::fromLocal8Bit(argv[2]));
-    if (argc == 2 && std::strcmp(argv[1], "window") == 0)
-        return tw::stress::recordSales(argc, argv);
-    std::fprintf(stderr, "usage: stress_writer datafile PATH | stress_writer window\n");
+    using tw::stress::JournalRound;
+    for (const auto& [name, kind] : {std::pair{"sales", JournalRound::Sales}, std::pair{"replay", JournalRound::Replay},
+                                     std::pair{"compaction", JournalRound::Compaction}}) {
+        if (argc == 2 && std::strcmp(argv[1], name) == 0)
+            return tw::stress::journalRounds(argc, argv, kind);
+    }
+    std::fprintf(stderr, "usage: stress_writer datafile PATH | stress_writer sales | replay | compaction\n");
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/datafolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/files.h"
+#include "support/startingdata.h"
 #include "support/testdata.h"
 #include "support/widgets.h"
 #include "ui/kit/ReportListView.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -63,10 +65,16 @@ protected:
         form->betrieb().replaceWith(daten);
     }
 
+    // A working copy with nothing journaled: the journal of an earlier window goes.
     static void writeWorkingCopy(const Datenbestand& daten) {
         writeFile(workingCopyPath(true), serializeDatenbestand(daten));
+        QFile::remove(workingCopyPath(false) + QStringLiteral(".journal"));
     }
-    static QByteArray workingCopy() { return readFile(workingCopyPath(false)); }
+    // The data a start reads from the working copy, with the changes of its journal replayed, as a data file;
+    // empty when there is no working copy.
+    static QByteArray workingCopy() { return startingData(); }
+    // The working copy's own bytes.
+    static QByteArray workingCopyFile() { return readFile(workingCopyPath(false)); }
 
     QTemporaryDir home;
     ScriptedDialogs* dialogs = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/business/betrieb.h"
 
+#include "engine/business/operationjournal.h"
 #include "engine/business/undosteps.h"
 #include "engine/core/numbertext.h"
 #include "engine/csv/csvimport.h"
@@ -54,16 +55,43 @@ bool Betrieb::isRecipe(int nr) const {
     return nr >= 0 && static_cast<std::uint32_t>(nr) < daten_.rezepte.count();
 }
 
-Change Betrieb::recorded(const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation) {
+Change Betrieb::recorded(QByteArray entry, const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation) {
     std::unique_ptr<UndoStep> step;
     const Change change = guarded([&] { return operation(step); });
     if (!change.refused() && change.parts != 0 && step)
         history_.record(std::move(step));
+    return journaled(change, std::move(entry));
+}
+
+Change Betrieb::journaled(const Change& change, QByteArray entry) {
+    if (!change.refused() && change.parts != 0)
+        journal_.append(std::move(entry));
     return change;
 }
 
+QList<QByteArray> Betrieb::takeJournalEntries() {
+    return std::exchange(journal_, {});
+}
+
+Change Betrieb::replay(QByteArrayView entry) {
+    const qsizetype before = journal_.size();
+    const Change change = replayJournalEntry(*this, entry);
+    journal_.resize(before);
+    return change;
+}
+
+void Betrieb::markSaved() {
+    history_.markSaved();
+    journal_.append(journalEntry(JournalOp::MarkSaved));
+}
+
+void Betrieb::markUnsaved() {
+    history_.markUnsaved();
+    journal_.append(journalEntry(JournalOp::MarkUnsaved));
+}
+
 Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& locale) {
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::AddIngredient, values, locale), [&](std::unique_ptr<UndoStep>& step) {
         TZutatRec* zutat = daten_.zutats.Add();
         if (!zutat)
             return Change{};
@@ -77,7 +105,7 @@ Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& loc
 Change Betrieb::storeIngredient(int nr, const IngredientValues& values, const QLocale& locale) {
     if (!isIngredient(nr))
         return Change::refusedBecause(noIngredient);
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::StoreIngredient, nr, values, locale), [&](std::unique_ptr<UndoStep>& step) {
         TZutatRec& zutat = daten_.zutats[static_cast<std::uint32_t>(nr)];
         TZutatRec before = zutat;
         tw::storeIngredient(zutat, values, locale);
@@ -92,7 +120,7 @@ Change Betrieb::deleteIngredient(int nr) {
     if (const QString inUse = ingredientInUseRefusal(daten_, nr); !inUse.isEmpty())
         return Change::refusedBecause(inUse);
     // The recipes' lines are renumbered, so they change too.
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::DeleteIngredient, nr), [&](std::unique_ptr<UndoStep>& step) {
         TZutatRec removed = daten_.zutats[static_cast<std::uint32_t>(nr)];
         if (!tw::deleteIngredient(daten_, nr))
             return Change{};
@@ -103,15 +131,16 @@ Change Betrieb::deleteIngredient(int nr) {
 }
 
 Change Betrieb::importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale) {
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
-        const std::uint32_t first = daten_.zutats.count();
-        const int rows = importZutaten(daten_, csv, skipHeader, locale);
-        if (rows > 0)
-            step = ingredientsAppended(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
-                                                 : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
-                                       daten_, first);
-        return Change::of(Change::Catalogue);
-    });
+    return recorded(journalEntry(JournalOp::ImportIngredients, csv, skipHeader, locale),
+                    [&](std::unique_ptr<UndoStep>& step) {
+                        const std::uint32_t first = daten_.zutats.count();
+                        const int rows = importZutaten(daten_, csv, skipHeader, locale);
+                        if (rows > 0)
+                            step = ingredientsAppended(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
+                                                                 : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
+                                                       daten_, first);
+                        return Change::of(Change::Catalogue);
+                    });
 }
 
 Change Betrieb::applyPrices(const QList<PriceUpdate>& updates, const QLocale& locale) {
@@ -122,7 +151,7 @@ Change Betrieb::applyPrices(const QList<PriceUpdate>& updates, const QLocale& lo
             return Change::refusedBecause(
                 QStringLiteral("Die Preisliste wurde nicht übernommen: Preis und Menge müssen Zahlen sein."));
     }
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::ApplyPrices, updates, locale), [&](std::unique_ptr<UndoStep>& step) {
         // Each ingredient once, with its last update, in the order first named.
         QHash<int, qsizetype> slotOf;
         QList<PriceUpdate> last;
@@ -152,7 +181,7 @@ Change Betrieb::applyPrices(const QList<PriceUpdate>& updates, const QLocale& lo
 }
 
 Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::AddRecipe, entwurf), [&](std::unique_ptr<UndoStep>& step) {
         if (!fuegeRezeptAn(daten_, entwurf))
             return Change{};
         const auto nr = static_cast<int>(daten_.rezepte.count()) - 1;
@@ -165,7 +194,7 @@ Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
 Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::StoreRecipe, nr, entwurf), [&](std::unique_ptr<UndoStep>& step) {
         TRezeptRec stored;
         speichereRezept(entwurf, stored);
         if (stored.zeilen.count() != static_cast<std::uint32_t>(entwurf.lines().size()))
@@ -179,7 +208,7 @@ Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
 Change Betrieb::deleteRecipe(int nr) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::DeleteRecipe, nr), [&](std::unique_ptr<UndoStep>& step) {
         const QString name =
             QStringLiteral("Rezept „%1“ löschen").arg(daten_.rezepte[static_cast<std::uint32_t>(nr)].name);
         std::optional<TRezeptRec> removed = loescheRezept(daten_, nr);
@@ -193,7 +222,7 @@ Change Betrieb::deleteRecipe(int nr) {
 Change Betrieb::recordSale(int recipe, QDate day, int portions) {
     if (!isRecipe(recipe))
         return Change::refusedBecause(noRecipe);
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::RecordSale, recipe, day, portions), [&](std::unique_ptr<UndoStep>& step) {
         TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(recipe)];
         std::optional<TVerkaufRec> before;
         if (const TVerkaufRec* v =
@@ -217,7 +246,7 @@ Change Betrieb::importSales(const SalesImport& import) {
         if (!isRecipe(line.recipe))
             return Change::refusedBecause(noRecipe);
     }
-    return recorded([&](std::unique_ptr<UndoStep>& step) {
+    return recorded(journalEntry(JournalOp::ImportSales, import), [&](std::unique_ptr<UndoStep>& step) {
         QList<SalesBefore> before;
         QHash<int, qsizetype> slotOf;
         QList<QSet<qint64>> daysSeen;
@@ -282,7 +311,7 @@ Change Betrieb::deleteSales(int recipe, const QList<int>& positions) {
     if (!positions.isEmpty())
         history_.record(salesDeleted(QStringLiteral("Abverkäufe von „%1“ löschen").arg(rezept.name), recipe, positions,
                                      std::move(removed)));
-    return Change::of(Change::Sales, recipe);
+    return journaled(Change::of(Change::Sales, recipe), journalEntry(JournalOp::DeleteSales, recipe, positions));
 }
 
 Change Betrieb::setGroupName(int nr, const QString& name) {
@@ -292,7 +321,7 @@ Change Betrieb::setGroupName(int nr, const QString& name) {
     daten_.gruppen.SetGruppe(nr, name);
     if (name != before)
         history_.record(groupNameChanged(nr, before, name));
-    return Change::of(Change::Groups);
+    return journaled(Change::of(Change::Groups), journalEntry(JournalOp::SetGroupName, nr, name));
 }
 
 Change Betrieb::setGroupVat(int nr, double rate) {
@@ -302,7 +331,7 @@ Change Betrieb::setGroupVat(int nr, double rate) {
     daten_.gruppen.SetGruppeMwst(nr, rate);
     if (const double after = daten_.gruppen.GetGruppeMwst(nr); after != before)
         history_.record(groupRateChanged(GroupField::Vat, nr, before, after));
-    return Change::of(Change::Groups);
+    return journaled(Change::of(Change::Groups), journalEntry(JournalOp::SetGroupVat, nr, rate));
 }
 
 Change Betrieb::setGroupTarget(int nr, double ratio) {
@@ -312,19 +341,21 @@ Change Betrieb::setGroupTarget(int nr, double ratio) {
     daten_.gruppen.SetGruppeWE(nr, ratio);
     if (const double after = daten_.gruppen.GetGruppeWE(nr); after != before)
         history_.record(groupRateChanged(GroupField::Target, nr, before, after));
-    return Change::of(Change::Groups);
+    return journaled(Change::of(Change::Groups), journalEntry(JournalOp::SetGroupTarget, nr, ratio));
 }
 
 Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
     history_.clear();
+    journal_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);
 }
 
 Change Betrieb::replaceWith(Datenbestand& gelesen) {
     daten_.swapWith(gelesen);
     history_.clear();
+    journal_.clear();
     return Change::of(Change::everything);
 }
 
@@ -334,6 +365,8 @@ Change Betrieb::undo() {
     const Change change = guarded([this] { return history_.nextUndo().undo(daten_); });
     if (!change.refused())
         history_.stepUndone();
+    if (!change.refused())
+        journal_.append(journalEntry(JournalOp::Undo));
     return change;
 }
 
@@ -343,6 +376,8 @@ Change Betrieb::redo() {
     const Change change = guarded([this] { return history_.nextRedo().redo(daten_); });
     if (!change.refused())
         history_.stepRedone();
+    if (!change.refused())
+        journal_.append(journalEntry(JournalOp::Redo));
     return change;
 }
 

@@ -68,18 +68,30 @@ public:
     Change redo();
     const UndoHistory& history() const { return history_; }
     // The data as it is now is what the open data file holds.
-    void markSaved() { history_.markSaved(); }
+    void markSaved();
     // The data holds changes the open data file lacks that no undo takes back.
-    void markUnsaved() { history_.markUnsaved(); }
+    void markUnsaved();
+
+    // The journal entries of the operations done since the last call (operationjournal.h), oldest first: every
+    // operation that changed data or the history, so that replaying them on the data they started from gives the
+    // same data and history. `clear` and `replaceWith` drop those not taken, as the data starts anew.
+    QList<QByteArray> takeJournalEntries();
+    // Runs the operation of a journal entry as it ran when it was recorded; refused when the entry cannot be read
+    // or the operation refuses. It adds no entry of its own.
+    Change replay(QByteArrayView entry);
 
 private:
     bool isIngredient(int nr) const;
     bool isRecipe(int nr) const;
-    // Runs an operation that makes the step to undo it; the step is recorded unless the operation refused.
-    Change recorded(const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation);
+    // Runs an operation that makes the step to undo it; the step and the operation's journal entry are recorded
+    // unless the operation refused.
+    Change recorded(QByteArray entry, const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation);
+    // Keeps the journal entry of an operation that changed something.
+    Change journaled(const Change& change, QByteArray entry);
 
     Datenbestand daten_;
     UndoHistory history_;
+    QList<QByteArray> journal_;
 };
 
 } // namespace tw

@@ -44,20 +44,33 @@ QString workingCopyPath(bool createFolder) {
     return GetProgramDir(createFolder) + QStringLiteral("zutaten.dat");
 }
 
-QString keepDamagedWorkingCopy(const QString& path, const QDateTime& now) {
+namespace {
+
+// Moves or copies `path` to the first free name of STEM-JJJJMMTT-hhmmss[-N].EXTENSION beside it.
+QString keepAside(const QString& path, const QString& stem, const QString& extension, const QDateTime& now, bool copy) {
     constexpr int attempts = 100;
     const QDir folder = QFileInfo(path).dir();
-    const QString stem = QStringLiteral("zutaten-beschädigt-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString dated = stem + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-        const QString name = attempt == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(attempt);
-        const QString kept = folder.filePath(name + QStringLiteral(".dat"));
+        const QString name = attempt == 1 ? dated : QStringLiteral("%1-%2").arg(dated).arg(attempt);
+        const QString kept = folder.filePath(name + extension);
         if (QFileInfo::exists(kept))
             continue;
-        if (QFile::rename(path, kept) || QFile::copy(path, kept))
+        if ((!copy && QFile::rename(path, kept)) || QFile::copy(path, kept))
             return kept;
         return {};
     }
     return {};
+}
+
+} // namespace
+
+QString keepDamagedWorkingCopy(const QString& path, const QDateTime& now) {
+    return keepAside(path, QStringLiteral("zutaten-beschädigt-"), QStringLiteral(".dat"), now, false);
+}
+
+QString keepJournalAside(const QString& path, const QDateTime& now, bool copy) {
+    return keepAside(path, QStringLiteral("zutaten-journal-"), QStringLiteral(".journal"), now, copy);
 }
 
 } // namespace tw

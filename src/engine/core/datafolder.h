@@ -20,4 +20,8 @@ QString workingCopyPath(bool createFolder);
 // text when neither worked.
 QString keepDamagedWorkingCopy(const QString& path, const QDateTime& now);
 
+// Sets a journal that cannot be replayed on the working copy aside as "zutaten-journal-JJJJMMTT-hhmmss.journal"
+// in the same way; a copy when `copy`, so that the journal itself stays. Returns the new path or the empty text.
+QString keepJournalAside(const QString& path, const QDateTime& now, bool copy);
+
 } // namespace tw

@@ -4,15 +4,34 @@
 #include "engine/core/datafolder.h"
 #include "engine/core/filelock.h"
 #include "engine/core/filereading.h"
+#include "engine/core/filestamp.h"
+#include "engine/core/journal.h"
+#include "engine/core/journalfile.h"
 #include "engine/core/safewrite.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace tw {
 
-WorkingCopy::WorkingCopy() : path_(workingCopyPath(false)) {}
+namespace {
+
+JournalBase baseOf(const FileStamp& stamp, const QByteArray& checksum) {
+    return {stamp.size, stamp.changedNs, static_cast<quint64>(stamp.device), static_cast<quint64>(stamp.fileId),
+            checksum};
+}
+
+// The journal was written right after this very file: the same file, size and time of change.
+bool sameFile(const JournalBase& base, const FileStamp& stamp) {
+    return stamp.exists && base == baseOf(stamp, base.checksum);
+}
+
+} // namespace
+
+WorkingCopy::WorkingCopy(bool readOnly) : path_(workingCopyPath(false)), writable_(!readOnly) {}
 
 WorkingCopy::~WorkingCopy() = default;
 
@@ -54,37 +73,170 @@ void WorkingCopy::writeOrigin(const Origin& origin) {
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
     // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
-    const bool usedElsewhere = QFileInfo(path_).dir().exists() && !claim();
+    const bool usedElsewhere = writable_ && QFileInfo(path_).dir().exists() && !claim();
+    if (!writable_) {
+        const FileResult read = LoadOptionsFile(daten, path_);
+        return {read.ok(), read.message, read.ok() ? readJournal(true).entries : QList<QByteArray>()};
+    }
     const FileResult result = LoadOptionsFile(daten, path_);
     if (result.ok())
         readOrigin();
     if (usedElsewhere) {
         writable_ = false;
-        return {result.ok(), lockedMessage()};
+        Loaded loaded = readJournal(result.ok());
+        return {result.ok(), lockedMessage(), result.ok() ? loaded.entries : QList<QByteArray>()};
     }
+    Loaded loaded;
     switch (result.status) {
     case FileResult::Status::Ok:
-        return {true, {}};
+        loaded = readJournal(true);
+        loaded.replaced = true;
+        journaling_ = writable_ && journal_;
+        return loaded;
     case FileResult::Status::NotOpened:
-        return {};
+        loaded = readJournal(false);
+        baseMissing_ = journaling_ = writable_;
+        return loaded;
     case FileResult::Status::OutOfMemory:
         writable_ = false;
-        return {false, QStringLiteral("%1\n\nDie Arbeitskopie wird in dieser Sitzung nicht überschrieben; Ihre "
-                                      "Änderungen sichern Sie mit „Speichern unter...“.")
-                           .arg(result.message)};
+        return {false,
+                QStringLiteral("%1\n\nDie Arbeitskopie wird in dieser Sitzung nicht überschrieben; Ihre "
+                               "Änderungen sichern Sie mit „Speichern unter...“.")
+                    .arg(result.message),
+                {}};
     case FileResult::Status::Damaged:
     case FileResult::Status::Failed:
         break;
     }
     const QString kept = keepDamagedWorkingCopy(path_, QDateTime::currentDateTime());
     writable_ = !kept.isEmpty();
-    if (writable_)
-        return {false, QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
-                           .arg(result.message, QDir::toNativeSeparators(kept))};
-    return {false, QStringLiteral("%1\n\nDie beschädigte Arbeitskopie „%2“ konnte nicht beiseitegelegt werden. Sie "
-                                  "wird in dieser Sitzung nicht überschrieben; Ihre Änderungen sichern Sie mit "
-                                  "„Speichern unter...“.")
-                       .arg(result.message, QDir::toNativeSeparators(path_))};
+    if (!writable_)
+        return {false,
+                QStringLiteral("%1\n\nDie beschädigte Arbeitskopie „%2“ konnte nicht beiseitegelegt werden. Sie "
+                               "wird in dieser Sitzung nicht überschrieben; Ihre Änderungen sichern Sie mit "
+                               "„Speichern unter...“.")
+                    .arg(result.message, QDir::toNativeSeparators(path_)),
+                {}};
+    loaded = readJournal(false);
+    baseMissing_ = journaling_ = writable_;
+    loaded.message = QStringLiteral("%1\n\nDie beschädigte Arbeitskopie wurde als „%2“ aufbewahrt.")
+                         .arg(result.message, QDir::toNativeSeparators(kept)) +
+                     (loaded.message.isEmpty() ? QString() : QStringLiteral("\n\n") + loaded.message);
+    return loaded;
+}
+
+// A journal belongs to the working copy when it was started right after the working copy was written, or when
+// it names the working copy's bytes. When it announced a rewrite whose bytes the working copy now holds, its
+// changes are all in the working copy.
+WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
+    const FileBytes read = readRegularFile(journalPath());
+    if (read.result.status == FileResult::Status::NotOpened) {
+        if (readable && writable_)
+            return {false, startJournal({}), {}};
+        return {};
+    }
+    const JournalContents contents = read.result.ok() ? parseJournal(read.bytes) : JournalContents{};
+    const FileStamp stamp = stampFile(path_, {});
+    bool belongs = readable && contents.status != JournalContents::Status::NotJournal && sameFile(contents.base, stamp);
+    bool compacted = false;
+    const bool mayMatchBytes = stamp.exists && (stamp.size == contents.base.size || contents.compacted);
+    if (readable && !belongs && contents.status != JournalContents::Status::NotJournal && mayMatchBytes) {
+        const FileBytes working = readRegularFile(path_);
+        const QByteArray checksum = working.result.ok() ? fileChecksum(working.bytes) : QByteArray();
+        compacted =
+            contents.compacted && contents.compaction.size == stamp.size && contents.compaction.checksum == checksum;
+        belongs = !compacted && !contents.base.checksum.isEmpty() && contents.base.size == stamp.size &&
+                  contents.base.checksum == checksum;
+        if (compacted && writable_)
+            return {false, startJournal(checksum), {}};
+    }
+    if (!writable_)
+        return {false, {}, belongs ? contents.entries : QList<QByteArray>()};
+    // A journal of no changes loses nothing: it is started anew for the working copy as it is.
+    if (!belongs && contents.status != JournalContents::Status::NotJournal && contents.entries.isEmpty())
+        return {false, readable ? startJournal({}) : QString(), {}};
+    if (!belongs) {
+        const QString why =
+            contents.status == JournalContents::Status::NotJournal
+                ? QStringLiteral("Das Journal „%1“ ist unlesbar.").arg(QDir::toNativeSeparators(journalPath()))
+                : QStringLiteral("Das Journal „%1“ gehört nicht zur Arbeitskopie „%2“: sie wurde ersetzt, etwa von "
+                                 "einem anderen Programm oder aus einer Sicherung.")
+                      .arg(QDir::toNativeSeparators(journalPath()), QDir::toNativeSeparators(path_));
+        QString message = keepJournal(why + QStringLiteral(" Seine Änderungen wurden nicht übernommen."), false);
+        if (writable_ && readable) {
+            const QString started = startJournal({});
+            if (!started.isEmpty())
+                message += QStringLiteral("\n\n") + started;
+        }
+        return {false, message, {}};
+    }
+    QString message;
+    if (contents.status == JournalContents::Status::Damaged)
+        message = keepJournal(QStringLiteral("Das Journal „%1“ ist nach der %2. Änderung beschädigt; die Änderungen "
+                                             "danach wurden nicht übernommen.")
+                                  .arg(QDir::toNativeSeparators(journalPath()))
+                                  .arg(contents.entries.size()),
+                              true);
+    if (writable_) {
+        base_ = std::make_unique<JournalBase>(baseOf(stamp, contents.base.checksum));
+        QString failure;
+        journal_ = JournalFile::open(journalPath(), contents.validLength, failure);
+        if (!journal_)
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + failure;
+    }
+    return {false, message, contents.entries};
+}
+
+QString WorkingCopy::keepJournal(const QString& why, bool copy) {
+    const QString kept = keepJournalAside(journalPath(), QDateTime::currentDateTime(), copy);
+    if (!kept.isEmpty())
+        return why + QStringLiteral(" Es wurde als „%1“ aufbewahrt.").arg(QDir::toNativeSeparators(kept));
+    writable_ = false;
+    return why + QStringLiteral(" Es konnte nicht beiseitegelegt werden; die Arbeitskopie wird in dieser Sitzung "
+                                "nicht überschrieben. Ihre Änderungen sichern Sie mit „Speichern unter...“.");
+}
+
+QString WorkingCopy::replayStopped(qsizetype replayed, const Datenbestand& daten, const Origin& origin) {
+    journal_.reset();
+    QString message = keepJournal(QStringLiteral("Die %1. Änderung des Journals „%2“ konnte nicht wiederholt "
+                                                 "werden; sie und die folgenden wurden nicht übernommen.")
+                                      .arg(replayed + 1)
+                                      .arg(QDir::toNativeSeparators(journalPath())),
+                                  false);
+    // The history holds the steps replayed, which a new journal could not give back: the working copy is
+    // written whole from now on.
+    const QString failure = save(daten, origin);
+    journaling_ = false;
+    if (!failure.isEmpty())
+        message += QStringLiteral("\n\n") + failure;
+    return message;
+}
+
+QString WorkingCopy::startJournal(const QByteArray& checksum) {
+    journal_.reset();
+    const JournalBase base = baseOf(stampFile(path_, {}), checksum);
+    const QByteArray header = journalHeader(base);
+    const FileResult written = writeFileSafely(journalPath(), header);
+    if (!written.ok())
+        return written.message;
+    base_ = std::make_unique<JournalBase>(base);
+    QString failure;
+    journal_ = JournalFile::open(journalPath(), header.size(), failure);
+    return failure;
+}
+
+// The journal announces the rewrite first, so that a start after a crash in between finds its changes in the
+// working copy instead of applying them twice. Without that record, such a start sets the journal aside.
+QString WorkingCopy::replaceWorkingCopy(const QByteArray& bytes) {
+    const QByteArray checksum = fileChecksum(bytes);
+    if (journal_)
+        journal_->append(journalCompaction({bytes.size(), 0, 0, 0, checksum}));
+    const FileResult written = writeFileSafely(path_, bytes);
+    if (!written.ok())
+        return written.message;
+    journal_.reset();
+    baseMissing_ = false;
+    return startJournal(checksum);
 }
 
 // A record that claims more unsaved changes is written before the data, one that claims fewer after it, so that
@@ -97,12 +249,78 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
         writable_ = false;
         return lockedMessage();
     }
+    unwritten_.clear();
     if (origin.unsaved)
         writeOrigin(origin);
-    const FileResult result = SaveOptionsFile(daten, path_);
-    if (result.ok() && !origin.unsaved)
+    const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
+    journaling_ = failure.isEmpty();
+    current_ = failure.isEmpty();
+    if (failure.isEmpty() && !origin.unsaved)
         writeOrigin(origin);
-    return result.message;
+    return failure;
+}
+
+QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries) {
+    if (!writable_)
+        return {};
+    unwritten_.append(entries);
+    if (unwritten_.isEmpty())
+        return {};
+    current_ = false;
+    GetProgramDir(true);
+    if (!claim()) {
+        writable_ = false;
+        return lockedMessage();
+    }
+    if (!journaling_) {
+        if (origin.unsaved)
+            writeOrigin(origin);
+        const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
+        if (!failure.isEmpty())
+            return failure;
+        unwritten_.clear();
+        current_ = true;
+        if (!origin.unsaved)
+            writeOrigin(origin);
+        return {};
+    }
+    // A working copy that another program replaced or removed meanwhile is written whole, as the window's data
+    // wins; the journal no longer follows the history, so the working copy is written whole from now on.
+    if (!baseMissing_ && (!base_ || !sameFile(*base_, stampFile(path_, {})))) {
+        journaling_ = false;
+        return record(daten, origin, {});
+    }
+    if (origin.unsaved)
+        writeOrigin(origin);
+    if (baseMissing_) {
+        // The changes apply to the empty data the window started with.
+        const QList<QByteArray> changes = std::exchange(unwritten_, {});
+        const QString failure = replaceWorkingCopy(serializeDatenbestand(Datenbestand()));
+        unwritten_ = changes;
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return appendUnwritten();
+}
+
+QString WorkingCopy::appendUnwritten() {
+    if (!journal_) {
+        journaling_ = false;
+        return QStringLiteral("Das Journal „%1“ ist nicht geöffnet.").arg(QDir::toNativeSeparators(journalPath()));
+    }
+    QByteArray records;
+    for (const QByteArray& entry : std::as_const(unwritten_))
+        records += journalOperation(entry);
+    const QString failure = journal_->append(records);
+    if (!failure.isEmpty()) {
+        // A journal that holds part of a record can take nothing more; the working copy is written whole.
+        if (!journal_->intact())
+            journaling_ = false;
+        return failure;
+    }
+    unwritten_.clear();
+    current_ = true;
+    return {};
 }
 
 void WorkingCopy::savedTo(const QString& file) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/datenbestand.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -9,17 +11,23 @@
 namespace tw {
 
 class FileLock;
+class JournalFile;
+struct JournalBase;
 
-// The working copy "zutaten.dat" in the data folder, which every change of the window rewrites. The first window
-// to use it holds a lock on it for its whole life; a second window reads it but never writes it, so that neither
-// loses the other's work. A window that could not make the lock (a full disk) tries again before each write. A
-// damaged working copy is set aside before anything is written.
+// The working copy "zutaten.dat" in the data folder and its journal "zutaten.dat.journal" (journal.h). Each change
+// of the window is appended to the journal; the working copy is rewritten with everything, and the journal
+// started anew, where the undo history starts anew ("Neu", opening a file) and at closing, so that replaying the
+// journal on the working copy gives the data and the history the window had. The first window to use it holds a
+// lock on it for its whole life; a second window reads it but never writes it, so that neither loses the other's
+// work. A window that could not make the lock (a full disk) tries again before each write. A damaged working
+// copy, and a journal that belongs to other data or is damaged, are set aside before anything is written.
 //
 // Beside it, "zutaten.dat.herkunft" names the data file its data was last read from or saved to and whether it
 // holds changes that file lacks, so that starting with that file after a crash can offer them back.
 class WorkingCopy final {
 public:
-    WorkingCopy();
+    // `readOnly` reads it as a second window would, without taking the lock.
+    explicit WorkingCopy(bool readOnly = false);
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
@@ -31,19 +39,32 @@ public:
         bool operator==(const Origin&) const = default;
     };
 
-    // What reading it gave: whether `daten` now holds it, and a message for the error box, if any.
+    // What reading it gave: whether `daten` now holds it, the journal's entries to replay on it, and a message for
+    // the error box, if any.
     struct Loaded {
         bool replaced = false;
         QString message;
+        QList<QByteArray> entries;
     };
-    // Reads the working copy into `daten`, and its origin; a missing one leaves `daten` as it is.
+    // Reads the working copy into `daten`, its origin and its journal; a missing one leaves `daten` as it is.
     Loaded load(Datenbestand& daten);
+    // The journal's entries from `replayed` on could not be replayed: the journal is set aside and the working
+    // copy rewritten with `daten`, which is what the others gave; returns the message for the error box.
+    QString replayStopped(qsizetype replayed, const Datenbestand& daten, const Origin& origin);
     // The origin of the data in the working copy, as read or last written.
     const Origin& origin() const { return origin_; }
 
-    // Writes the data set as the working copy with its origin, unless this window may not; returns the message of
-    // a failure.
+    // The data set is now `daten`, changed by the operations of `entries` (Betrieb's journal entries): they are
+    // appended to the journal and on the disk before this returns. Where the journal cannot follow the data (its
+    // rewrite failed, or another program replaced the working copy), the whole working copy is written instead.
+    // Nothing happens when this window may not write. Returns the message of a failure; entries that could not be
+    // written are tried again with the next call.
+    QString record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries);
+    // Writes the data set as the working copy with its origin and starts the journal anew: for where the undo
+    // history starts anew or ends. Returns the message of a failure.
     QString save(const Datenbestand& daten, const Origin& origin);
+    // Whether the working copy and its journal hold the data as of the last call of `record` or `save`.
+    bool current() const { return current_; }
     // Records that the data file `file` now holds all that the working copy holds.
     void savedTo(const QString& file);
 
@@ -52,6 +73,7 @@ public:
 
     const QString& path() const { return path_; }
     QString originPath() const { return path_ + QStringLiteral(".herkunft"); }
+    QString journalPath() const { return path_ + QStringLiteral(".journal"); }
 
 private:
     // Takes the lock; false when another window holds it.
@@ -59,6 +81,17 @@ private:
     QString lockedMessage() const;
     void readOrigin();
     void writeOrigin(const Origin& origin);
+    // Checks the journal against the working copy that was read (`readable`): its entries when it belongs to it.
+    // A window that writes sets one that does not belong aside, cuts off a torn last record and starts a journal
+    // where there is none.
+    Loaded readJournal(bool readable);
+    // Sets the journal aside (renamed, or copied when `copy`); the message that says so.
+    QString keepJournal(const QString& why, bool copy);
+    // Starts a fresh journal for the working copy as it is on disk, of the checksum given (empty when unknown).
+    QString startJournal(const QByteArray& checksum);
+    // Replaces the working copy by `bytes` and starts a journal for them.
+    QString replaceWorkingCopy(const QByteArray& bytes);
+    QString appendUnwritten();
 
     QString path_;
     std::unique_ptr<FileLock> lock_;
@@ -67,6 +100,15 @@ private:
     // Whether `origin_` is what the record on disk says; a record beside a working copy that could not be read
     // may be left from other data and is rewritten with the first write.
     bool originKnown_ = false;
+    std::unique_ptr<JournalFile> journal_;
+    // The working copy as the journal found or wrote it; another one there means another program replaced it.
+    std::unique_ptr<JournalBase> base_;
+    // Whether the journal follows the data from where its undo history started: then changes are appended.
+    bool journaling_ = false;
+    // There is no working copy yet: the data started empty, and the first change writes that first.
+    bool baseMissing_ = false;
+    QList<QByteArray> unwritten_;
+    bool current_ = true;
 };
 
 } // namespace tw

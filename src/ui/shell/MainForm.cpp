@@ -1,5 +1,6 @@
 #include "ui/shell/MainForm.h"
 
+#include "engine/business/operationjournal.h"
 #include "engine/core/datafile.h"
 #include "engine/core/fileidentity.h"
 #include "ui/catalogue/RezeptePage.h"
@@ -187,8 +188,15 @@ void TMainForm::refillShowing(unsigned parts) {
 }
 
 void TMainForm::SaveZutaten() {
-    const QString failure = workingCopy_.save(betrieb_.daten(), origin_);
+    const QString failure = workingCopy_.record(betrieb_.daten(), origin_, betrieb_.takeJournalEntries());
     workingCopyCurrent_ = true;
+    if (!failure.isEmpty())
+        showError(failure);
+}
+
+void TMainForm::workingCopyStartsAnew() {
+    const QString failure = workingCopy_.save(betrieb_.daten(), origin_);
+    workingCopyCurrent_ = failure.isEmpty();
     if (!failure.isEmpty())
         showError(failure);
 }
@@ -217,16 +225,26 @@ void TMainForm::showError(const QString& message) {
     context_.showError(message);
 }
 
+// The working copy, and the changes its journal holds replayed on it, as they were made.
 void TMainForm::LoadZutaten() {
     Datenbestand gelesen;
     const WorkingCopy::Loaded loaded = workingCopy_.load(gelesen);
-    if (loaded.replaced)
-        dataReplaced(gelesen);
+    QString message = loaded.message;
+    if (loaded.replaced) {
+        betrieb_.replaceWith(gelesen);
+        const qsizetype replayed = replayJournal(betrieb_, loaded.entries);
+        groupPage->showGruppen();
+        ListRezepte();
+        if (replayed < loaded.entries.size()) {
+            const QString stopped = workingCopy_.replayStopped(replayed, betrieb_.daten(), workingCopy_.origin());
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + stopped;
+        }
+    }
     // Changes the working copy holds are this window's to offer back only when no other window works on them.
     if (loaded.replaced && workingCopy_.writable())
         origin_ = workingCopy_.origin();
-    if (!loaded.message.isEmpty())
-        showError(loaded.message);
+    if (!message.isEmpty())
+        showError(message);
     setFileName({});
 }
 
@@ -246,7 +264,7 @@ void TMainForm::openDataFile(const QString& path) {
     if (result.ok()) {
         dataReplaced(gelesen);
         origin_ = {file->path(), false};
-        workingCopyCurrent_ = false;
+        workingCopyStartsAnew();
     } else if (QFileInfo::exists(path)) {
         showError(
             result.message.isEmpty()
@@ -359,7 +377,7 @@ void TMainForm::Neu1Click() {
         return;
     betrieb_.clear();
     origin_ = {};
-    workingCopyCurrent_ = false;
+    workingCopyStartsAnew();
     ListRezepte();
     evaluationPage->FillAuswertung();
     setOpenFile(nullptr);
@@ -444,7 +462,7 @@ void TMainForm::Beispielbetrieb1Click() {
     }
     dataReplaced(gelesen);
     origin_ = {};
-    workingCopyCurrent_ = false;
+    workingCopyStartsAnew();
     evaluationPage->FillAuswertung();
     setOpenFile(nullptr);
 }
@@ -544,10 +562,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+// The working copy is rewritten whole and the journal started anew. When that fails but the journal holds every
+// change, nothing is lost either: the next start replays it.
 bool TMainForm::workingCopySavedAtClosing() {
+    const bool held = workingCopy_.record(betrieb_.daten(), origin_, betrieb_.takeJournalEntries()).isEmpty() &&
+                      workingCopy_.current();
     const QString failure = workingCopy_.save(betrieb_.daten(), origin_);
     workingCopyCurrent_ = true;
-    if (failure.isEmpty() || (openFile_ && betrieb_.history().isSaved()))
+    if (failure.isEmpty() || held || (openFile_ && betrieb_.history().isSaved()))
         return true;
     return dialogs_->choose(
                this, Dialogs::Icon::Question, QStringLiteral("Beenden"),

@@ -56,7 +56,7 @@ public:
 
     // Rebuilds the lists and filter boxes of every page from the data in memory.
     void ListRezepte();
-    // Rewrites the working copy in the data folder.
+    // Records the changes made since the last call in the working copy's journal, on the disk when it returns.
     void SaveZutaten();
     // Every command that changes data runs its operation here: the lists that show what it touched are refilled
     // and the working copy is written, or the refusal is shown.
@@ -88,6 +88,8 @@ private:
     // Refills the pages that show any of the parts (Change::Part).
     void refillShowing(unsigned parts);
     void LoadZutaten();
+    // The data starts anew ("Neu", a file read): the working copy is rewritten with it and the journal restarted.
+    void workingCopyStartsAnew();
     void openDataFile(const QString& path);
     void openStartFile(const QString& path);
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
@@ -124,7 +126,8 @@ private:
     std::unique_ptr<OpenDataFile> openFile_;
     // Where the data in memory comes from, as the working copy records it with each write.
     WorkingCopy::Origin origin_;
-    // Whether the working copy holds the data in memory as of its last change (not data replaced since).
+    // Whether the working copy holds the data in memory as of its last change (not data replaced since and not
+    // written).
     bool workingCopyCurrent_ = true;
 
     QTabWidget* tabs = nullptr;

@@ -103,15 +103,21 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     ASSERT_EQ(readFile(saved), businessBytes());
 
     {
-        const FileSizeLimit full(100);
+        // Smaller than the journal's header: nothing can be appended.
+        const FileSizeLimit full(60);
         trigger("Speichern1");
         changeInWindow();
     }
     ASSERT_EQ(dialogs->errors().size(), 2);
     EXPECT_EQ(dialogs->errors()[0].text, cannotWrite(saved, "Die Datei wird zu groß."));
-    EXPECT_EQ(dialogs->errors()[1].text, cannotWrite(workingCopyPath(false), "Die Datei wird zu groß."));
+    EXPECT_EQ(dialogs->errors()[1].text,
+              cannotWrite(workingCopyPath(false) + QStringLiteral(".journal"), "Die Datei wird zu groß."));
     EXPECT_EQ(readFile(saved), businessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
+
+    form->change([](Betrieb& betrieb) { return betrieb.setGroupName(0, QStringLiteral("Eintöpfe")); });
+    EXPECT_EQ(dialogs->errors().size(), 2);
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten())) << "the change that failed is written with the next";
 }
 
 TEST_F(FileSafetyTest, ExportsAndPrintoutsNeverOverwriteTheDataFileOrTheWorkingCopy) {
@@ -143,6 +149,7 @@ TEST_F(FileSafetyTest, ALockFileLeftByACrashIsTakenOver) {
         EXPECT_EQ(workingCopy(), withoutRecipes());
         form.reset();
         writeFile(workingCopyPath(false), businessBytes());
+        QFile::remove(workingCopyPath(false) + QStringLiteral(".journal"));
     }
 }
 

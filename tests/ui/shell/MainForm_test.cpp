@@ -232,7 +232,7 @@ TEST_F(DocumentTest, NeuEmptiesTheDataButKeepsTheGroupTable) {
     EXPECT_EQ(child<QComboBox>("FilterCombo").count(), 43);
     EXPECT_EQ(form->windowTitle(), maincap);
     EXPECT_TRUE(form->afilename().isEmpty());
-    EXPECT_EQ(workingCopy(), businessBytes()) << "Neu does not write the working copy";
+    EXPECT_EQ(workingCopyFile(), serializeDatenbestand(form->daten())) << "Neu starts the working copy anew";
 
     form->close();
     EXPECT_EQ(readFile(datei), otherBusinessBytes()) << "the file is no longer open";
@@ -248,6 +248,7 @@ TEST_F(DocumentTest, AnswersOtherThanYesAndCancelledDialogsChangeNothing) {
     const QString datei = otherFile();
     startWithBusiness({datei});
     const QString title = form->windowTitle();
+    const QByteArray started = workingCopy();
     struct Case {
         const char* action;
         Dialogs::Answer answer;
@@ -274,7 +275,7 @@ TEST_F(DocumentTest, AnswersOtherThanYesAndCancelledDialogsChangeNothing) {
     EXPECT_EQ(dialogs->questions.at(2).text, "Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen "
                                              "diese beim Öffnen einer anderen Datei verloren! Trotzdem öffnen?");
     EXPECT_EQ(readFile(datei), otherBusinessBytes());
-    EXPECT_EQ(workingCopy(), businessBytes());
+    EXPECT_EQ(workingCopy(), started);
 }
 
 TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
@@ -288,7 +289,7 @@ TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
     EXPECT_EQ(child<QComboBox>("FilterCombo").itemText(3), "Eintöpfe");
     EXPECT_EQ(groupPage().nameField(7)->text(), "Kuchen und Torten");
     EXPECT_EQ(form->windowTitle(), titleWith(datei));
-    EXPECT_EQ(workingCopy(), businessBytes()) << "opening does not write the working copy";
+    EXPECT_EQ(workingCopyFile(), serializeDatenbestand(form->daten())) << "opening starts the working copy anew";
 
     const QString fehlt = path(QStringLiteral("fehlt.zat"));
     dialogs->answers = {Dialogs::Answer::Yes};

@@ -239,10 +239,11 @@ TEST_F(UndoTest, TheTitleShowsWhetherTheOpenFileHoldsTheData) {
 
 TEST_F(UndoTest, ClosingAsksWhenTheWorkingCopyCannotBeWritten) {
     startActive();
-    form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
-    const QByteArray changed = dataNow();
     {
-        const FileSizeLimit full(100);
+        // Smaller than the journal's header: the sale cannot be recorded in it either.
+        const FileSizeLimit full(60);
+        form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
+        ASSERT_EQ(dialogs->errors().size(), 1);
         dialogs->choices = {1};
         EXPECT_FALSE(form->close());
         EXPECT_TRUE(form->isVisible()) << "Abbrechen keeps the window open";
@@ -256,13 +257,15 @@ TEST_F(UndoTest, ClosingAsksWhenTheWorkingCopyCannotBeWritten) {
         EXPECT_EQ(asked.buttons, QStringList({"Beenden", "Abbrechen"}));
         EXPECT_EQ(asked.safe, 1) << "Abbrechen is the safe default";
     }
+    const QByteArray changed = dataNow();
     EXPECT_TRUE(form->close()) << "written now, so no question";
     EXPECT_EQ(dialogs->choicesAsked.size(), 1);
     EXPECT_EQ(workingCopy(), changed);
 
     form->show();
     {
-        const FileSizeLimit full(100);
+        const FileSizeLimit full(60);
+        form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
         dialogs->choices = {0};
         EXPECT_TRUE(form->close()) << "Beenden closes all the same";
     }

@@ -1,0 +1,160 @@
+#include "engine/core/journal.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+
+namespace tw {
+
+namespace {
+
+constexpr char magic[8] = {'T', 'W', 'J', 'O', 'U', 'R', 'N', 'L'};
+constexpr std::uint32_t version = 1;
+constexpr qsizetype checksumBytes = 20;
+// magic, version, size, time of change, device, inode, checksum length and bytes, header CRC.
+constexpr qsizetype headerBytes = 8 + 4 + 8 + 8 + 8 + 8 + 1 + checksumBytes + 4;
+// length and CRC of a record, before its kind and payload.
+constexpr qsizetype recordHead = 8;
+// The largest record read: a CSV import of a whole file stays far below.
+constexpr std::uint32_t largestRecord = 1u << 30;
+
+enum class RecordKind : char { Operation = 1, Compaction = 2 };
+
+constexpr std::array<std::uint32_t, 256> crcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+
+template <typename T> void append(QByteArray& bytes, T value) {
+    char le[sizeof(T)];
+    qToLittleEndian(value, le);
+    bytes.append(le, sizeof(T));
+}
+
+template <typename T> T at(QByteArrayView bytes, qsizetype offset) {
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+// The header holds the whole base; a compaction record only the size and checksum, as the file is not yet there.
+void appendBase(QByteArray& bytes, const JournalBase& base, bool withTime) {
+    append<qint64>(bytes, base.size);
+    if (withTime) {
+        append<qint64>(bytes, base.changedNs);
+        append<quint64>(bytes, base.device);
+        append<quint64>(bytes, base.fileId);
+    }
+    const QByteArray checksum = base.checksum.left(checksumBytes);
+    bytes.append(static_cast<char>(checksum.size()));
+    bytes.append(checksum);
+    bytes.append(checksumBytes - checksum.size(), '\0');
+}
+
+// Reads what appendBase wrote; false when the checksum length is impossible.
+bool readBase(QByteArrayView bytes, bool withTime, JournalBase& base) {
+    qsizetype offset = 0;
+    base.size = at<qint64>(bytes, offset);
+    offset += 8;
+    if (withTime) {
+        base.changedNs = at<qint64>(bytes, offset);
+        base.device = at<quint64>(bytes, offset + 8);
+        base.fileId = at<quint64>(bytes, offset + 16);
+        offset += 24;
+    }
+    const auto length = static_cast<unsigned char>(bytes[offset]);
+    if (length != 0 && length != checksumBytes)
+        return false;
+    base.checksum = bytes.sliced(offset + 1, length).toByteArray();
+    return true;
+}
+
+QByteArray record(RecordKind kind, QByteArrayView payload) {
+    QByteArray body;
+    body.reserve(payload.size() + 1);
+    body.append(static_cast<char>(kind));
+    body.append(payload);
+    QByteArray bytes;
+    bytes.reserve(recordHead + body.size());
+    append<std::uint32_t>(bytes, static_cast<std::uint32_t>(body.size()));
+    append<std::uint32_t>(bytes, crc32(body));
+    bytes.append(body);
+    return bytes;
+}
+
+bool allZero(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+}
+
+} // namespace
+
+std::uint32_t crc32(QByteArrayView bytes) {
+    static constexpr std::array<std::uint32_t, 256> table = crcTable();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray journalHeader(const JournalBase& base) {
+    QByteArray bytes(magic, sizeof magic);
+    append<std::uint32_t>(bytes, version);
+    appendBase(bytes, base, true);
+    append<std::uint32_t>(bytes, crc32(bytes));
+    return bytes;
+}
+
+QByteArray journalOperation(QByteArrayView entry) {
+    return record(RecordKind::Operation, entry);
+}
+
+QByteArray journalCompaction(const JournalBase& result) {
+    QByteArray payload;
+    appendBase(payload, result, false);
+    return record(RecordKind::Compaction, payload);
+}
+
+JournalContents parseJournal(QByteArrayView bytes) {
+    JournalContents contents;
+    if (bytes.size() < headerBytes || !std::equal(magic, magic + sizeof magic, bytes.begin()) ||
+        at<std::uint32_t>(bytes, 8) != version ||
+        at<std::uint32_t>(bytes, headerBytes - 4) != crc32(bytes.first(headerBytes - 4)) ||
+        !readBase(bytes.sliced(12), true, contents.base))
+        return contents;
+    qsizetype offset = headerBytes;
+    contents.status = JournalContents::Status::Whole;
+    while (offset < bytes.size()) {
+        const qsizetype left = bytes.size() - offset;
+        const std::uint32_t length = left >= recordHead ? at<std::uint32_t>(bytes, offset) : 0;
+        const bool fits = left >= recordHead && length > 0 && length <= largestRecord && length <= left - recordHead;
+        const QByteArrayView body = fits ? bytes.sliced(offset + recordHead, length) : QByteArrayView();
+        bool valid = fits && at<std::uint32_t>(bytes, offset + 4) == crc32(body);
+        if (valid && body[0] == static_cast<char>(RecordKind::Operation) && body.size() > 1) {
+            contents.entries.append(body.sliced(1).toByteArray());
+        } else if (valid && body[0] == static_cast<char>(RecordKind::Compaction) &&
+                   body.size() == 1 + 8 + 1 + checksumBytes && readBase(body.sliced(1), false, contents.compaction)) {
+            contents.compacted = true;
+        } else {
+            valid = false;
+        }
+        if (!valid) {
+            // A crash leaves at most the last record cut short, or the space of it zeroed; anything after a bad
+            // record is damage.
+            const bool last = left < recordHead || length > left - recordHead ||
+                              (fits && offset + recordHead + length == bytes.size());
+            contents.status = last || allZero(bytes.sliced(offset)) ? JournalContents::Status::TornTail
+                                                                    : JournalContents::Status::Damaged;
+            break;
+        }
+        offset += recordHead + length;
+    }
+    contents.validLength = offset;
+    return contents;
+}
+
+} // namespace tw

@@ -1,0 +1,216 @@
+#include "engine/business/operationjournal.h"
+
+#include "engine/business/betrieb.h"
+#include "engine/core/datafile.h"
+#include "engine/sales/salesimport.h"
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tw::testing {
+namespace {
+
+// Three ingredients, a soup with two lines and sales on two days, a beer with sales on one.
+void fillBusiness(Betrieb& betrieb) {
+    Datenbestand daten;
+    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
+    addZutat(daten, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
+    addZutat(daten, QStringLiteral("Lauch"), 2.5, 1, QStringLiteral("kg"));
+    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
+    addZeile(daten, 0, 0, 0.25);
+    addZeile(daten, 0, 2, 0.5, 10);
+    addVerkauf(daten, 0, 2024, 3, 5, 2).umsatzbrutto = 13;
+    addVerkauf(daten, 0, 2024, 3, 6, 3).umsatzbrutto = 19.5;
+    addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+    addVerkauf(daten, 1, 2024, 3, 5, 7);
+    betrieb.replaceWith(daten);
+}
+
+// A draft whose texts are read in the locale given: "2,5" in German, "2.5" in English.
+RezeptEntwurf eintopf(const Betrieb& betrieb, const QLocale& locale) {
+    RezeptEntwurf entwurf(betrieb.daten().gruppen, locale);
+    entwurf.setName(QStringLiteral("Eintopf"));
+    entwurf.setBeschreibung(QStringLiteral("Zwei Zeilen\nund ein Umlaut: ä"));
+    entwurf.setBilddatei(QStringLiteral("/bilder/eintopf.png"));
+    entwurf.setPortionen(locale.toString(2.5));
+    entwurf.setVkBrutto(locale.toString(7.25));
+    entwurf.setGruppe(3);
+    entwurf.insertLine(0, {2, QStringLiteral("Lauch"), QStringLiteral("kg"), locale.toString(0.75),
+                           locale.toString(12.5), QStringLiteral("0")});
+    entwurf.insertLine(1, {0, QStringLiteral("Mehl"), QStringLiteral("kg"), QStringLiteral("1"), QStringLiteral("0"),
+                           QStringLiteral("0")});
+    return entwurf;
+}
+
+// What replaying must give back besides the data: the undo history as the menu and the title see it.
+struct History {
+    std::size_t size;
+    QString undoName;
+    QString redoName;
+    bool saved;
+    bool operator==(const History&) const = default;
+};
+History historyOf(const Betrieb& b) {
+    return {b.history().size(), b.history().undoName(), b.history().redoName(), b.history().isSaved()};
+}
+void PrintTo(const History& h, std::ostream* out) {
+    *out << h.size << " steps, undo „" << h.undoName.toStdString() << "“, redo „" << h.redoName.toStdString() << "“"
+         << (h.saved ? ", saved" : "");
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Betrieb&)> operations;
+    QList<JournalOp> journaled;
+};
+
+JournalOp opOf(const QByteArray& entry) {
+    return static_cast<JournalOp>(static_cast<std::uint8_t>(entry.at(0)));
+}
+
+const IngredientValues zucker{
+    QStringLiteral("Zucker"), QStringLiteral("Hof"), QStringLiteral("Süß"), QStringLiteral("kg"), 2.5, 3.75};
+
+const QList<Case>& cases() {
+    static const QList<Case> all = {
+        {"add ingredient", [](Betrieb& b) { b.addIngredient(zucker, german()); }, {JournalOp::AddIngredient}},
+        {"add ingredient, English numbers",
+         [](Betrieb& b) { b.addIngredient(zucker, english()); },
+         {JournalOp::AddIngredient}},
+        {"store ingredient", [](Betrieb& b) { b.storeIngredient(1, zucker, german()); }, {JournalOp::StoreIngredient}},
+        {"delete ingredient", [](Betrieb& b) { b.deleteIngredient(1); }, {JournalOp::DeleteIngredient}},
+        {"import ingredients",
+         [](Betrieb& b) {
+             b.importIngredients("Name;;;;;;\nZucker;;;;2,5;1;kg\nPfeffer;;;;9;0,1;kg\n", true, german());
+         },
+         {JournalOp::ImportIngredients}},
+        {"import ingredients, English numbers",
+         [](Betrieb& b) { b.importIngredients("Zucker;;;;2.5;1;kg\n", false, english()); },
+         {JournalOp::ImportIngredients}},
+        {"add recipe", [](Betrieb& b) { b.addRecipe(eintopf(b, german())); }, {JournalOp::AddRecipe}},
+        {"add recipe, English numbers", [](Betrieb& b) { b.addRecipe(eintopf(b, english())); }, {JournalOp::AddRecipe}},
+        {"store recipe", [](Betrieb& b) { b.storeRecipe(0, eintopf(b, german())); }, {JournalOp::StoreRecipe}},
+        {"delete recipe", [](Betrieb& b) { b.deleteRecipe(0); }, {JournalOp::DeleteRecipe}},
+        {"record a sale on a new day",
+         [](Betrieb& b) { b.recordSale(0, QDate(2024, 3, 7), 4); },
+         {JournalOp::RecordSale}},
+        {"record a sale on a day with sales",
+         [](Betrieb& b) { b.recordSale(1, QDate(2024, 3, 5), 2); },
+         {JournalOp::RecordSale}},
+        {"import sales",
+         [](Betrieb& b) {
+             b.importSales(
+                 readSalesImport("Datum;Rezept;Portionen\n05.03.2024;Suppe;2\n2024-03-09;Bier;5\n", b.daten()));
+         },
+         {JournalOp::ImportSales}},
+        {"apply a price list, one ingredient named twice",
+         [](Betrieb& b) { b.applyPrices({{2, 2.75, 1}, {0, 1.456789, 2}, {2, 3.1, 0.5}}, german()); },
+         {JournalOp::ApplyPrices}},
+        {"delete sales",
+         [](Betrieb& b) {
+             b.deleteSales(0, {1, 0});
+         },
+         {JournalOp::DeleteSales}},
+        {"group name typed letter by letter",
+         [](Betrieb& b) {
+             for (const QString& name : {QStringLiteral("E"), QStringLiteral("Ei"), QStringLiteral("Eis")})
+                 b.setGroupName(2, name);
+         },
+         {JournalOp::SetGroupName, JournalOp::SetGroupName, JournalOp::SetGroupName}},
+        {"VAT rate", [](Betrieb& b) { b.setGroupVat(21, 7.123); }, {JournalOp::SetGroupVat}},
+        {"target ratio", [](Betrieb& b) { b.setGroupTarget(0, 31.5); }, {JournalOp::SetGroupTarget}},
+        {"undo and redo",
+         [](Betrieb& b) {
+             b.recordSale(0, QDate(2024, 3, 7), 4);
+             b.deleteRecipe(1);
+             b.undo();
+             b.undo();
+             b.redo();
+         },
+         {JournalOp::RecordSale, JournalOp::DeleteRecipe, JournalOp::Undo, JournalOp::Undo, JournalOp::Redo}},
+        {"saved and unsaved marks shape the history",
+         [](Betrieb& b) {
+             b.setGroupName(2, QStringLiteral("E"));
+             b.markSaved();
+             b.setGroupName(2, QStringLiteral("Ei"));
+             b.undo();
+             b.markUnsaved();
+             b.setGroupName(2, QStringLiteral("Eis"));
+         },
+         {JournalOp::SetGroupName, JournalOp::MarkSaved, JournalOp::SetGroupName, JournalOp::Undo,
+          JournalOp::MarkUnsaved, JournalOp::SetGroupName}},
+    };
+    return all;
+}
+
+// Each kind of operation gives its entries in order; replaying them on the data they started from gives the same
+// data byte for byte and the same undo history, and the decoded operation writes the same entry again.
+TEST(OperationJournal, ReplayingTheEntriesGivesTheSameDataAndHistory) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        Betrieb done;
+        fillBusiness(done);
+        c.operations(done);
+        const QList<QByteArray> entries = done.takeJournalEntries();
+        QList<JournalOp> ops;
+        for (const QByteArray& entry : entries)
+            ops.append(opOf(entry));
+        EXPECT_EQ(ops, c.journaled);
+
+        Betrieb replayed;
+        fillBusiness(replayed);
+        EXPECT_EQ(replayJournal(replayed, entries), entries.size());
+        EXPECT_TRUE(replayed.takeJournalEntries().isEmpty()) << "replaying journals nothing again";
+        EXPECT_EQ(serializeDatenbestand(replayed.daten()), serializeDatenbestand(done.daten()));
+        EXPECT_EQ(historyOf(replayed), historyOf(done));
+
+        Betrieb again;
+        fillBusiness(again);
+        for (const QByteArray& entry : entries)
+            replayJournalEntry(again, entry);
+        EXPECT_EQ(again.takeJournalEntries(), entries) << "decoding and encoding give the same bytes";
+    }
+}
+
+// A refused operation, and "Neu" or data read from a file, leave nothing to journal.
+TEST(OperationJournal, RefusalsAndNewDataJournalNothing) {
+    Betrieb b;
+    fillBusiness(b);
+    EXPECT_TRUE(b.deleteIngredient(0).refused()) << "the soup uses it";
+    EXPECT_TRUE(b.recordSale(9, QDate(2024, 3, 7), 1).refused());
+    EXPECT_TRUE(b.redo().refused());
+    EXPECT_TRUE(b.takeJournalEntries().isEmpty());
+    b.recordSale(0, QDate(2024, 3, 7), 1);
+    b.clear();
+    EXPECT_TRUE(b.takeJournalEntries().isEmpty()) << "the data starts anew";
+}
+
+// An entry cut short, with bytes after its arguments, of an unknown code or with an impossible count is refused
+// and changes nothing.
+TEST(OperationJournal, AnUnreadableEntryIsRefusedAndChangesNothing) {
+    Betrieb source;
+    fillBusiness(source);
+    source.addRecipe(eintopf(source, german()));
+    source.importSales(readSalesImport("05.03.2024;Suppe;2\n", source.daten()));
+    const QList<QByteArray> entries = source.takeJournalEntries();
+    QList<QByteArray> unreadable = {QByteArray(), QByteArray("\x00", 1), QByteArray("\x63"), QByteArray("\x0e\x00", 2),
+                                    QByteArray("\x0a\x00\x00\x00\x00\xff\xff\xff\x7f", 9)};
+    for (const QByteArray& entry : entries) {
+        for (qsizetype cut = 1; cut < entry.size(); ++cut)
+            unreadable.append(entry.first(cut));
+        unreadable.append(entry + '\0');
+    }
+    Betrieb b;
+    fillBusiness(b);
+    const QByteArray before = serializeDatenbestand(b.daten());
+    for (const QByteArray& entry : unreadable) {
+        EXPECT_TRUE(b.replay(entry).refused()) << entry.toHex().toStdString();
+        EXPECT_EQ(b.history().size(), 0u);
+    }
+    EXPECT_EQ(serializeDatenbestand(b.daten()), before);
+}
+
+} // namespace
+} // namespace tw::testing

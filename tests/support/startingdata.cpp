@@ -1,0 +1,23 @@
+#include "support/startingdata.h"
+
+#include "engine/business/betrieb.h"
+#include "engine/business/operationjournal.h"
+#include "engine/core/datafile.h"
+#include "engine/core/workingcopy.h"
+
+namespace tw::testing {
+
+QByteArray startingData() {
+    WorkingCopy workingCopy(true);
+    Datenbestand gelesen;
+    const WorkingCopy::Loaded loaded = workingCopy.load(gelesen);
+    if (!loaded.replaced)
+        return {};
+    Betrieb betrieb;
+    betrieb.replaceWith(gelesen);
+    if (replayJournal(betrieb, loaded.entries) != loaded.entries.size())
+        return {};
+    return serializeDatenbestand(betrieb.daten());
+}
+
+} // namespace tw::testing

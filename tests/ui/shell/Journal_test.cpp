@@ -1,0 +1,127 @@
+#include "engine/core/filestamp.h"
+#include "engine/core/journal.h"
+#include "support/MainFormFixture.h"
+#include "support/filesizelimit.h"
+#include "ui/kit/DecimalField.h"
+
+#include <QCalendarWidget>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tw::testing {
+namespace {
+
+// The window on a working copy with a soup, on the sales tab with the soup selected.
+class JournalTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        addZutat(business, QStringLiteral("Brühe"), 3, 1, QStringLiteral("l"));
+        const int suppe = addRezept(business, QStringLiteral("Suppe"), 1, 11.9, 0);
+        addZeile(business, suppe, 0, 0.5);
+        writeWorkingCopy(business);
+        startOnSales();
+    }
+
+    void startOnSales() {
+        start();
+        child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+        ASSERT_TRUE(list("ListView3").selectRowWithNr(0));
+    }
+    void recordSale(QDate day) {
+        child<QCalendarWidget>("MonthCalendar1").setSelectedDate(day);
+        auto& field = child<DecimalField>("PortionEd");
+        field.selectAll();
+        QTest::keyClicks(&field, QStringLiteral("2"));
+        QTest::mouseClick(&child<QPushButton>("VerkaufBtn"), Qt::LeftButton);
+    }
+    static QString journalPath() { return workingCopyPath(false) + QStringLiteral(".journal"); }
+    static qint64 journalSize() { return QFileInfo(journalPath()).size(); }
+    static FileStamp workingCopyStamp() { return stampFile(workingCopyPath(false), {}); }
+    QByteArray dataNow() const { return serializeDatenbestand(form->daten()); }
+
+    Datenbestand business;
+};
+
+bool sameFile(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.fileId == b.fileId && a.size == b.size && a.changedNs == b.changedNs;
+}
+
+// A sale goes into the journal and leaves the working copy as it is; closing writes the working copy with it and
+// starts the journal anew.
+TEST_F(JournalTest, ASaleIsAppendedToTheJournalAndClosingRewritesTheWorkingCopy) {
+    const QByteArray before = workingCopyFile();
+    const FileStamp stamp = workingCopyStamp();
+    const qint64 journalBefore = journalSize();
+    recordSale(QDate(2024, 3, 5));
+    recordSale(QDate(2024, 3, 6));
+    ASSERT_EQ(form->daten().rezepte[0].verkaeufe.count(), 2u);
+    EXPECT_TRUE(dialogs->errors().isEmpty());
+    EXPECT_EQ(workingCopyFile(), before);
+    EXPECT_TRUE(sameFile(workingCopyStamp(), stamp)) << "the working copy is not rewritten";
+    EXPECT_GT(journalSize(), journalBefore);
+    EXPECT_EQ(parseJournal(readFile(journalPath())).entries.size(), 2);
+    EXPECT_EQ(workingCopy(), dataNow()) << "a start would replay both sales";
+
+    const QByteArray closed = dataNow();
+    form->close();
+    EXPECT_EQ(workingCopyFile(), closed);
+    EXPECT_EQ(journalSize(), journalHeader({}).size());
+}
+
+// A window that ended without closing (a crash) shows its sales again at the next start, with its undo history.
+TEST_F(JournalTest, AStartAfterACrashReplaysTheSalesWithTheirHistory) {
+    recordSale(QDate(2024, 3, 5));
+    form->change([](Betrieb& b) { return b.setGroupName(0, QStringLiteral("Eintöpfe")); });
+    const QByteArray crashed = dataNow();
+    form.reset();
+    startOnSales();
+    EXPECT_TRUE(dialogs->errors().isEmpty());
+    EXPECT_EQ(dataNow(), crashed);
+    EXPECT_EQ(form->betrieb().history().size(), 2u);
+    EXPECT_EQ(form->betrieb().history().undoName(), QStringLiteral("Gruppe 1 umbenennen"));
+    form->change([](Betrieb& b) { return b.undo(); });
+    form->change([](Betrieb& b) { return b.undo(); });
+    EXPECT_EQ(dataNow(), serializeDatenbestand(business));
+    form.reset();
+    start();
+    EXPECT_EQ(dataNow(), serializeDatenbestand(business)) << "the undos were journaled too";
+    EXPECT_EQ(form->betrieb().history().redoName(), QStringLiteral("Abverkauf „Suppe“ erfassen"));
+}
+
+// Closing when the working copy cannot be rewritten (here: a file may not grow beyond 1000 bytes, the working copy
+// takes more) loses nothing while the journal holds every change: the window closes without asking, and the next
+// start replays the journal.
+TEST_F(JournalTest, ClosingWithoutRewritingLosesNothingWhenTheJournalHoldsEverything) {
+    recordSale(QDate(2024, 3, 5));
+    const QByteArray closed = dataNow();
+    ASSERT_GT(closed.size(), 1000);
+    {
+        const FileSizeLimit full(1000);
+        EXPECT_TRUE(form->close());
+    }
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+    EXPECT_EQ(workingCopyFile(), serializeDatenbestand(business));
+    EXPECT_EQ(workingCopy(), closed);
+}
+
+// A working copy that another program put in place after a crash never gets the changes of the journal: the
+// user is told where the journal was set aside.
+TEST_F(JournalTest, AJournalOfOtherDataIsNeverReplayedAndTheUserIsTold) {
+    recordSale(QDate(2024, 3, 5));
+    form.reset();
+    Datenbestand other;
+    addZutat(other, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
+    writeFile(workingCopyPath(false), serializeDatenbestand(other));
+    start();
+    EXPECT_EQ(dataNow(), serializeDatenbestand(other));
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_TRUE(dialogs->errors().first().text.contains(QStringLiteral("gehört nicht zur Arbeitskopie")))
+        << dialogs->errors().first().text.toStdString();
+    EXPECT_TRUE(dialogs->errors().first().text.contains(QStringLiteral("zutaten-journal-")));
+}
+
+} // namespace
+} // namespace tw::testing

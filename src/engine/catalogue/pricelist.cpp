@@ -148,7 +148,7 @@ TextTable preislisteZutatenTabelle(const PriceList& list, const Datenbestand& da
 
 TextTable preislisteRezepteTabelle(const PriceList& list, const Datenbestand& daten, const QLocale& locale) {
     TextTable table;
-    table.columns = {{QStringLiteral("Name"), 210, text},
+    table.columns = {{QStringLiteral("Name"), 250, text},
                      {QStringLiteral("EK Preis alt"), 90, number},
                      {QStringLiteral("EK Preis neu"), 90, number},
                      {QStringLiteral("Änderung (%)"), 95, number},

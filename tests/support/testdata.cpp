@@ -36,4 +36,17 @@ TVerkaufRec& addVerkauf(Datenbestand& daten, int rezept, int jahr, int monat, in
     return *v;
 }
 
+void fillSoupAndBeer(Datenbestand& daten) {
+    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
+    addZutat(daten, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
+    addZutat(daten, QStringLiteral("Lauch"), 2.5, 1, QStringLiteral("kg"));
+    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
+    addZeile(daten, 0, 0, 0.25);
+    addZeile(daten, 0, 2, 0.5, 10);
+    addVerkauf(daten, 0, 2024, 3, 5, 2).umsatzbrutto = 13;
+    addVerkauf(daten, 0, 2024, 3, 6, 3).umsatzbrutto = 19.5;
+    addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
+    addVerkauf(daten, 1, 2024, 3, 5, 7);
+}
+
 } // namespace tw::testing

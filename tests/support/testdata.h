@@ -26,6 +26,10 @@ int addRezept(Datenbestand& daten, const QString& name, double portionen, double
 void addZeile(Datenbestand& daten, int rezept, int zutatnr, double menge, double gewichtsverlust = 0);
 
 // Appends a sales record to recipe `rezept`.
+// Three ingredients, of which a soup uses the first and the third (so deleting the second renumbers a line); the
+// soup has sales on two days, a beer on one.
+void fillSoupAndBeer(Datenbestand& daten);
+
 TVerkaufRec& addVerkauf(Datenbestand& daten, int rezept, int jahr, int monat, int tag, int portionen = 1);
 
 } // namespace tw::testing

@@ -12,19 +12,10 @@
 namespace tw::testing {
 namespace {
 
-// Three ingredients, a soup with two lines and sales on two days, a beer with sales on one.
+// The soup and the beer of the test data.
 void fillBusiness(Betrieb& betrieb) {
     Datenbestand daten;
-    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
-    addZutat(daten, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
-    addZutat(daten, QStringLiteral("Lauch"), 2.5, 1, QStringLiteral("kg"));
-    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
-    addZeile(daten, 0, 0, 0.25);
-    addZeile(daten, 0, 2, 0.5, 10);
-    addVerkauf(daten, 0, 2024, 3, 5, 2).umsatzbrutto = 13;
-    addVerkauf(daten, 0, 2024, 3, 6, 3).umsatzbrutto = 19.5;
-    addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
-    addVerkauf(daten, 1, 2024, 3, 5, 7);
+    fillSoupAndBeer(daten);
     betrieb.replaceWith(daten);
 }
 
@@ -106,7 +97,9 @@ const QList<Case>& cases() {
          },
          {JournalOp::ImportSales}},
         {"apply a price list, one ingredient named twice",
-         [](Betrieb& b) { b.applyPrices({{2, 2.75, 1}, {0, 1.456789, 2}, {2, 3.1, 0.5}}, german()); },
+         [](Betrieb& b) {
+             b.applyPrices({{2, 2.75, 1}, {0, 1.456789, 2}, {2, 3.1, 0.5}}, german());
+         },
          {JournalOp::ApplyPrices}},
         {"delete sales",
          [](Betrieb& b) {

@@ -10,20 +10,10 @@
 namespace tw::testing {
 namespace {
 
-// Three ingredients, of which the soup uses the first and the third (so deleting the second renumbers a line);
-// the soup has sales on two days, the beer on one.
+// The soup and the beer of the test data.
 void fillBusiness(Betrieb& betrieb) {
     Datenbestand daten;
-    addZutat(daten, QStringLiteral("Mehl"), 1.2, 1, QStringLiteral("kg"));
-    addZutat(daten, QStringLiteral("Salz"), 0.5, 1, QStringLiteral("kg"));
-    addZutat(daten, QStringLiteral("Lauch"), 2.5, 1, QStringLiteral("kg"));
-    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
-    addZeile(daten, 0, 0, 0.25);
-    addZeile(daten, 0, 2, 0.5, 10);
-    addVerkauf(daten, 0, 2024, 3, 5, 2).umsatzbrutto = 13;
-    addVerkauf(daten, 0, 2024, 3, 6, 3).umsatzbrutto = 19.5;
-    addRezept(daten, QStringLiteral("Bier"), 1, 3.9, 21);
-    addVerkauf(daten, 1, 2024, 3, 5, 7);
+    fillSoupAndBeer(daten);
     betrieb.replaceWith(daten);
 }
 

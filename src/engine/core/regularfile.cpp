@@ -23,9 +23,8 @@ RegularFile::RegularFile(const QString& path, qint64 maxBytes) : shown_(QDir::to
         return;
     }
     if (opened.error.failed()) {
-        opened_ = {
-            FileResult::Status::Failed,
-            QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2").arg(shown_, systemErrorText(opened.error))};
+        opened_ = {FileResult::Status::Failed, QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden: %2")
+                                                   .arg(shown_, systemErrorText(opened.error))};
         return;
     }
     if (opened.info.kind == native::FileKind::Folder) {

@@ -65,6 +65,8 @@ public:
     QString save(const Datenbestand& daten, const Origin& origin);
     // Whether the working copy and its journal hold the data as of the last call of `record` or `save`.
     bool current() const { return current_; }
+    // True while a change is appended to the journal; false while each write takes the whole working copy.
+    bool journaling() const { return journaling_; }
     // Records that the data file `file` now holds all that the working copy holds.
     void savedTo(const QString& file);
 

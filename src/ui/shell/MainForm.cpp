@@ -149,11 +149,18 @@ void TMainForm::createToolBar() {
 void TMainForm::createTabs() {
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PageControl1"));
-    // A group's name or rate shows in the lists at once; the working copy takes it with the next command's write.
+    // A group's name or rate shows in the lists at once. Typed letter by letter, it goes into the journal at once
+    // where that is an append; a failure is not shown at every letter, since the next command tries again and says
+    // so. A working copy written whole takes it with the next command's write.
     groupPage = new GroupSettingsPage(
         betrieb_.daten().gruppen,
         [this](const PageContext::Operation& operation) {
-            refillShowing(operation(betrieb_).parts);
+            const Change change = operation(betrieb_);
+            refillShowing(change.parts);
+            if (change.parts != 0 && workingCopy_.journaling()) {
+                origin_.unsaved = true;
+                workingCopy_.record(betrieb_.daten(), origin_, betrieb_.takeJournalEntries());
+            }
             showDocumentState();
         },
         context_.locale);

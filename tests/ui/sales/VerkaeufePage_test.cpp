@@ -83,18 +83,14 @@ TEST_F(VerkaeufePageTest, ASaleRefillsTheSalesAndTheEvaluationAndNotTheCatalogue
     EXPECT_EQ(ingredientsRebuilt.count(), 0);
 }
 
-// A group renamed on "Stammdaten" shows at once in the recipe list and the filters; the working copy takes it with
-// the next command.
+// A group renamed on "Stammdaten" shows at once in the recipe list and the filters, and is kept at once: a start
+// would read it.
 TEST_F(VerkaeufePageTest, AGroupRenamedOnStammdatenShowsAtOnce) {
     const ReportListModel& recipes = list("ListView2").listModel();
-    const QByteArray stored = workingCopy();
     form->findChild<GroupSettingsPage*>()->nameField(0)->setText(QStringLiteral("Eintöpfe"));
     EXPECT_EQ(recipes.shownRow(recipes.positionOfNr(1)).value(RezepteSpalte::Gruppe), "Eintöpfe");
     for (const char* filter : {"FilterCombo", "FilterCombo2"})
         EXPECT_EQ(child<QComboBox>(filter).itemText(3), "Eintöpfe") << filter;
-    EXPECT_EQ(workingCopy(), stored);
-    ASSERT_TRUE(sales().selectRowWithNr(1));
-    record(QDate(2024, 3, 5), QStringLiteral("2"));
     Datenbestand written;
     ASSERT_TRUE(parseDatenbestand(workingCopy(), written).ok());
     EXPECT_EQ(written.gruppen.GetGruppe(0), "Eintöpfe");

@@ -3,9 +3,11 @@
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/shell/GroupSettingsPage.h"
 
 #include <QCalendarWidget>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -89,6 +91,24 @@ TEST_F(JournalTest, AStartAfterACrashReplaysTheSalesWithTheirHistory) {
     start();
     EXPECT_EQ(dataNow(), serializeDatenbestand(business)) << "the undos were journaled too";
     EXPECT_EQ(form->betrieb().history().redoName(), QStringLiteral("Abverkauf „Suppe“ erfassen"));
+}
+
+// A group's name typed on "Stammdaten" is in the journal letter by letter, so a crash right after typing keeps it
+// without any further command.
+TEST_F(JournalTest, AGroupNameTypedIsKeptByACrashWithoutAFurtherCommand) {
+    auto* page = form->findChild<GroupSettingsPage*>();
+    ASSERT_NE(page, nullptr);
+    child<QTabWidget>("PageControl1").setCurrentWidget(page);
+    QLineEdit* name = page->nameField(0);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Eintopf"));
+    ASSERT_EQ(form->daten().gruppen.GetGruppe(0), QStringLiteral("Eintopf"));
+    const QByteArray typed = dataNow();
+    form.reset();
+    start();
+    EXPECT_TRUE(dialogs->errors().isEmpty());
+    EXPECT_EQ(dataNow(), typed);
+    EXPECT_EQ(form->betrieb().history().size(), 1u) << "the letters make one step, as they did when typed";
 }
 
 // Closing when the working copy cannot be rewritten (here: a file may not grow beyond 1000 bytes, the working copy

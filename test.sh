@@ -3,7 +3,7 @@
 # the sources with clang-format and clang-tidy, runs every test, then runs each fuzz target for 20 seconds (fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
+./scripts/setup.sh --tests
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_WERROR=ON -DTW_BUILD_BENCH=OFF
 cmake --build build-test
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when they are missing.
+# Installs the Debian packages that building, running and testing need, when they are missing:
+#   scripts/setup.sh [--tests]
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -7,10 +8,13 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
           clang-format clang-tidy
           # installing and packaging: the desktop's tools that check and refresh the installed files, the man page's
           # renderer, dpkg-shlibdeps and file for cpack's .deb, rsvg-convert for scripts/make-icons.sh
-          desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin
-          # the Windows half of the file and lock calls: built with MinGW-w64, its test run under Wine (together
-          # about 175 MB to download and 1.1 GB installed, 16 s on the development machine)
-          g++-mingw-w64-x86-64-posix wine64)
+          desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin)
+# With --tests also what only the tests need: the Windows half of the file and lock calls is built with MinGW-w64
+# and its test run under Wine (together about 175 MB to download and 1.1 GB installed, 16 s on the development
+# machine), which building and running the program does without.
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

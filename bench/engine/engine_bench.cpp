@@ -278,6 +278,14 @@ void BM_SalesImportPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_SalesImportPreview)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
+// Gives `betrieb` a fresh copy of the data file held in `bytes`; false when they do not read.
+bool takeCopy(const QByteArray& bytes, Betrieb& betrieb) {
+    Datenbestand copy;
+    const bool parsed = parseDatenbestand(bytes, copy).ok();
+    betrieb.replaceWith(copy);
+    return parsed;
+}
+
 // "Übernehmen": the 10,000 lines recorded as one step into a fresh copy of the large business, made untimed; the
 // one write that follows is BM_Save.
 void BM_SalesImportApply(benchmark::State& state) {
@@ -286,9 +294,7 @@ void BM_SalesImportApply(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Betrieb betrieb;
-        Datenbestand copy;
-        const bool parsed = parseDatenbestand(bytes, copy).ok();
-        betrieb.replaceWith(copy);
+        const bool parsed = takeCopy(bytes, betrieb);
         const SalesImport import = readSalesImport(file, betrieb.daten());
         state.ResumeTiming();
         if (!parsed || betrieb.importSales(import).refused()) {
@@ -343,9 +349,7 @@ void BM_PriceListApply(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Betrieb betrieb;
-        Datenbestand copy;
-        const bool parsed = parseDatenbestand(bytes, copy).ok();
-        betrieb.replaceWith(copy);
+        const bool parsed = takeCopy(bytes, betrieb);
         const PriceList list = readPriceList(file, true, betrieb.daten(), locale());
         state.ResumeTiming();
         if (!parsed || betrieb.applyPrices(list.updates, locale()).refused()) {
@@ -375,12 +379,10 @@ void BM_ReplayJournal(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Betrieb betrieb;
-        Datenbestand copy;
-        parseDatenbestand(bytes, copy);
-        betrieb.replaceWith(copy);
+        const bool parsed = takeCopy(bytes, betrieb);
         state.ResumeTiming();
         const JournalContents contents = parseJournal(journal);
-        if (replayJournal(betrieb, contents.entries) != entries) {
+        if (!parsed || replayJournal(betrieb, contents.entries) != entries) {
             state.SkipWithError("an entry was refused");
             break;
         }

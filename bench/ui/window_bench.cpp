@@ -70,18 +70,22 @@ double secondsToRead(const QString& path) {
     return secondsSince(start);
 }
 
+// Puts the large business of the benchmark's size in place as the only working copy, as a start finds it.
+bool writeLargeWorkingCopy(benchmark::State& state) {
+    Datenbestand large;
+    buildLargeBusiness(large, salesFactor(state));
+    removeWorkingCopy();
+    if (SaveOptionsFile(large, workingCopyPath(true)).ok())
+        return true;
+    state.SkipWithError("cannot write the working copy");
+    return false;
+}
+
 // From creating the main window, which reads the large business from the working copy, to the shown window.
 // read_ms: reading the working copy alone, right after each start.
 void BM_StartUp(benchmark::State& state) {
-    {
-        Datenbestand large;
-        buildLargeBusiness(large, salesFactor(state));
-        removeWorkingCopy();
-        if (!SaveOptionsFile(large, workingCopyPath(true)).ok()) {
-            state.SkipWithError("cannot write the working copy");
-            return;
-        }
-    }
+    if (!writeLargeWorkingCopy(state))
+        return;
     double reading = 0;
     for (auto _ : state) {
         std::unique_ptr<TMainForm> form = createWindow();
@@ -172,15 +176,8 @@ BENCHMARK(BM_AuswertungWholePickerRange)->Apply(atBothSizes)->Unit(benchmark::kM
 // journal and synced, and the row selected again. The window reads the large business from its working copy, as
 // after a start. journal_bytes: how much each click adds to the journal.
 void BM_RecordSale(benchmark::State& state) {
-    {
-        Datenbestand large;
-        buildLargeBusiness(large, salesFactor(state));
-        removeWorkingCopy();
-        if (!SaveOptionsFile(large, workingCopyPath(true)).ok()) {
-            state.SkipWithError("cannot write the working copy");
-            return;
-        }
-    }
+    if (!writeLargeWorkingCopy(state))
+        return;
     std::unique_ptr<TMainForm> form = createWindow();
     form->resize(1200, 800);
     form->show();

@@ -141,8 +141,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     bool compacted = false;
     const bool mayMatchBytes = stamp.exists && (stamp.size == contents.base.size || contents.compacted);
     if (readable && !belongs && contents.status != JournalContents::Status::NotJournal && mayMatchBytes) {
-        const FileBytes working = readRegularFile(path_);
-        const QByteArray checksum = working.result.ok() ? fileChecksum(working.bytes) : QByteArray();
+        const QByteArray checksum = fileChecksumOf(path_);
         compacted =
             contents.compacted && contents.compaction.size == stamp.size && contents.compaction.checksum == checksum;
         belongs = !compacted && !contents.base.checksum.isEmpty() && contents.base.size == stamp.size &&

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tw::native {
 
@@ -25,7 +26,13 @@ public:
     explicit File(Handle handle);
     ~File() { close(); }
     File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = noHandle; }
-    File& operator=(File&& other) noexcept;
+    File& operator=(File&& other) noexcept {
+        if (this != &other) {
+            close();
+            handle_ = std::exchange(other.handle_, noHandle);
+        }
+        return *this;
+    }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 

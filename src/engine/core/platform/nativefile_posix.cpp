@@ -51,15 +51,6 @@ OpenedFile opened(int fd) {
 
 File::File(Handle handle) : handle_(handle < 0 ? noHandle : handle) {}
 
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = noHandle;
-    }
-    return *this;
-}
-
 void File::close() {
     if (handle_ != noHandle)
         ::close(handle_);

@@ -70,15 +70,6 @@ constexpr std::size_t largestTransfer = std::size_t(1) << 30;
 
 File::File(Handle handle) : handle_(handle == INVALID_HANDLE_VALUE ? noHandle : handle) {}
 
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = noHandle;
-    }
-    return *this;
-}
-
 void File::close() {
     if (handle_ != noHandle)
         CloseHandle(handle_);

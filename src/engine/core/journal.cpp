@@ -19,7 +19,9 @@ constexpr qsizetype recordHead = 8;
 // The largest record read: a CSV import of a whole file stays far below.
 constexpr std::uint32_t largestRecord = 1u << 30;
 
-enum class RecordKind : char { Operation = 1, Compaction = 2 };
+enum class RecordKind : char { Bad = 0, Operation = 1, Compaction = 2 };
+// The kind, the new working copy's size and its checksum with its length.
+constexpr std::uint32_t compactionBody = 1 + 8 + 1 + checksumBytes;
 
 constexpr std::array<std::uint32_t, 256> crcTable() {
     std::array<std::uint32_t, 256> table{};
@@ -87,8 +89,46 @@ QByteArray record(RecordKind kind, QByteArrayView payload) {
     return bytes;
 }
 
-bool allZero(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == 0; });
+// A whole record of a known kind, or none (`kind` Bad).
+struct Record {
+    RecordKind kind = RecordKind::Bad;
+    QByteArrayView body;
+    qsizetype size = 0;
+    JournalBase compaction;
+};
+
+// The record that starts at `offset`, if there is a whole one of a known kind.
+Record recordAt(QByteArrayView bytes, qsizetype offset) {
+    Record found;
+    const qsizetype left = bytes.size() - offset;
+    if (left <= recordHead)
+        return found;
+    const std::uint32_t length = at<std::uint32_t>(bytes, offset);
+    if (length == 0 || length > largestRecord || length > left - recordHead)
+        return found;
+    const QByteArrayView body = bytes.sliced(offset + recordHead, length);
+    const auto kind = static_cast<RecordKind>(body[0]);
+    // The kind first: most bytes that are no record fail there, before the checksum is worked out.
+    const bool known =
+        (kind == RecordKind::Operation && length > 1) || (kind == RecordKind::Compaction && length == compactionBody);
+    if (!known || at<std::uint32_t>(bytes, offset + 4) != crc32(body))
+        return found;
+    if (kind == RecordKind::Compaction && !readBase(body.sliced(1), false, found.compaction))
+        return found;
+    found.kind = kind;
+    found.body = body;
+    found.size = recordHead + length;
+    return found;
+}
+
+// Whether the bad record at `offset` is the last append, cut short or zeroed by a crash: only the last append can
+// be incomplete, so any whole record after it, found byte by byte, makes it damage.
+bool tornAt(QByteArrayView bytes, qsizetype offset) {
+    for (qsizetype next = offset + 1; next + recordHead < bytes.size(); ++next) {
+        if (recordAt(bytes, next).kind != RecordKind::Bad)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -129,29 +169,18 @@ JournalContents parseJournal(QByteArrayView bytes) {
     qsizetype offset = headerBytes;
     contents.status = JournalContents::Status::Whole;
     while (offset < bytes.size()) {
-        const qsizetype left = bytes.size() - offset;
-        const std::uint32_t length = left >= recordHead ? at<std::uint32_t>(bytes, offset) : 0;
-        const bool fits = left >= recordHead && length > 0 && length <= largestRecord && length <= left - recordHead;
-        const QByteArrayView body = fits ? bytes.sliced(offset + recordHead, length) : QByteArrayView();
-        bool valid = fits && at<std::uint32_t>(bytes, offset + 4) == crc32(body);
-        if (valid && body[0] == static_cast<char>(RecordKind::Operation) && body.size() > 1) {
-            contents.entries.append(body.sliced(1).toByteArray());
-        } else if (valid && body[0] == static_cast<char>(RecordKind::Compaction) &&
-                   body.size() == 1 + 8 + 1 + checksumBytes && readBase(body.sliced(1), false, contents.compaction)) {
+        const Record found = recordAt(bytes, offset);
+        if (found.kind == RecordKind::Operation) {
+            contents.entries.append(found.body.sliced(1).toByteArray());
+        } else if (found.kind == RecordKind::Compaction) {
             contents.compacted = true;
+            contents.compaction = found.compaction;
         } else {
-            valid = false;
-        }
-        if (!valid) {
-            // A crash leaves at most the last record cut short, or the space of it zeroed; anything after a bad
-            // record is damage.
-            const bool last = left < recordHead || length > left - recordHead ||
-                              (fits && offset + recordHead + length == bytes.size());
-            contents.status = last || allZero(bytes.sliced(offset)) ? JournalContents::Status::TornTail
-                                                                    : JournalContents::Status::Damaged;
+            contents.status =
+                tornAt(bytes, offset) ? JournalContents::Status::TornTail : JournalContents::Status::Damaged;
             break;
         }
-        offset += recordHead + length;
+        offset += found.size;
     }
     contents.validLength = offset;
     return contents;

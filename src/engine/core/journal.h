@@ -38,8 +38,8 @@ QByteArray journalCompaction(const JournalBase& result);
 struct JournalContents {
     enum class Status {
         Whole,     // every record is whole
-        TornTail,  // the last record is cut short or has a bad checksum (a write that a crash interrupted)
-        Damaged,   // a bad record with more after it: everything from it on is lost
+        TornTail,  // a bad record with no whole record after it: the last append, cut short or zeroed by a crash
+        Damaged,   // a bad record with a whole record somewhere after it: everything from it on is lost
         NotJournal // no valid header
     };
     Status status = Status::NotJournal;

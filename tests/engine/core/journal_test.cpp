@@ -77,6 +77,41 @@ TEST(Journal, ABadChecksumEndsTheEntries) {
     EXPECT_EQ(damaged.validLength, one.size());
 }
 
+// A length that runs past the end is a torn append only when no whole record follows: garbage over one record in
+// the middle of a journal, whatever its length field then says, is damage to what follows.
+TEST(Journal, ABadLengthWithWholeRecordsAfterIsDamage) {
+    QList<QByteArray> sales;
+    for (int i = 0; i < 300; ++i)
+        sales.append(QByteArray("\x08sale ") + QByteArray::number(i));
+    const QByteArray whole = journalOf(sales) + journalCompaction({100, 0, 0, 0, QByteArray(20, '\x01')});
+    const qsizetype hundredth = journalOf(sales.first(99)).size();
+    struct Case {
+        const char* name;
+        qsizetype at; // from the start of the 100th record
+        QByteArray bytes;
+    };
+    const QByteArray garbage = QByteArray::fromHex("9c3be11f0d72a4586e01f7c2b9034d6a");
+    for (const Case& c :
+         {Case{"16 bytes of garbage", 0, garbage}, Case{"a length past the end", 0, "\xff\xff\x7f\x00"},
+          Case{"a length beyond any record", 0, "\xff\xff\xff\xff"}, Case{"a length of 0", 0, QByteArray(4, '\0')},
+          Case{"garbage over two records", 10, garbage + garbage}}) {
+        QByteArray bytes = whole;
+        bytes.replace(hundredth + c.at, c.bytes.size(), c.bytes);
+        const JournalContents contents = parseJournal(bytes);
+        EXPECT_EQ(contents.status, JournalContents::Status::Damaged) << c.name;
+        EXPECT_EQ(contents.entries, sales.first(99)) << c.name;
+        EXPECT_EQ(contents.validLength, hundredth) << c.name;
+    }
+
+    // The last record's length running past the end has nothing whole after it: a torn append.
+    const qsizetype last = journalOf(sales.first(299)).size();
+    QByteArray tail = journalOf(sales);
+    tail.replace(last, 4, "\xff\xff\x7f\x00");
+    const JournalContents torn = parseJournal(tail);
+    EXPECT_EQ(torn.status, JournalContents::Status::TornTail);
+    EXPECT_EQ(torn.validLength, last);
+}
+
 TEST(Journal, OnlyAValidHeaderMakesAJournal) {
     const QByteArray header = journalHeader(base);
     QList<QByteArray> bad = {QByteArray(), header.first(68), QByteArray(69, '\0')};

@@ -2,6 +2,7 @@
 
 #include "engine/business/operationjournal.h"
 #include "engine/business/undosteps.h"
+#include "engine/core/dayrange.h"
 #include "engine/core/numbertext.h"
 #include "engine/csv/csvimport.h"
 #include "engine/sales/saleslist.h"
@@ -10,8 +11,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -22,9 +25,31 @@ namespace {
 const QString noIngredient = QStringLiteral("Diese Zutat gibt es nicht.");
 const QString noRecipe = QStringLiteral("Dieses Rezept gibt es nicht.");
 const QString noGroup = QStringLiteral("Diese Rezeptgruppe gibt es nicht.");
+const QString notNumbers = QStringLiteral("Die Zutat wurde nicht gespeichert: Menge und Preis müssen Zahlen sein.");
 
 bool isGroup(int nr) {
     return nr >= 0 && nr < Gruppentabelle::anzahl;
+}
+
+// A recipe's group as the editor offers it: one of the groups, or none (−1).
+bool isRecipeGroup(int nr) {
+    return nr == -1 || isGroup(nr);
+}
+
+// The window and the command-line tool offer only numbers for an ingredient's amount and price and a group's rates.
+bool areNumbers(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+}
+
+// Why a sale of these portions on this day is refused before it is worked out: the window and the command-line tool
+// take only the program's days and 1 to 100000000 portions, so a journal entry with others is refused as well.
+QString saleArgumentsRefusal(QDate day, int portions) {
+    if (!day.isValid() || day < firstDay() || day > lastDay())
+        return saleRefusalText(SaleRefusal::InvalidDay);
+    if (portions < 1 || portions > SalesImport::maxPortions)
+        return QStringLiteral("Der Abverkauf wurde nicht erfasst: Die Portionen sind keine ganze Zahl von 1 bis %1.")
+            .arg(SalesImport::maxPortions);
+    return {};
 }
 
 // Runs `step`, taking a memory error of a record array as its refusal.
@@ -91,6 +116,8 @@ void Betrieb::markUnsaved() {
 }
 
 Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& locale) {
+    if (!areNumbers({values.menge, values.preis}))
+        return Change::refusedBecause(notNumbers);
     return recorded(journalEntry(JournalOp::AddIngredient, values, locale), [&](std::unique_ptr<UndoStep>& step) {
         TZutatRec* zutat = daten_.zutats.Add();
         if (!zutat)
@@ -105,6 +132,8 @@ Change Betrieb::addIngredient(const IngredientValues& values, const QLocale& loc
 Change Betrieb::storeIngredient(int nr, const IngredientValues& values, const QLocale& locale) {
     if (!isIngredient(nr))
         return Change::refusedBecause(noIngredient);
+    if (!areNumbers({values.menge, values.preis}))
+        return Change::refusedBecause(notNumbers);
     return recorded(journalEntry(JournalOp::StoreIngredient, nr, values, locale), [&](std::unique_ptr<UndoStep>& step) {
         TZutatRec& zutat = daten_.zutats[static_cast<std::uint32_t>(nr)];
         TZutatRec before = zutat;
@@ -181,6 +210,8 @@ Change Betrieb::applyPrices(const QList<PriceUpdate>& updates, const QLocale& lo
 }
 
 Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
+    if (!isRecipeGroup(entwurf.gruppe()))
+        return Change::refusedBecause(noGroup);
     return recorded(journalEntry(JournalOp::AddRecipe, entwurf), [&](std::unique_ptr<UndoStep>& step) {
         if (!fuegeRezeptAn(daten_, entwurf))
             return Change{};
@@ -194,6 +225,8 @@ Change Betrieb::addRecipe(const RezeptEntwurf& entwurf) {
 Change Betrieb::storeRecipe(int nr, const RezeptEntwurf& entwurf) {
     if (!isRecipe(nr))
         return Change::refusedBecause(noRecipe);
+    if (!isRecipeGroup(entwurf.gruppe()))
+        return Change::refusedBecause(noGroup);
     return recorded(journalEntry(JournalOp::StoreRecipe, nr, entwurf), [&](std::unique_ptr<UndoStep>& step) {
         TRezeptRec stored;
         speichereRezept(entwurf, stored);
@@ -222,6 +255,8 @@ Change Betrieb::deleteRecipe(int nr) {
 Change Betrieb::recordSale(int recipe, QDate day, int portions) {
     if (!isRecipe(recipe))
         return Change::refusedBecause(noRecipe);
+    if (const QString refusal = saleArgumentsRefusal(day, portions); !refusal.isEmpty())
+        return Change::refusedBecause(refusal);
     return recorded(journalEntry(JournalOp::RecordSale, recipe, day, portions), [&](std::unique_ptr<UndoStep>& step) {
         TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(recipe)];
         std::optional<TVerkaufRec> before;
@@ -245,6 +280,9 @@ Change Betrieb::importSales(const SalesImport& import) {
     for (const SalesImportLine& line : import.lines) {
         if (!isRecipe(line.recipe))
             return Change::refusedBecause(noRecipe);
+        if (const QString refusal = saleArgumentsRefusal(line.day, line.portions); !refusal.isEmpty())
+            return Change::refusedBecause(
+                QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2").arg(line.number).arg(refusal));
     }
     return recorded(journalEntry(JournalOp::ImportSales, import), [&](std::unique_ptr<UndoStep>& step) {
         QList<SalesBefore> before;
@@ -327,6 +365,8 @@ Change Betrieb::setGroupName(int nr, const QString& name) {
 Change Betrieb::setGroupVat(int nr, double rate) {
     if (!isGroup(nr))
         return Change::refusedBecause(noGroup);
+    if (!areNumbers({rate}))
+        return Change::refusedBecause(QStringLiteral("Der MwSt-Satz muss eine Zahl sein."));
     const double before = daten_.gruppen.GetGruppeMwst(nr);
     daten_.gruppen.SetGruppeMwst(nr, rate);
     if (const double after = daten_.gruppen.GetGruppeMwst(nr); after != before)
@@ -337,6 +377,8 @@ Change Betrieb::setGroupVat(int nr, double rate) {
 Change Betrieb::setGroupTarget(int nr, double ratio) {
     if (!isGroup(nr))
         return Change::refusedBecause(noGroup);
+    if (!areNumbers({ratio}))
+        return Change::refusedBecause(QStringLiteral("Die Soll-Wareneinsatzquote muss eine Zahl sein."));
     const double before = daten_.gruppen.GetGruppeWE(nr);
     daten_.gruppen.SetGruppeWE(nr, ratio);
     if (const double after = daten_.gruppen.GetGruppeWE(nr); after != before)

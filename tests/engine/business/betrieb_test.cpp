@@ -73,6 +73,13 @@ TEST(Betrieb, CatalogueOperations) {
     expectCases({
         {"add", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, Change::Catalogue},
         {"store", [&](Betrieb& b) { return b.storeIngredient(1, zucker, german()); }, Change::Catalogue},
+        {"store an amount that is no number",
+         [&](Betrieb& b) {
+             IngredientValues endless = zucker;
+             endless.menge = std::numeric_limits<double>::infinity();
+             return b.storeIngredient(1, endless, german());
+         },
+         0, QStringLiteral("Die Zutat wurde nicht gespeichert: Menge und Preis müssen Zahlen sein.")},
         {"store beyond the catalogue", [&](Betrieb& b) { return b.storeIngredient(2, zucker, german()); }, 0,
          noIngredient},
         {"delete one no recipe uses", [](Betrieb& b) { return b.deleteIngredient(1); },
@@ -118,12 +125,16 @@ TEST(Betrieb, RecipeOperations) {
 
 TEST(Betrieb, SalesOperations) {
     const QDate day(2024, 3, 5);
+    const QString portionsRefusal =
+        QStringLiteral("Der Abverkauf wurde nicht erfasst: Die Portionen sind keine ganze Zahl von 1 bis 100000000.");
     expectCases({
         {"record", [&](Betrieb& b) { return b.recordSale(0, day, 3); }, Change::Sales},
         {"record for no recipe", [&](Betrieb& b) { return b.recordSale(1, day, 3); }, 0, noRecipe},
-        {"record beyond the day's portions", [&](Betrieb& b) { return b.recordSale(0, day, 2147483647); }, 0,
-         QStringLiteral("Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an einem Tag können nicht "
-                        "gespeichert werden.")},
+        {"record more portions than the field takes", [&](Betrieb& b) { return b.recordSale(0, day, 2147483647); }, 0,
+         portionsRefusal},
+        {"record no portions", [&](Betrieb& b) { return b.recordSale(0, day, 0); }, 0, portionsRefusal},
+        {"record after the program's days", [&](Betrieb& b) { return b.recordSale(0, QDate(2200, 1, 1), 1); }, 0,
+         QStringLiteral("Der Abverkauf wurde nicht erfasst: Für diesen Tag kann kein Abverkauf gespeichert werden.")},
         {"delete", [](Betrieb& b) { return b.deleteSales(0, {0}); }, Change::Sales},
         {"delete one sale twice",
          [](Betrieb& b) {
@@ -134,6 +145,19 @@ TEST(Betrieb, SalesOperations) {
     });
 }
 
+// A day's record holds at most 2147483647 portions, however many sales make them up.
+TEST(Betrieb, ASaleBeyondTheDaysPortionsIsRefused) {
+    Datenbestand daten;
+    addRezept(daten, QStringLiteral("Suppe"), 4, 6.5, 0);
+    addVerkauf(daten, 0, 2024, 3, 5, 2147483600);
+    Betrieb betrieb;
+    betrieb.replaceWith(daten);
+    EXPECT_EQ(betrieb.recordSale(0, QDate(2024, 3, 5), 100).refusal,
+              QStringLiteral("Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an einem Tag können "
+                             "nicht gespeichert werden."));
+    EXPECT_FALSE(betrieb.recordSale(0, QDate(2024, 3, 5), 47).refused());
+}
+
 TEST(Betrieb, GroupAndWholeOperations) {
     const QString noGroup = QStringLiteral("Diese Rezeptgruppe gibt es nicht.");
     expectCases({
@@ -142,6 +166,9 @@ TEST(Betrieb, GroupAndWholeOperations) {
         {"target", [](Betrieb& b) { return b.setGroupTarget(39, 27.5); }, Change::Groups},
         {"name beyond the groups", [](Betrieb& b) { return b.setGroupName(40, {}); }, 0, noGroup},
         {"rate below the groups", [](Betrieb& b) { return b.setGroupVat(-1, 7); }, 0, noGroup},
+        {"VAT that is no number",
+         [](Betrieb& b) { return b.setGroupVat(21, std::numeric_limits<double>::quiet_NaN()); }, 0,
+         QStringLiteral("Der MwSt-Satz muss eine Zahl sein.")},
         {"clear", [](Betrieb& b) { return b.clear(); }, Change::Catalogue | Change::Recipes | Change::Sales},
         {"replace",
          [](Betrieb& b) {

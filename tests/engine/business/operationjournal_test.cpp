@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace tw::testing {
 namespace {
@@ -203,6 +205,71 @@ TEST(OperationJournal, AnUnreadableEntryIsRefusedAndChangesNothing) {
         EXPECT_EQ(b.history().size(), 0u);
     }
     EXPECT_EQ(serializeDatenbestand(b.daten()), before);
+}
+
+// An entry whose arguments the operation refuses, as the window and the command-line tool never pass them, is
+// refused on replay like an unreadable one: it changes nothing and ends the replay.
+TEST(OperationJournal, AnEntryTheOperationRefusesEndsTheReplay) {
+    const QDate day(2024, 3, 7);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Betrieb b;
+    fillBusiness(b);
+    const auto draftInGroup = [&b](int gruppe) {
+        RezeptEntwurf entwurf = eintopf(b, german());
+        entwurf.setGruppe(gruppe);
+        return entwurf;
+    };
+    const auto importOf = [](QDate on, int portions) {
+        SalesImport import;
+        import.lines.append({1,
+                             QStringLiteral("07.03.2024"),
+                             on,
+                             QStringLiteral("Suppe"),
+                             0,
+                             QString::number(portions),
+                             portions,
+                             6.5 * portions,
+                             {}});
+        return import;
+    };
+    IngredientValues noPrice = zucker;
+    noPrice.preis = nan;
+    IngredientValues endlessAmount = zucker;
+    endlessAmount.menge = inf;
+    const QList<std::pair<const char*, QByteArray>> refused = {
+        {"a sale of 0 portions", journalEntry(JournalOp::RecordSale, 0, day, 0)},
+        {"a sale of -5 portions", journalEntry(JournalOp::RecordSale, 0, day, -5)},
+        {"a sale beyond the portions field", journalEntry(JournalOp::RecordSale, 0, day, 100000001)},
+        {"a sale before the program's days", journalEntry(JournalOp::RecordSale, 0, QDate(1899, 12, 31), 1)},
+        {"a sale after the program's days", journalEntry(JournalOp::RecordSale, 0, QDate(2200, 1, 1), 1)},
+        {"a sale of no recipe", journalEntry(JournalOp::RecordSale, 2, day, 1)},
+        {"an import of -5 portions", journalEntry(JournalOp::ImportSales, importOf(day, -5))},
+        {"an import after the program's days", journalEntry(JournalOp::ImportSales, importOf(QDate(2200, 1, 1), 1))},
+        {"an ingredient without a price", journalEntry(JournalOp::AddIngredient, noPrice, german())},
+        {"an ingredient of endless amount", journalEntry(JournalOp::StoreIngredient, 1, endlessAmount, german())},
+        {"storing no ingredient", journalEntry(JournalOp::StoreIngredient, 3, zucker, german())},
+        {"deleting no ingredient", journalEntry(JournalOp::DeleteIngredient, -1)},
+        {"a recipe in no group", journalEntry(JournalOp::AddRecipe, draftInGroup(40))},
+        {"a recipe stored in no group", journalEntry(JournalOp::StoreRecipe, 0, draftInGroup(-2))},
+        {"storing no recipe", journalEntry(JournalOp::StoreRecipe, 2, eintopf(b, german()))},
+        {"deleting no recipe", journalEntry(JournalOp::DeleteRecipe, 2)},
+        {"deleting no sale", journalEntry(JournalOp::DeleteSales, 0, QList<int>{3})},
+        {"a VAT rate that is no number", journalEntry(JournalOp::SetGroupVat, 3, nan)},
+        {"a target ratio that is no number", journalEntry(JournalOp::SetGroupTarget, 3, -inf)},
+        {"a name of no group", journalEntry(JournalOp::SetGroupName, 40, QStringLiteral("Eis"))},
+        {"a price that is no number", journalEntry(JournalOp::ApplyPrices, QList<PriceUpdate>{{0, inf, 1}}, german())},
+    };
+    const QByteArray before = serializeDatenbestand(b.daten());
+    const QByteArray sale = journalEntry(JournalOp::RecordSale, 0, day, 3);
+    for (const auto& [name, entry] : refused) {
+        Betrieb replayed;
+        fillBusiness(replayed);
+        EXPECT_TRUE(replayed.replay(entry).refused()) << name;
+        EXPECT_EQ(serializeDatenbestand(replayed.daten()), before) << name;
+        EXPECT_EQ(replayed.history().size(), 0u) << name;
+        EXPECT_EQ(replayJournal(replayed, {sale, entry, sale}), 1) << name;
+    }
 }
 
 } // namespace

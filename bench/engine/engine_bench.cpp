@@ -391,6 +391,52 @@ void BM_ReplayJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayJournal)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
+// A long session on a business with many sales records per recipe: 20 recipes of N records each, one per day from
+// 1 January 1970 on, and a journal of 20,000 sales, every recipe in turn, on days spread over those and the 20 years
+// after (one sale in about five on a day the recipe has no record of yet). Reading and replaying it on a fresh copy
+// made untimed; its time should not grow with N.
+void BM_ReplayJournalManySalesPerRecipe(benchmark::State& state) {
+    constexpr int recipes = 20;
+    constexpr int entries = 20000;
+    const auto records = static_cast<int>(state.range(0));
+    const QDate first(1970, 1, 1);
+    Datenbestand daten;
+    for (int r = 0; r < recipes; ++r) {
+        TRezeptRec* rezept = daten.AddRezept();
+        rezept->name = QStringLiteral("Gericht %1").arg(r);
+        rezept->portionen = 4;
+        rezept->vkbrutto = 9.5 + r;
+        rezept->verkaeufe.Reserve(static_cast<std::uint32_t>(records));
+        for (int d = 0; d < records; ++d) {
+            const QDate day = first.addDays(d);
+            TVerkaufRec* verkauf = rezept->verkaeufe.Add();
+            verkauf->jahr = static_cast<std::uint16_t>(day.year());
+            verkauf->monat = static_cast<std::uint16_t>(day.month());
+            verkauf->tag = static_cast<std::uint16_t>(day.day());
+            verkauf->portionen = 3;
+        }
+    }
+    const int days = records + records / 4;
+    QByteArray journal = journalHeader({});
+    for (int i = 0; i < entries; ++i)
+        journal += journalOperation(
+            journalEntry(JournalOp::RecordSale, i % recipes, first.addDays((i * 7919LL) % days), 1 + i % 5));
+    const QByteArray bytes = serializeDatenbestand(daten);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Betrieb betrieb;
+        const bool parsed = takeCopy(bytes, betrieb);
+        state.ResumeTiming();
+        const JournalContents contents = parseJournal(journal);
+        if (!parsed || replayJournal(betrieb, contents.entries) != entries) {
+            state.SkipWithError("an entry was refused");
+            break;
+        }
+    }
+    state.counters["journal_KiB"] = static_cast<double>(journal.size()) / 1024;
+}
+BENCHMARK(BM_ReplayJournalManySalesPerRecipe)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {
     using Clock = std::chrono::steady_clock;

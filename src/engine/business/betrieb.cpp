@@ -247,6 +247,7 @@ Change Betrieb::deleteRecipe(int nr) {
         std::optional<TRezeptRec> removed = loescheRezept(daten_, nr);
         if (!removed)
             return Change{};
+        salesDays_.forgetAll();
         step = recipeDeleted(name, nr, std::move(*removed));
         return Change::of(Change::Recipes | Change::Sales);
     });
@@ -259,11 +260,9 @@ Change Betrieb::recordSale(int recipe, QDate day, int portions) {
         return Change::refusedBecause(refusal);
     return recorded(journalEntry(JournalOp::RecordSale, recipe, day, portions), [&](std::unique_ptr<UndoStep>& step) {
         TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(recipe)];
-        std::optional<TVerkaufRec> before;
-        if (const TVerkaufRec* v =
-                day.isValid() ? verkaufDesTages(rezept, day.year(), day.month(), day.day()) : nullptr)
-            before = *v;
-        const RecordedSale sale = tw::recordSale(daten_, recipe, day, portions);
+        TVerkaufRec* desTages = salesDays_.find(recipe, rezept, day);
+        const std::optional<TVerkaufRec> before = desTages ? std::optional(*desTages) : std::nullopt;
+        const RecordedSale sale = tw::recordSale(daten_, recipe, day, portions, desTages);
         if (!sale.record)
             return Change::refusedBecause(saleRefusalText(sale.refusal));
         step = saleRecorded(QStringLiteral("Abverkauf „%1“ erfassen").arg(rezept.name), recipe,
@@ -301,7 +300,7 @@ Change Betrieb::importSales(const SalesImport& import) {
             if (daysSeen[slot].contains(line.day.toJulianDay()))
                 continue;
             daysSeen[slot].insert(line.day.toJulianDay());
-            if (const TVerkaufRec* v = verkaufDesTages(rezept, line.day.year(), line.day.month(), line.day.day()))
+            if (const TVerkaufRec* v = salesDays_.find(line.recipe, rezept, line.day))
                 before[slot].changed.append({static_cast<int>(v - rezept.verkaeufe.begin()), *v});
             else
                 ++newRecords[slot];
@@ -315,7 +314,9 @@ Change Betrieb::importSales(const SalesImport& import) {
                                  ? QStringLiteral("Verkäufe importieren (1 Zeile)")
                                  : QStringLiteral("Verkäufe importieren (%1 Zeilen)").arg(import.lines.size());
         for (const SalesImportLine& line : import.lines) {
-            const RecordedSale sale = tw::recordSale(daten_, line.recipe, line.day, line.portions);
+            TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(line.recipe)];
+            const RecordedSale sale = tw::recordSale(daten_, line.recipe, line.day, line.portions,
+                                                     salesDays_.find(line.recipe, rezept, line.day));
             if (!sale.record) {
                 salesImported(name, daten_, std::move(before))->undo(daten_);
                 return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
@@ -340,6 +341,7 @@ Change Betrieb::deleteSales(int recipe, const QList<int>& positions) {
         if (position < 0 || position >= left--)
             return Change::refusedBecause(QStringLiteral("Diesen Abverkauf gibt es nicht."));
     }
+    salesDays_.forget(recipe);
     QList<TVerkaufRec> removed;
     removed.reserve(positions.size());
     for (const int position : positions) {
@@ -389,6 +391,7 @@ Change Betrieb::setGroupTarget(int nr, double ratio) {
 Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
+    salesDays_.forgetAll();
     history_.clear();
     journal_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);
@@ -396,6 +399,7 @@ Change Betrieb::clear() {
 
 Change Betrieb::replaceWith(Datenbestand& gelesen) {
     daten_.swapWith(gelesen);
+    salesDays_.forgetAll();
     history_.clear();
     journal_.clear();
     return Change::of(Change::everything);
@@ -404,7 +408,10 @@ Change Betrieb::replaceWith(Datenbestand& gelesen) {
 Change Betrieb::undo() {
     if (!history_.canUndo())
         return Change::refusedBecause(QStringLiteral("Es gibt nichts rückgängig zu machen."));
-    const Change change = guarded([this] { return history_.nextUndo().undo(daten_); });
+    UndoStep& step = history_.nextUndo();
+    if (step.movesSalesRecords())
+        salesDays_.forgetAll();
+    const Change change = guarded([this, &step] { return step.undo(daten_); });
     if (!change.refused())
         history_.stepUndone();
     if (!change.refused())
@@ -415,7 +422,10 @@ Change Betrieb::undo() {
 Change Betrieb::redo() {
     if (!history_.canRedo())
         return Change::refusedBecause(QStringLiteral("Es gibt nichts zu wiederholen."));
-    const Change change = guarded([this] { return history_.nextRedo().redo(daten_); });
+    UndoStep& step = history_.nextRedo();
+    if (step.movesSalesRecords())
+        salesDays_.forgetAll();
+    const Change change = guarded([this, &step] { return step.redo(daten_); });
     if (!change.refused())
         history_.stepRedone();
     if (!change.refused())

@@ -6,6 +6,7 @@
 #include "engine/catalogue/pricelist.h"
 #include "engine/catalogue/recipestore.h"
 #include "engine/core/datenbestand.h"
+#include "engine/sales/salesdays.h"
 #include "engine/sales/salesimport.h"
 
 #include <QByteArrayView>
@@ -92,6 +93,8 @@ private:
     Datenbestand daten_;
     UndoHistory history_;
     QList<QByteArray> journal_;
+    // Where each recipe's sales of a day are, so that a sale costs the same however many records the recipe has.
+    SalesDays salesDays_;
 };
 
 } // namespace tw

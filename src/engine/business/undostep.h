@@ -31,6 +31,10 @@ public:
     virtual bool absorb(const UndoStep& /*later*/) { return false; }
     // Whether the step, having absorbed others, leads back to where it began (a name typed and erased again).
     virtual bool changesNothing() const { return false; }
+    // Whether undo or redo moves sales records to other positions: deletes or inserts them before the end of a
+    // recipe's sales, or deletes or inserts a recipe. Changing records in place, adding them at the end or taking
+    // them off the end moves none.
+    virtual bool movesSalesRecords() const { return false; }
 
 private:
     QString name_;

@@ -127,6 +127,7 @@ public:
 
     Change undo(Datenbestand& daten) override { return inDataAfter_ ? takeOut(daten) : putBack(daten); }
     Change redo(Datenbestand& daten) override { return inDataAfter_ ? putBack(daten) : takeOut(daten); }
+    bool movesSalesRecords() const override { return true; }
 
 private:
     Change takeOut(Datenbestand& daten) {
@@ -291,6 +292,8 @@ public:
             verkaeufe.Delete(position);
         return Change::of(Change::Sales, recipe_);
     }
+
+    bool movesSalesRecords() const override { return true; }
 
 private:
     TDynaArray<TVerkaufRec>& sales(Datenbestand& daten) const {

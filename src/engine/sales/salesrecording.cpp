@@ -43,6 +43,13 @@ TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag) {
 }
 
 RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen) {
+    TRezeptRec* rezept = rezeptIndex >= 0 ? daten.rezepte.GetObject(static_cast<std::uint32_t>(rezeptIndex)) : nullptr;
+    TVerkaufRec* desTages =
+        rezept && tag.isValid() ? verkaufDesTages(*rezept, tag.year(), tag.month(), tag.day()) : nullptr;
+    return recordSale(daten, rezeptIndex, tag, portionen, desTages);
+}
+
+RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages) {
     if (rezeptIndex < 0)
         return refused(SaleRefusal::NoRecipe);
     TRezeptRec* rezept = daten.rezepte.GetObject(static_cast<std::uint32_t>(rezeptIndex));
@@ -57,7 +64,7 @@ RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int por
     const double n = netto.value_or(0);
 
     // The day's record as it will be, worked out on a copy so that a refusal changes nothing.
-    TVerkaufRec* v = verkaufDesTages(*rezept, tag.year(), tag.month(), tag.day());
+    TVerkaufRec* v = desTages;
     TVerkaufRec neu;
     if (v) {
         neu = *v;

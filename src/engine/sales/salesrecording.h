@@ -31,6 +31,8 @@ TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag);
 // computed before anything is changed: a sale that cannot be recorded (see SaleRefusal), and one after which a
 // figure of the day's record would not be finite, is refused and leaves the data as it was.
 RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen);
+// The same with the recipe's first sales record of that day found by the caller (null when it has none).
+RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages);
 
 // The German message that tells the user why a sale was refused; empty for None and for NoMemory, whose message
 // the record array has already given.

@@ -25,10 +25,10 @@ TVerkaufRec* SalesDays::find(int recipe, TRezeptRec& rezept, QDate day) {
     if (recipe < 0 || !key)
         return nullptr;
     const auto slot = static_cast<std::size_t>(recipe);
-    if (slot >= scanned_.size())
-        scanned_.resize(slot + 1);
-    if (!scanned_[slot]) {
-        scanned_[slot] = true;
+    if (slot >= walks_.size())
+        walks_.resize(slot + 1);
+    if (walks_[slot] < walksBeforeIndex) {
+        ++walks_[slot];
         return verkaufDesTages(rezept, day.year(), day.month(), day.day());
     }
     if (slot >= indexes_.size())
@@ -59,14 +59,14 @@ void SalesDays::follow(Index& index, const TRezeptRec& rezept) {
 
 void SalesDays::forget(int recipe) {
     const auto slot = static_cast<std::size_t>(recipe);
-    if (slot < scanned_.size())
-        scanned_[slot] = false;
+    if (slot < walks_.size())
+        walks_[slot] = 0;
     if (slot < indexes_.size())
         indexes_[slot].reset();
 }
 
 void SalesDays::forgetAll() {
-    scanned_.clear();
+    walks_.clear();
     indexes_.clear();
 }
 

@@ -13,15 +13,19 @@
 namespace tw {
 
 // Finds a recipe's first sales record of a day, as verkaufDesTages does, without walking its sales each time: a
-// recipe's days are looked up by a scan the first time and from an index of the first record of each day after
-// that, so that recording many sales costs the same however many records a recipe holds. The index of a recipe
-// that got one sale only would cost what the scan did, and memory besides.
+// recipe's days are looked up by a walk the first few times and from an index of the first record of each day
+// after that, so that recording many sales costs the same however many records a recipe holds. Building the index
+// costs as much as some dozen walks, and memory besides, so a recipe that gets a few sales only is walked.
 //
 // It follows the sales of the data it is asked about as long as they change only in place (a record of the same
 // day), by records added at the end, or by records taken off the end; whoever moves records to other positions
 // (deleting or inserting before the end, deleting or inserting a recipe) or replaces the data has it forget.
 class SalesDays final {
 public:
+    // The lookups of a recipe walked before its index is built: inserting a record's day into the index takes some
+    // dozen times as long as comparing it in a walk.
+    static constexpr std::uint8_t walksBeforeIndex = 16;
+
     // The first record of `day` in the sales of `rezept`, recipe `recipe` of the data; null when there is none.
     TVerkaufRec* find(int recipe, TRezeptRec& rezept, QDate day);
     // The recipe's records moved.
@@ -41,7 +45,8 @@ private:
     // Brings a recipe's index up to its sales as they are now.
     static void follow(Index& index, const TRezeptRec& rezept);
 
-    std::vector<bool> scanned_;
+    // The lookups walked so far, one count for each recipe, up to the walks an index costs.
+    std::vector<std::uint8_t> walks_;
     std::vector<std::unique_ptr<Index>> indexes_;
 };
 

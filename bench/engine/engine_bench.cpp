@@ -391,14 +391,14 @@ void BM_ReplayJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayJournal)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
-// A long session on a business with many sales records per recipe: 20 recipes of N records each, one per day from
-// 1 January 1970 on, and a journal of 20,000 sales, every recipe in turn, on days spread over those and the 20 years
-// after (one sale in about five on a day the recipe has no record of yet). Reading and replaying it on a fresh copy
-// made untimed; its time should not grow with N.
+// A long session on a business with many sales records per recipe: 20 recipes of N records each (the first
+// argument), one per day from 1 January 1970 on, and a journal of E sales (the second), every recipe in turn, on days
+// spread over those and a quarter as many after (one sale in five on a day the recipe has no record of yet). Reading
+// and replaying it on a fresh copy made untimed; the time for each sale should not grow with N.
 void BM_ReplayJournalManySalesPerRecipe(benchmark::State& state) {
     constexpr int recipes = 20;
-    constexpr int entries = 20000;
     const auto records = static_cast<int>(state.range(0));
+    const auto entries = static_cast<int>(state.range(1));
     const QDate first(1970, 1, 1);
     Datenbestand daten;
     for (int r = 0; r < recipes; ++r) {
@@ -435,7 +435,10 @@ void BM_ReplayJournalManySalesPerRecipe(benchmark::State& state) {
     }
     state.counters["journal_KiB"] = static_cast<double>(journal.size()) / 1024;
 }
-BENCHMARK(BM_ReplayJournalManySalesPerRecipe)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayJournalManySalesPerRecipe)
+    ->Args({2000, 200000})
+    ->Args({20000, 200000})
+    ->Unit(benchmark::kMillisecond);
 
 // Checks that the one-pass evaluation gives the naive walk's figures, and prints how much faster it is.
 bool compareWithNaiveWalk() {

@@ -47,6 +47,8 @@ void SalesDays::follow(Index& index, const TRezeptRec& rezept) {
         index.first.remove(index.byPosition.back());
         index.byPosition.pop_back();
     }
+    if (index.covered == 0)
+        index.first.reserve(count);
     for (index.covered = std::min(index.covered, count); index.covered < count; ++index.covered) {
         const TVerkaufRec& v = rezept.verkaeufe[index.covered];
         const std::optional<std::uint32_t> key = dayKey(v.jahr, v.monat, v.tag);

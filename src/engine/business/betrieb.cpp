@@ -347,6 +347,7 @@ Change Betrieb::setGroupTarget(int nr, double ratio) {
 Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
+    daten_.extensions.clear();
     history_.clear();
     journal_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);

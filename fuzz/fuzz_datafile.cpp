@@ -4,12 +4,16 @@
 // Properties:
 // - Nothing crashes, leaks or reads out of bounds (AddressSanitizer, UndefinedBehaviorSanitizer).
 // - Reading succeeds exactly when the bytes hold the whole layout with at least one named group (forty empty
-//   names are a file of zeros); an independent walk over the layout below decides that. Bytes after the forty
-//   groups are ignored (reading takes exactly the layout).
+//   names are a file of zeros), followed by nothing, by bytes that do not begin with the extension block's
+//   signature (ignored), or by a whole and valid extension block; an independent walk over the layout and the
+//   block below decides that. The reader knows one kind of section of the target's own, whose payload must have
+//   an even length, and keeps every other section as it is.
+// - The sections read are those the walk found, in their order, with their payloads.
 // - Writing what was read gives back the input byte for byte when the input is in the form the writer produces.
 //   The reader changes what is not: counts and text lengths below zero read as none (written as 0), an empty
-//   group name reads as its replacement name, group rates are held to two decimals, bytes after the groups are
-//   dropped. So the byte-for-byte property is asserted only for inputs the walk finds free of all four.
+//   group name reads as its replacement name, group rates are held to two decimals, bytes after the groups that
+//   are no block are dropped, and a block's header names the program that writes it. So the byte-for-byte
+//   property is asserted only for inputs the walk finds free of all five.
 // - Read in blocks of 1 to 256 bytes (the sizes taken from the input's own bytes, so that fields, entries and texts
 //   are split everywhere), the input gives the same result, message and data as read in one block.
 // - Whatever was read, written and read again is written identically (the written form is a fixed point).
@@ -19,8 +23,10 @@
 
 #include "engine/catalogue/lists.h"
 #include "engine/core/blocksource.h"
+#include "engine/core/crc32.h"
 #include "engine/core/datafile.h"
 #include "engine/core/datafilereader.h"
+#include "engine/core/extensionblock.h"
 #include "engine/core/numbertext.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/saleslist.h"
@@ -29,17 +35,26 @@
 #include "fuzzcheck.h"
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 using tw::Datenbestand;
+
+// The kind of section the reader knows here: its payload must have an even length.
+constexpr tw::SectionTag evenTag("EVEN");
+const tw::SectionKinds knownHere({{evenTag, QStringLiteral("Gerade"), [](QByteArrayView payload) {
+                                       return payload.size() % 2 == 0 ? QString() : QStringLiteral("ungerade Länge");
+                                   }}});
 
 // Walks the file layout without the engine: whether it is complete and whether the writer would write
 // exactly these bytes.
@@ -50,6 +65,10 @@ public:
     bool complete = true;
     bool anyGroupNamed = false;
     bool canonical = true;
+    // Whether the bytes after the groups are acceptable (nothing, no block, or a valid block), and the sections
+    // of the block.
+    bool blockValid = true;
+    QList<std::pair<QByteArray, QByteArray>> sections;
 
     void run() {
         const std::int64_t zutaten = count();
@@ -76,10 +95,69 @@ public:
             rate();
         }
         if (complete && pos_ != bytes_.size())
-            canonical = false; // ignored when read, not written
+            block(QByteArrayView(bytes_).sliced(pos_));
     }
 
 private:
+    // The bytes after the groups: a block when they begin with its signature (or, fewer than its eight bytes, are
+    // the beginning of it), otherwise ignored when read and not written.
+    void block(QByteArrayView rest) {
+        const QByteArrayView signature("TWEXTBLK");
+        if (!(rest.size() >= 8 ? rest.startsWith(signature) : signature.startsWith(rest))) {
+            canonical = false;
+            return;
+        }
+        blockValid = validBlock(rest);
+        if (!blockValid)
+            sections.clear();
+    }
+
+    static std::uint32_t u32At(QByteArrayView bytes, qsizetype at) {
+        return qFromLittleEndian<std::uint32_t>(bytes.data() + at);
+    }
+
+    bool validBlock(QByteArrayView rest) {
+        // Signature, version, writer's length.
+        if (rest.size() < 16 || u32At(rest, 8) != 1)
+            return false;
+        const std::uint32_t writerUnits = u32At(rest, 12);
+        if (writerUnits > 200 || rest.size() < 16 + 2 * qsizetype(writerUnits) + 8)
+            return false;
+        const qsizetype countAt = 16 + 2 * qsizetype(writerUnits);
+        QString writer(writerUnits, Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(rest.data() + 16, writerUnits, writer.data());
+        if (writer != tw::extensionblock::writerName())
+            canonical = false;
+        if (tw::crc32(rest.first(countAt + 4)) != u32At(rest, countAt + 4))
+            return false;
+        const std::uint32_t count = u32At(rest, countAt);
+        if (count == 0)
+            canonical = false; // a block without sections is not written
+        qsizetype at = countAt + 8;
+        QSet<QByteArray> tags;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (rest.size() - at < 12)
+                return false;
+            const QByteArray tag = rest.sliced(at, 4).toByteArray();
+            const auto tagCharacter = [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+            };
+            if (!std::all_of(tag.begin(), tag.end(), tagCharacter))
+                return false;
+            const std::uint32_t length = u32At(rest, at + 4);
+            if (length > rest.size() - at - 12)
+                return false;
+            const QByteArrayView payload = rest.sliced(at + 12, length);
+            if (tw::crc32(payload, tw::crc32(rest.sliced(at, 8))) != u32At(rest, at + 8) || tags.contains(tag) ||
+                (tag == "EVEN" && length % 2 != 0))
+                return false;
+            tags.insert(tag);
+            sections.append({tag, payload.toByteArray()});
+            at += 12 + length;
+        }
+        return at == rest.size();
+    }
+
     std::int32_t i32() {
         if (!take(4))
             return 0;
@@ -193,17 +271,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     walk.run();
 
     Datenbestand daten;
-    const tw::FileResult result = tw::parseDatenbestand(input, daten);
-    TW_FUZZ_CHECK(result.ok() == (walk.complete && walk.anyGroupNamed),
-                  QStringLiteral("read %1, layout complete %2, a group named %3: %4")
+    const tw::FileResult result = tw::parseDatenbestand(input, daten, knownHere);
+    TW_FUZZ_CHECK(result.ok() == (walk.complete && walk.anyGroupNamed && walk.blockValid),
+                  QStringLiteral("read %1, layout complete %2, a group named %3, block valid %4: %5")
                       .arg(result.ok())
                       .arg(walk.complete)
                       .arg(walk.anyGroupNamed)
+                      .arg(walk.blockValid)
                       .arg(result.message));
 
     VaryingBlocks blocks(input);
     Datenbestand inBlocks;
-    const tw::FileResult blockResult = tw::readDatenbestand(blocks, inBlocks);
+    const tw::FileResult blockResult = tw::readDatenbestand(blocks, inBlocks, knownHere);
     TW_FUZZ_CHECK(blockResult.status == result.status && blockResult.message == result.message,
                   QStringLiteral("read in blocks: %1, in one: %2").arg(blockResult.message, result.message));
 
@@ -212,6 +291,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    const QList<tw::ExtensionSection>& sections = daten.extensions.all();
+    TW_FUZZ_CHECK(sections.size() == walk.sections.size(),
+                  QStringLiteral("%1 sections read, %2 in the block").arg(sections.size()).arg(walk.sections.size()));
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        TW_FUZZ_CHECK(sections[i].tag.bytes() == walk.sections[i].first &&
+                          sections[i].payload == walk.sections[i].second,
+                      QStringLiteral("section %1 read otherwise").arg(i));
+
     const QByteArray written = tw::serializeDatenbestand(daten);
     TW_FUZZ_CHECK(tw::serializeDatenbestand(inBlocks) == written, QStringLiteral("read in blocks, other data"));
     if (walk.canonical)
@@ -219,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       QStringLiteral("written %1 bytes differ from the %2 read").arg(written.size()).arg(input.size()));
 
     Datenbestand wieder;
-    const tw::FileResult again = tw::parseDatenbestand(written, wieder);
+    const tw::FileResult again = tw::parseDatenbestand(written, wieder, knownHere);
     TW_FUZZ_CHECK(again.ok(), QStringLiteral("what was written does not read: ") + again.message);
     TW_FUZZ_CHECK(tw::serializeDatenbestand(wieder) == written, QStringLiteral("the written form is no fixed point"));
 

@@ -90,6 +90,11 @@ void dataFiles(const QString& folder) {
     Datenbestand klein;
     fillSmallBusiness(klein);
     write(folder, QStringLiteral("klein.zat"), serializeDatenbestand(klein));
+    // With an extension block: a section of the kind the target knows, one it does not know, an empty one.
+    klein.extensions.put(SectionTag("EVEN"), "1234");
+    klein.extensions.put(SectionTag("LATR"), "Daten einer späteren Version");
+    klein.extensions.put(SectionTag("ZERO"), {});
+    write(folder, QStringLiteral("erweitert.zat"), serializeDatenbestand(klein));
 }
 
 void csvFiles(const QString& folder) {

@@ -31,6 +31,18 @@ TEST(CliInfo, AnEmptyDataSetHasNoEntries) {
     EXPECT_EQ(result.out, QStringLiteral("ingredients: 0\nrecipes: 0\nsales: 0\n"));
 }
 
+TEST(CliInfo, ListsTheSectionsOfTheExtensionBlockWithTheirSizes) {
+    QTemporaryDir dir;
+    Datenbestand daten;
+    addZutat(daten, QStringLiteral("Salz"), 1, 1);
+    daten.extensions.put(SectionTag("LATR"), "Daten einer späteren Version");
+    daten.extensions.put(SectionTag("ZERO"), {});
+    const CliResult result = runTool({QStringLiteral("info"), writeDataFile(daten, dir)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("ingredients: 1\nrecipes: 0\nsales: 0\nsection LATR: 29 bytes\n"
+                                         "section ZERO: 0 bytes\n"));
+}
+
 TEST(CliHelp, ListsEveryCommandInGermanAndWritesNothingElse) {
     for (const QStringList& arguments : {QStringList{QStringLiteral("--help")}, QStringList{QStringLiteral("-h")},
                                          QStringList{QStringLiteral("export"), QStringLiteral("--help")},

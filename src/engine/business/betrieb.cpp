@@ -392,6 +392,7 @@ Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
     salesDays_.forgetAll();
+    daten_.extensions.clear();
     history_.clear();
     journal_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);

@@ -59,7 +59,7 @@ public:
     Change setGroupVat(int nr, double rate);
     Change setGroupTarget(int nr, double ratio);
 
-    // "Neu": no ingredients and no recipes; the groups stay. The undo history starts anew.
+    // "Neu": no ingredients, no recipes and no extension sections; the groups stay. The undo history starts anew.
     Change clear();
     // Takes the data read from a file; `gelesen` is left with the old data. The undo history starts anew.
     Change replaceWith(Datenbestand& gelesen);

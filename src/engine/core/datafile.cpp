@@ -3,6 +3,7 @@
 #include "engine/core/blocksource.h"
 #include "engine/core/datafilelayout.h"
 #include "engine/core/datafilereader.h"
+#include "engine/core/extensionblock.h"
 #include "engine/core/filereading.h"
 #include "engine/core/safewrite.h"
 
@@ -29,6 +30,13 @@ public:
     void u16(std::uint16_t v) { put(qToLittleEndian(v)); }
     void f64(double v) { put(qToLittleEndian(std::bit_cast<std::uint64_t>(v))); }
     void count(std::uint32_t n) { i32(static_cast<std::int32_t>(n)); }
+    void bytes(QByteArrayView piece) {
+        if (piece.isEmpty())
+            return;
+        room(piece.size());
+        std::memcpy(at_, piece.data(), static_cast<std::size_t>(piece.size()));
+        at_ += piece.size();
+    }
 
     // WriteFileText: the number of UTF-16 units, then the units.
     void text(const QString& s) {
@@ -62,7 +70,7 @@ private:
 };
 
 // The size of the file, so that the bytes are allocated once.
-qsizetype serializedSize(const Datenbestand& daten) {
+qsizetype serializedSize(const Datenbestand& daten, const QByteArray& block) {
     const auto text = [](const QString& s) { return 4 + 2 * s.size(); };
     qsizetype size = 4 + 4;
     for (const TZutatRec& z : daten.zutats)
@@ -73,13 +81,14 @@ qsizetype serializedSize(const Datenbestand& daten) {
                 zeileBytes * r.zeilen.count() + verkaufBytes * r.verkaeufe.count();
     for (int nr = 0; nr < Gruppentabelle::anzahl; ++nr)
         size += text(daten.gruppen.GetGruppe(nr)) + 2 * 8;
-    return size;
+    return size + block.size();
 }
 
 } // namespace
 
 QByteArray serializeDatenbestand(const Datenbestand& daten) {
-    Writer out(serializedSize(daten));
+    const QByteArray block = extensionBlock(daten.extensions);
+    Writer out(serializedSize(daten, block));
     out.count(daten.zutats.count());
     for (const TZutatRec& z : daten.zutats) {
         out.text(z.name);
@@ -122,12 +131,13 @@ QByteArray serializeDatenbestand(const Datenbestand& daten) {
         out.f64(daten.gruppen.GetGruppeMwst(nr));
         out.f64(daten.gruppen.GetGruppeWE(nr));
     }
+    out.bytes(block);
     return out.finished();
 }
 
-FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target) {
+FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target, const SectionKinds& known) {
     MemoryBlocks whole(bytes);
-    return readDatenbestand(whole, target);
+    return readDatenbestand(whole, target, known);
 }
 
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {

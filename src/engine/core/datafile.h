@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/datenbestand.h"
+#include "engine/core/sectionkinds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,12 +21,15 @@ struct FileResult {
     bool ok() const { return status == Status::Ok; }
 };
 
-// The data file as bytes: the catalogue, the recipes with their lines and sales, then the forty groups.
+// The data file as bytes: the catalogue, the recipes with their lines and sales, then the forty groups, and the
+// extension block when the data set carries sections.
 QByteArray serializeDatenbestand(const Datenbestand& daten);
 
-// Reads a complete data file into `target`, which must be empty with its own group table. On failure `target`
-// holds whatever was read; callers read into a fresh data set and keep their own data.
-FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target);
+// Reads a complete data file into `target`, which must be empty with its own group table; the sections of the
+// extension block are checked by the kinds `known` names. On failure `target` holds whatever was read; callers
+// read into a fresh data set and keep their own data.
+FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target,
+                             const SectionKinds& known = knownSections());
 
 // Replaces the data set by the data file held in `bytes` when they are whole; otherwise `daten` stays as it was.
 FileResult replaceFromBytes(Datenbestand& daten, const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "engine/core/datafilereader.h"
 
 #include "engine/core/datafilelayout.h"
+#include "engine/core/extensionblock.h"
 
 #include <QtEndian>
 
@@ -15,8 +16,9 @@ namespace {
 using datafilelayout::damaged;
 
 // Takes the fields of the file from the blocks of a source, across block boundaries. The first failure is kept;
-// reads after it deliver zeros and empty texts, so the caller checks `failed()` where it matters.
-class StreamReader final {
+// reads after it deliver zeros and empty texts, so the caller checks `failed()` where it matters. The extension
+// block reads the bytes after the groups through it.
+class StreamReader final : public TrailingBytes {
 public:
     explicit StreamReader(BlockSource& source) : source_(source), size_(source.size()) {}
 
@@ -68,7 +70,8 @@ public:
         return s;
     }
 
-    // Reads the bytes after the layout, which are ignored, and whether the source stayed as it was opened.
+    // Reads the bytes after the layout that are left, which are ignored, and whether the source stayed as it was
+    // opened.
     void finish() {
         at_ = end_;
         while (!failed() && left() > 0) {
@@ -84,7 +87,7 @@ public:
 
 private:
     // Bytes of the source not yet taken.
-    qint64 left() const { return size_ - passed_ - (at_ - begin_); }
+    qint64 left() const override { return size_ - passed_ - (at_ - begin_); }
 
     void fail(const QString& message) { fail({FileResult::Status::Damaged, message}); }
     void fail(const FileResult& result) {
@@ -100,7 +103,7 @@ private:
     }
 
     // Copies the next `n` bytes into `into`; false when the file ends before them.
-    bool take(void* into, qsizetype n) {
+    bool take(void* into, qsizetype n) override {
         if (failed())
             return false;
         if (n > left()) {
@@ -216,7 +219,7 @@ bool readVerkaeufe(StreamReader& in, TDynaArray<TVerkaufRec>& verkaeufe) {
 
 } // namespace
 
-FileResult readDatenbestand(BlockSource& source, Datenbestand& target) {
+FileResult readDatenbestand(BlockSource& source, Datenbestand& target, const SectionKinds& known) {
     // A block that cannot be allocated ends the reading; the result says so, in place of the array's message.
     const MemoryErrorScope reportedInResult([](const QString&) {});
     StreamReader in(source);
@@ -262,9 +265,12 @@ FileResult readDatenbestand(BlockSource& source, Datenbestand& target) {
         target.gruppen.SetGruppeWE(nr, in.f64());
     }
 
+    const FileResult block = in.failed() ? FileResult() : readExtensionBlock(in, target.extensions, known);
     in.finish();
     if (in.failed())
         return in.failure();
+    if (!block.ok())
+        return block;
     if (!anyGroupNamed)
         return {FileResult::Status::Damaged,
                 damaged(QStringLiteral("Keine der vierzig Rezeptgruppen hat einen Namen."))};

@@ -57,6 +57,7 @@ void Datenbestand::swapWith(Datenbestand& other) {
     zutats.swapRecords(other.zutats);
     rezepte.swapRecords(other.rezepte);
     std::swap(gruppen, other.gruppen);
+    std::swap(extensions, other.extensions);
     bindRecipeArrays();
     other.bindRecipeArrays();
     azutat = nullptr;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/dynaarray.h"
+#include "engine/core/extensionsections.h"
 #include "engine/core/gruppentabelle.h"
 #include "engine/core/records.h"
 
 namespace tw {
 
-// All data of one business: the catalogue, the recipes with their lines and sales, and the group table,
-// with the current-record variables into which the arrays publish.
+// All data of one business: the catalogue, the recipes with their lines and sales, the group table and the
+// sections of the extension block, with the current-record variables into which the arrays publish.
 class Datenbestand final {
 public:
     // The catalogue and the recipes get their blocks from `allocator` (tests make it fail).
@@ -25,6 +26,8 @@ public:
     TDynaArray<TZutatRec> zutats;
     TDynaArray<TRezeptRec> rezepte;
     Gruppentabelle gruppen;
+    // Data beyond the groups, as the extension block after them holds it; none in a new data set.
+    ExtensionSections extensions;
 
     // Appends an empty recipe whose line and sales arrays publish into `azutat` and `averkauf`.
     TRezeptRec* AddRezept();
@@ -37,7 +40,8 @@ public:
     void FreeZutats();
     void FreeRezepte();
 
-    // Replaces catalogue, recipes and group table by those of `other`, which is left with the old ones.
+    // Replaces catalogue, recipes, group table and extension sections by those of `other`, which is left with the old
+    // ones.
     void swapWith(Datenbestand& other);
 
 private:

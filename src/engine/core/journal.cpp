@@ -3,7 +3,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 
 namespace tw {
 
@@ -22,17 +21,6 @@ constexpr std::uint32_t largestRecord = 1u << 30;
 enum class RecordKind : char { Bad = 0, Operation = 1, Compaction = 2 };
 // The kind, the new working copy's size and its checksum with its length.
 constexpr std::uint32_t compactionBody = 1 + 8 + 1 + checksumBytes;
-
-constexpr std::array<std::uint32_t, 256> crcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}
 
 template <typename T> void append(QByteArray& bytes, T value) {
     char le[sizeof(T)];
@@ -132,14 +120,6 @@ bool tornAt(QByteArrayView bytes, qsizetype offset) {
 }
 
 } // namespace
-
-std::uint32_t crc32(QByteArrayView bytes) {
-    static constexpr std::array<std::uint32_t, 256> table = crcTable();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 QByteArray journalHeader(const JournalBase& base) {
     QByteArray bytes(magic, sizeof magic);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/crc32.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -22,9 +24,6 @@ struct JournalBase {
     QByteArray checksum;
     bool operator==(const JournalBase&) const = default;
 };
-
-// The CRC-32 of ISO 3309 (the one of zlib and PNG).
-std::uint32_t crc32(QByteArrayView bytes);
 
 // The bytes a journal starts with.
 QByteArray journalHeader(const JournalBase& base);

@@ -137,9 +137,17 @@ struct CsvInhalt {
         case Kodierung::Utf8:
             return QStringDecoder(QStringConverter::Utf8, flags).decode(teil);
         case Kodierung::Utf16Le:
-            return QStringDecoder(QStringConverter::Utf16LE, flags).decode(teil);
-        case Kodierung::Utf16Be:
-            return QStringDecoder(QStringConverter::Utf16BE, flags).decode(teil);
+        case Kodierung::Utf16Be: {
+            // An odd last byte is no whole code unit: it reads as U+FFFD, on its own as after other units.
+            const qsizetype ganz = teil.size() / 2 * 2;
+            QString text =
+                QStringDecoder(kodierung == Kodierung::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               flags)
+                    .decode(teil.first(ganz));
+            if (ganz < teil.size())
+                text += QChar(QChar::ReplacementCharacter);
+            return text;
+        }
         }
         return ausWindows1252(teil);
     }

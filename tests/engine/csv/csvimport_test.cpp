@@ -229,6 +229,7 @@ TEST(CsvImport, ImportLineByLineGivesTheRowsOfTheWholeText) {
         utf16(QStringLiteral("Kopf\tx\r\nMüller\t\"a\"\"b\"\t\\n\r\n\r\r\n\U0001F96C;\t1"), true),
         utf16(QStringLiteral("Kopf;x\rMüller\t;2\r\r"), false),
         utf16(QStringLiteral("Kopf\nMehl"), true) + "\x41",
+        utf16(QStringLiteral("Kopf\n"), false) + "\x41",
     };
     for (const QByteArray& bytes : cases) {
         for (const bool skipHeader : {true, false}) {

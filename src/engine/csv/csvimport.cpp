@@ -77,10 +77,12 @@ struct CsvInhalt {
             bytes = ohneBom;
         }
         zeilenende = lineEndOf([this](char16_t unit) { return find(unit, 0) >= 0; });
-        const qsizetype ersteZeile = find(zeilenende, 0);
-        const qsizetype tab = find(u'\t', 0);
-        if (einheit() == 2 && tab >= 0 && (ersteZeile < 0 || tab < ersteZeile))
-            trenner = QLatin1Char('\t');
+        if (einheit() == 2) {
+            const qsizetype ersteZeile = find(zeilenende, 0);
+            const qsizetype tab = find(u'\t', 0);
+            if (tab >= 0 && (ersteZeile < 0 || tab < ersteZeile))
+                trenner = QLatin1Char('\t');
+        }
     }
 
     // The bytes of one code unit.

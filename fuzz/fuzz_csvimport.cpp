@@ -3,12 +3,14 @@
 //
 // Properties, for both settings of "Spaltenüberschriften nicht importieren" and a German and an English locale:
 // - Nothing crashes, leaks or reads out of bounds.
-// - The bytes are read as UTF-8 when they are valid UTF-8 (one byte-order mark dropped), else as Windows-1252,
-//   one character per byte.
+// - The bytes are read as UTF-16 after a UTF-16 byte-order mark (either byte order), else as UTF-8 when they are
+//   valid UTF-8 (one byte-order mark dropped), else as Windows-1252, one character per byte.
 // - The rows are those of the import's rules, written out below step by step: lines end at
-//   LF or CR LF and other CRs are dropped, the first line is skipped with the box ticked, empty lines are skipped,
-//   fields split at every ";" with an empty last piece dropped, each field decoded by `decodeenters` in the
-//   rules' order (quotes at the ends, runs of quotes, then the escapes), seven cells per row.
+//   LF or CR LF and other CRs are dropped, or at every CR in a text without LF; the first line is skipped with the
+//   box ticked, empty lines are skipped, fields split at every ";" (at every tab in a UTF-16 text whose first line
+//   holds one) with an empty last piece dropped, each field decoded by `decodeenters` in the rules' order (quotes at
+//   the ends, runs of quotes, then the escapes) and an apostrophe that guards a formula taken off, seven cells per
+//   row.
 // - importZutaten, which decodes and splits the bytes line by line, appends exactly one ingredient per row of the
 //   whole text after the existing ones, which stay unchanged; texts come from the cells, the two numbers from
 //   cells 5 and 6 read in the locale or 0.
@@ -59,15 +61,16 @@ QString referenceDecodeenters(QString s) {
     return result;
 }
 
-// The lines of the file: each ends at a LF or a CR LF; a CR not followed by LF is dropped; the last line needs no
-// line end.
+// The lines of the file: each ends at a LF or a CR LF; a CR not followed by LF is dropped; in a text without LF,
+// each CR ends a line; the last line needs no line end.
 QStringList referenceLines(const QString& text) {
+    const QChar lineEnd = !text.contains(QChar(10)) && text.contains(QChar(13)) ? QChar(13) : QChar(10);
     QStringList lines;
     QString line;
     bool open = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (ch == QChar(10)) {
+        if (ch == lineEnd) {
             lines << line;
             line.clear();
             open = false;
@@ -83,10 +86,10 @@ QStringList referenceLines(const QString& text) {
     return lines;
 }
 
-// Step 6.2: repeatedly the text up to the next ";", then the text after the last ";" if it is not empty.
-QStringList referenceFields(QString line) {
+// Repeatedly the text up to the next separator, then the text after the last one if it is not empty.
+QStringList referenceFields(QString line, QChar separator) {
     QStringList fields;
-    for (qsizetype at = line.indexOf(QLatin1Char(';')); at >= 0; at = line.indexOf(QLatin1Char(';'))) {
+    for (qsizetype at = line.indexOf(separator); at >= 0; at = line.indexOf(separator)) {
         fields << line.left(at);
         line.remove(0, at + 1);
     }
@@ -95,7 +98,16 @@ QStringList referenceFields(QString line) {
     return fields;
 }
 
-QList<QStringList> referenceRows(const QString& text, bool skipHeader) {
+// A field that, after its leading apostrophes, begins with "=", "+", "-", "@", a tab or a CR loses one apostrophe.
+QString referenceUnguarded(const QString& field) {
+    qsizetype first = 0;
+    while (first < field.size() && field[first] == QLatin1Char('\''))
+        ++first;
+    const bool formula = first < field.size() && QStringLiteral("=+-@\t\r").contains(field[first]);
+    return first > 0 && formula ? field.mid(1) : field;
+}
+
+QList<QStringList> referenceRows(const QString& text, bool skipHeader, QChar separator) {
     QStringList lines = referenceLines(text);
     if (skipHeader && !text.isEmpty() && !lines.isEmpty())
         lines.removeFirst();
@@ -104,8 +116,8 @@ QList<QStringList> referenceRows(const QString& text, bool skipHeader) {
         if (line.isEmpty())
             continue;
         QStringList cells;
-        for (const QString& field : referenceFields(line))
-            cells << referenceDecodeenters(field);
+        for (const QString& field : referenceFields(line, separator))
+            cells << referenceUnguarded(referenceDecodeenters(field));
         while (cells.size() < 7)
             cells << QString();
         rows << cells.mid(0, 7);
@@ -125,7 +137,24 @@ void checkWindows1252(const QByteArray& bytes, const QString& text) {
     }
 }
 
+bool startsUtf16(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
 void checkDecoding(const QByteArray& bytes, const QString& text) {
+    if (startsUtf16(bytes)) {
+        // Each pair of bytes after the mark is one code unit; an odd last byte is U+FFFD.
+        QString utf16;
+        for (qsizetype at = 2; at + 1 < bytes.size(); at += 2) {
+            const auto first = static_cast<unsigned char>(bytes[at]);
+            const auto second = static_cast<unsigned char>(bytes[at + 1]);
+            utf16 += QChar(bytes[0] == '\xFF' ? first | second << 8 : first << 8 | second);
+        }
+        if (bytes.size() % 2 != 0)
+            utf16 += QChar(QChar::ReplacementCharacter);
+        TW_FUZZ_CHECK(text == utf16, QStringLiteral("UTF-16 not read as such: ") + shown(text));
+        return;
+    }
     QByteArray ohneBom = bytes;
     if (ohneBom.startsWith("\xEF\xBB\xBF"))
         ohneBom.remove(0, 3);
@@ -149,9 +178,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany),
                                       QLocale(QLocale::English, QLocale::UnitedStates)};
+    const QStringList lines = referenceLines(text);
+    const QChar separator = startsUtf16(bytes) && !lines.isEmpty() && lines[0].contains(QLatin1Char('\t'))
+                                ? QLatin1Char('\t')
+                                : QLatin1Char(';');
+    TW_FUZZ_CHECK(tw::csvSeparator(bytes) == separator, QStringLiteral("separator %1").arg(tw::csvSeparator(bytes)));
     for (const bool skipHeader : {true, false}) {
-        const QList<QStringList> rows = tw::csvZutatZeilen(text, skipHeader);
-        const QList<QStringList> expected = referenceRows(text, skipHeader);
+        const QList<QStringList> rows = tw::csvZutatZeilen(text, skipHeader, separator);
+        const QList<QStringList> expected = referenceRows(text, skipHeader, separator);
         TW_FUZZ_CHECK(rows.size() == expected.size(),
                       QStringLiteral("%1 rows, the reference gives %2").arg(rows.size()).arg(expected.size()));
         for (qsizetype r = 0; r < rows.size(); ++r)

@@ -116,6 +116,18 @@ void csvFiles(const QString& folder) {
           "\"Mehl; fein\";x\n"
           "Zwei\\nWorte;C:\\Daten\\x;;;-3,25;+7\n"
           "Mehl");
+
+    // Excel's "Unicode-Text": UTF-16 LE with its byte-order mark, tabs between the fields, CR LF.
+    const QString unicodeText = QStringLiteral("Name\tLieferant\tGesamtpreis\r\nM\u00FCller\t'=x\t8,5\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar ch : unicodeText) {
+        utf16 += static_cast<char>(ch.unicode() & 0xFF);
+        utf16 += static_cast<char>(ch.unicode() >> 8);
+    }
+    write(folder, QStringLiteral("unicode-text.txt"), utf16);
+
+    // Lines that end in a lone CR, and fields with the apostrophe an export puts before a formula.
+    write(folder, QStringLiteral("nur-cr.csv"), "Name;Lieferant\r'=HYPERLINK(\"x\");''@y\r\r'-5;'abc");
 }
 
 void numberTexts(const QString& folder) {

@@ -6,6 +6,7 @@
 #include "engine/core/filelock.h"
 #include "engine/core/filereading.h"
 #include "engine/core/journal.h"
+#include "engine/core/programfiles.h"
 
 #include <QDir>
 
@@ -92,9 +93,9 @@ void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& 
 }
 
 void expectOtherThanDataFile(const QString& output, const QString& dataPath) {
-    if (isSameFile(output, dataPath))
-        throw CliError{QStringLiteral("Die Ausgabe „%1“ ist die Datendatei selbst und wird nicht überschrieben.")
-                           .arg(shown(output))};
+    const QString refusal = outputRefusal(output, dataPath);
+    if (!refusal.isEmpty())
+        throw CliError{refusal};
 }
 
 } // namespace tw::cli

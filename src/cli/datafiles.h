@@ -22,7 +22,8 @@ void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& 
 // The bytes of a file the command reads (a CSV file, a till's sales); one that cannot be read is a CliError.
 QByteArray readInputFile(const QString& path);
 
-// An output file must not be the data file it is made from, which writing it would destroy: a CliError then.
+// An output file must not be the data file it is made from, the working copy or another of the program's own files
+// (`outputRefusal`), which writing it would destroy: a CliError then.
 void expectOtherThanDataFile(const QString& output, const QString& dataPath);
 
 } // namespace tw::cli

@@ -87,6 +87,57 @@ TEST_F(CliFileSystem, OutputsNeverReplaceTheDataFileOrADevice) {
     EXPECT_EQ(fileType(QStringLiteral("/dev/null")), mode_t(S_IFCHR));
 }
 
+// Every output of the tool leaves the working copy of the user's window, its journal, note and lock alone, and the
+// lock of the data file the command reads, named or reached through a link.
+TEST_F(CliFileSystem, OutputsNeverReplaceTheProgramsOwnFiles) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("share")));
+    const QString folder = dir.filePath(QStringLiteral("share/Brenkow/Tellerwerk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString workingCopy = folder + QStringLiteral("/zutaten.dat");
+    for (const char* suffix : {"", ".journal", ".herkunft", ".lock"}) {
+        QFile file(workingCopy + QString::fromLatin1(suffix));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Tellerwerk");
+    }
+    QFile dataLock(data + QStringLiteral(".lock"));
+    ASSERT_TRUE(dataLock.open(QIODevice::WriteOnly));
+    dataLock.close();
+    const QString link = dir.filePath(QStringLiteral("verweis.csv"));
+    ASSERT_TRUE(QFile::link(workingCopy + QStringLiteral(".journal"), link));
+    const QString prices = dir.filePath(QStringLiteral("preise.csv"));
+    QFile priceList(prices);
+    ASSERT_TRUE(priceList.open(QIODevice::WriteOnly));
+    priceList.close();
+
+    const struct {
+        QString output;
+        const char* what;
+    } cases[] = {
+        {workingCopy, "die Arbeitskopie"},
+        {workingCopy + QStringLiteral(".journal"), "das Journal der Arbeitskopie"},
+        {workingCopy + QStringLiteral(".herkunft"), "die Herkunftsnotiz der Arbeitskopie"},
+        {workingCopy + QStringLiteral(".lock"), "die Sperrdatei der Arbeitskopie"},
+        {data + QStringLiteral(".lock"), "die Sperrdatei der Datendatei"},
+        {link, "das Journal der Arbeitskopie"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = fileBytes(c.output);
+        for (const QStringList& arguments : {QStringList{"export", "ingredients", data, c.output},
+                                             QStringList{"print", "ingredients", data, "--pdf", c.output},
+                                             QStringList{"preview-prices", data, prices, c.output, "--apply"}}) {
+            const CliResult result = runTool(arguments, environment);
+            const std::string call = arguments.join(' ').toStdString();
+            EXPECT_EQ(result.exitCode, 2) << call;
+            EXPECT_EQ(result.err, errorLine(QStringLiteral("Die Ausgabe „%1“ ist %2 und wird nicht überschrieben.")
+                                                .arg(c.output, QString::fromUtf8(c.what))))
+                << call;
+            EXPECT_EQ(fileBytes(c.output), before) << call;
+            EXPECT_EQ(fileBytes(data), dataBytes) << call;
+        }
+    }
+}
+
 // Through the file's name or a link to it: the lock belongs to the file that is written.
 TEST_F(CliFileSystem, SalesRecordedAtTheSameTimeAllLand) {
     const QString link = dir.filePath(QStringLiteral("verweis.zat"));

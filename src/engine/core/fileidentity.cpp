@@ -30,7 +30,9 @@ QString resolvedFilePath(const QString& path) {
     // A link to a file that does not exist yet: follow the chain of links as far as it goes.
     for (int hops = 0; info.isSymLink() && hops < 40; ++hops)
         info.setFile(info.symLinkTarget());
-    return QDir::cleanPath(info.absoluteFilePath());
+    // Its folder resolved as well, so that a name reached through a linked folder is the same name.
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #include "engine/csv/csvexport.h"
 
 #include "engine/core/safewrite.h"
+#include "engine/csv/formulaguard.h"
 
 namespace tw {
 
@@ -24,26 +25,25 @@ QString feld(const QString& text) {
     return quoted;
 }
 
-// One line of `spalten` fields; cells missing from a short row are written empty.
-QString zeile(const QStringList& zellen, qsizetype spalten) {
+// One line of the columns' fields; cells missing from a short row are written empty. Captions are texts.
+QString zeile(const QStringList& zellen, const QList<TableColumn>& spalten, bool captions) {
     QStringList felder;
-    felder.reserve(spalten);
-    for (qsizetype i = 0; i < spalten; ++i)
-        felder << feld(zellen.value(i));
+    felder.reserve(spalten.size());
+    for (qsizetype i = 0; i < spalten.size(); ++i)
+        felder << feld(guardedCell(zellen.value(i), captions ? ColumnKind::Text : spalten[i].kind));
     return felder.join(QLatin1Char(';')) + QStringLiteral("\r\n");
 }
 
 } // namespace
 
 QByteArray csvText(const TextTable& table, const QList<int>& order) {
-    const qsizetype spalten = table.columns.size();
     QStringList captions;
     for (const TableColumn& column : table.columns)
         captions << column.caption;
-    QString text = zeile(captions, spalten);
+    QString text = zeile(captions, table.columns, true);
     for (const int i : order) {
         if (i >= 0 && i < table.rows.size())
-            text += zeile(table.rows[i], spalten);
+            text += zeile(table.rows[i], table.columns, false);
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -1,6 +1,7 @@
 #include "engine/csv/csvimport.h"
 
 #include "engine/core/numbertext.h"
+#include "engine/csv/formulaguard.h"
 
 #include <QStringDecoder>
 
@@ -33,79 +34,161 @@ QString ausWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-// The bytes of a CSV text and how they are decoded: without one leading byte-order mark as UTF-8 when the rest is
-// valid UTF-8, else all of them as Windows-1252. A line feed byte is a line feed in both, and never part of a longer
-// UTF-8 sequence, so the bytes split into lines before they are decoded.
+// Calls `visit` with the start and end of each line of a text of `size` units, its line end left out: the line
+// ends where `findEnd` finds one, which is `endSize` units long. The first line is skipped when `skipHeader` is set;
+// a line end at the very end is followed by one empty line.
+template <typename FindEnd, typename Visit>
+void forEachLineOf(qsizetype size, qsizetype endSize, bool skipHeader, FindEnd findEnd, Visit visit) {
+    for (qsizetype start = 0; start <= size;) {
+        const qsizetype found = findEnd(start);
+        const qsizetype end = found < 0 ? size : found;
+        if (!skipHeader)
+            visit(start, end);
+        skipHeader = false;
+        start = end + endSize;
+    }
+}
+
+// The line end of a text: the line feed, or the carriage return in a text that has one but no line feed.
+template <typename Contains> char16_t lineEndOf(Contains contains) {
+    return !contains(u'\n') && contains(u'\r') ? u'\r' : u'\n';
+}
+
+// The bytes of a CSV text and how they are read. With a UTF-16 byte-order mark (Excel's "Unicode-Text") they are
+// UTF-16 in that byte order; else, without one leading UTF-8 byte-order mark, UTF-8 when the rest is valid UTF-8,
+// else all of them Windows-1252. A line end is one code unit that is never part of a longer character, so the bytes
+// split into lines before they are decoded. Fields are separated by ";", or by tabs in a UTF-16 text whose first
+// line holds one, as Excel's "Unicode-Text" separates them.
 struct CsvInhalt {
+    enum class Kodierung { Windows1252, Utf8, Utf16Le, Utf16Be };
+
     QByteArrayView bytes;
-    bool utf8 = false;
+    Kodierung kodierung = Kodierung::Windows1252;
+    char16_t zeilenende = u'\n';
+    QChar trenner = QLatin1Char(';');
 
     explicit CsvInhalt(QByteArrayView datei) : bytes(datei) {
-        const QByteArrayView ohneBom = datei.startsWith("\xEF\xBB\xBF") ? datei.sliced(3) : datei;
-        if (ohneBom.isValidUtf8()) {
+        if (datei.startsWith("\xFF\xFE") || datei.startsWith("\xFE\xFF")) {
+            kodierung = datei.front() == '\xFF' ? Kodierung::Utf16Le : Kodierung::Utf16Be;
+            bytes = datei.sliced(2);
+        } else if (const QByteArrayView ohneBom = datei.startsWith("\xEF\xBB\xBF") ? datei.sliced(3) : datei;
+                   ohneBom.isValidUtf8()) {
+            kodierung = Kodierung::Utf8;
             bytes = ohneBom;
-            utf8 = true;
         }
+        zeilenende = lineEndOf([this](char16_t unit) { return find(unit, 0) >= 0; });
+        if (einheit() == 2) {
+            const qsizetype ersteZeile = find(zeilenende, 0);
+            const qsizetype tab = find(u'\t', 0);
+            if (tab >= 0 && (ersteZeile < 0 || tab < ersteZeile))
+                trenner = QLatin1Char('\t');
+        }
+    }
+
+    // The bytes of one code unit.
+    qsizetype einheit() const { return kodierung == Kodierung::Utf16Le || kodierung == Kodierung::Utf16Be ? 2 : 1; }
+
+    // The code unit that begins at byte `at` of `teil`, which holds all of it.
+    char16_t einheitBei(QByteArrayView teil, qsizetype at) const {
+        const auto byte = [teil](qsizetype i) { return static_cast<unsigned>(static_cast<unsigned char>(teil[i])); };
+        switch (kodierung) {
+        case Kodierung::Utf16Le:
+            return static_cast<char16_t>(byte(at) | byte(at + 1) << 8);
+        case Kodierung::Utf16Be:
+            return static_cast<char16_t>(byte(at) << 8 | byte(at + 1));
+        case Kodierung::Windows1252:
+        case Kodierung::Utf8:
+            break;
+        }
+        return static_cast<char16_t>(byte(at));
+    }
+
+    // Where the next code unit `unit` at or after byte `from` of `bytes` begins, or −1.
+    qsizetype find(char16_t unit, qsizetype from) const {
+        if (einheit() == 1)
+            return bytes.indexOf(static_cast<char>(unit), from);
+        for (qsizetype at = from; at + 1 < bytes.size(); at += 2) {
+            if (einheitBei(bytes, at) == unit)
+                return at;
+        }
+        return -1;
+    }
+
+    // Whether some of `bytes` hold a character other than a carriage return; an incomplete code unit is one.
+    bool haeltMehrAlsCr(QByteArrayView teil) const {
+        for (qsizetype at = 0; at < teil.size(); at += einheit()) {
+            if (at + einheit() > teil.size() || einheitBei(teil, at) != u'\r')
+                return true;
+        }
+        return false;
+    }
+
+    // Calls `visit` with the bytes of each line without its line end, the first skipped when `skipHeader` is set.
+    template <typename Visit> void forEachLine(bool skipHeader, Visit visit) const {
+        forEachLineOf(
+            bytes.size(), einheit(), skipHeader, [this](qsizetype from) { return find(zeilenende, from); },
+            [&](qsizetype start, qsizetype end) { visit(bytes.sliced(start, end - start)); });
     }
 
     // The text of some of `bytes`; a byte-order mark among them is a character of the text.
     QString text(QByteArrayView teil) const {
-        if (!utf8)
-            return ausWindows1252(teil);
-        QStringDecoder decoder(QStringConverter::Utf8,
-                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        return decoder.decode(teil);
+        constexpr auto flags = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+        switch (kodierung) {
+        case Kodierung::Windows1252:
+            break;
+        case Kodierung::Utf8:
+            return QStringDecoder(QStringConverter::Utf8, flags).decode(teil);
+        case Kodierung::Utf16Le:
+        case Kodierung::Utf16Be: {
+            // An odd last byte is no whole code unit: it reads as U+FFFD, on its own as after other units.
+            const qsizetype ganz = teil.size() / 2 * 2;
+            QString text =
+                QStringDecoder(kodierung == Kodierung::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               flags)
+                    .decode(teil.first(ganz));
+            if (ganz < teil.size())
+                text += QChar(QChar::ReplacementCharacter);
+            return text;
+        }
+        }
+        return ausWindows1252(teil);
     }
 };
 
-// Calls `visit` with each line of `text` without its line feed, the first skipped when `skipHeader` is set. A line
-// feed at the very end is followed by one empty line.
-template <typename View, typename Char, typename Visit>
-void forEachLine(View text, Char lineFeed, bool skipHeader, Visit visit) {
-    for (qsizetype start = 0; start <= text.size();) {
-        const qsizetype found = text.indexOf(lineFeed, start);
-        const qsizetype end = found < 0 ? text.size() : found;
-        if (!skipHeader)
-            visit(text.sliced(start, end - start));
-        skipHeader = false;
-        start = end + 1;
-    }
-}
-
-// The fields of a line: the text before each ";", then the text after the last ";" unless it is empty.
-QStringList felder(const QString& zeile) {
-    QStringList result = zeile.split(QLatin1Char(';'));
+// The fields of a line: the text before each separator, then the text after the last one unless it is empty.
+QStringList felder(const QString& zeile, QChar trenner) {
+    QStringList result = zeile.split(trenner);
     if (result.size() > 1 && result.last().isEmpty())
         result.removeLast();
     return result;
 }
 
-// The decoded fields of one line, carriage returns dropped. A line that holds nothing else has none.
-std::optional<QStringList> zeilenFelder(QStringView zeile) {
+// The fields of one line, carriage returns dropped, each decoded and without the apostrophe that guards a formula.
+// A line that holds nothing else has none.
+std::optional<QStringList> zeilenFelder(QStringView zeile, QChar trenner) {
     QString ohneCr = zeile.toString();
     ohneCr.remove(QLatin1Char('\r'));
     if (ohneCr.isEmpty())
         return std::nullopt;
     QStringList decoded;
-    for (const QString& f : felder(ohneCr))
-        decoded << decodeenters(f);
+    for (const QString& f : felder(ohneCr, trenner))
+        decoded << unguardedField(decodeenters(f));
     return decoded;
 }
 
 // The cells of one ingredient row: the line's fields padded or cut to seven.
-std::optional<QStringList> zeilenZellen(QStringView zeile) {
-    std::optional<QStringList> cells = zeilenFelder(zeile);
+std::optional<QStringList> zeilenZellen(QStringView zeile, QChar trenner) {
+    std::optional<QStringList> cells = zeilenFelder(zeile, trenner);
     if (cells)
         cells->resize(zutatFelder);
     return cells;
 }
 
-// How many rows the lines of the bytes give: those with a byte other than a carriage return, since each other byte
-// is at least one character.
-qsizetype zeilenAnzahl(QByteArrayView bytes, bool skipHeader) {
+// How many rows the lines of the file give: those with a character other than a carriage return.
+qsizetype zeilenAnzahl(const CsvInhalt& inhalt, bool skipHeader) {
     qsizetype anzahl = 0;
-    forEachLine(bytes, '\n', skipHeader, [&anzahl](QByteArrayView zeile) {
-        if (std::any_of(zeile.begin(), zeile.end(), [](char b) { return b != '\r'; }))
+    inhalt.forEachLine(skipHeader, [&](QByteArrayView zeile) {
+        if (inhalt.haeltMehrAlsCr(zeile))
             ++anzahl;
     });
     return anzahl;
@@ -153,22 +236,30 @@ QString decodeCsvBytes(QByteArrayView bytes) {
     return inhalt.text(inhalt.bytes);
 }
 
+QChar csvSeparator(QByteArrayView bytes) {
+    return CsvInhalt(bytes).trenner;
+}
+
 void forEachCsvLine(QByteArrayView bytes, const std::function<void(int number, const QStringList& fields)>& visit) {
     const CsvInhalt inhalt(bytes);
     int number = 0;
-    forEachLine(inhalt.bytes, '\n', false, [&](QByteArrayView zeile) {
+    inhalt.forEachLine(false, [&](QByteArrayView zeile) {
         ++number;
-        if (const std::optional<QStringList> fields = zeilenFelder(inhalt.text(zeile)))
+        if (const std::optional<QStringList> fields = zeilenFelder(inhalt.text(zeile), inhalt.trenner))
             visit(number, *fields);
     });
 }
 
-QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader) {
+QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader, QChar separator) {
+    const char16_t lineEnd = lineEndOf([&text](char16_t unit) { return text.contains(QChar(unit)); });
     QList<QStringList> rows;
-    forEachLine(QStringView(text), QLatin1Char('\n'), skipHeader, [&rows](QStringView zeile) {
-        if (std::optional<QStringList> cells = zeilenZellen(zeile))
-            rows << std::move(*cells);
-    });
+    forEachLineOf(
+        text.size(), 1, skipHeader, [&](qsizetype from) { return text.indexOf(QChar(lineEnd), from); },
+        [&](qsizetype start, qsizetype end) {
+            if (std::optional<QStringList> cells =
+                    zeilenZellen(QStringView(text).sliced(start, end - start), separator))
+                rows << std::move(*cells);
+        });
     return rows;
 }
 
@@ -188,9 +279,9 @@ int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, co
     // Everything that allocates happens before the catalogue changes, so running out of memory leaves it as it was.
     const CsvInhalt inhalt(bytes);
     QList<TZutatRec> neue;
-    neue.reserve(zeilenAnzahl(inhalt.bytes, skipHeader));
-    forEachLine(inhalt.bytes, '\n', skipHeader, [&](QByteArrayView zeile) {
-        if (const std::optional<QStringList> cells = zeilenZellen(inhalt.text(zeile)))
+    neue.reserve(zeilenAnzahl(inhalt, skipHeader));
+    inhalt.forEachLine(skipHeader, [&](QByteArrayView zeile) {
+        if (const std::optional<QStringList> cells = zeilenZellen(inhalt.text(zeile), inhalt.trenner))
             neue.append(zutatAusZeile(*cells, locale));
     });
     // The catalogue gets the block for all new rows at once, so a long price list moves no record twice.

@@ -1,9 +1,8 @@
 #include "ui/kit/PageContext.h"
 
 #include "engine/core/filereading.h"
+#include "engine/core/programfiles.h"
 #include "ui/kit/ReportListView.h"
-
-#include <QDir>
 
 #include <exception>
 #include <new>
@@ -44,10 +43,10 @@ std::optional<QByteArray> PageContext::readInput(const QString& path) const {
 }
 
 bool PageContext::refusesOutput(const QString& path) const {
-    if (!holdsData(path))
+    const QString refusal = outputRefusal(path, dataFile());
+    if (refusal.isEmpty())
         return false;
-    showError(QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.")
-                  .arg(QDir::toNativeSeparators(path)));
+    showError(refusal);
     return true;
 }
 

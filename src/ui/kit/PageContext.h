@@ -36,8 +36,8 @@ struct PageContext {
     std::function<Change(const Operation& operation)> change;
     // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
     std::function<void(const PrintJob& job)> print;
-    // True when writing `path` would overwrite the business's data: the open data file or the working copy.
-    std::function<bool(const QString& path)> holdsData;
+    // The data file open in the window, empty for none: no output replaces it or the program's other own files.
+    std::function<QString()> dataFile;
     // Confirms a command in the window's status bar.
     std::function<void(const QString& text)> status;
 
@@ -47,7 +47,8 @@ struct PageContext {
     // Reads a file the user chose to take in (a CSV file, a till's file, a price list); says why not and gives
     // nothing when it cannot be read.
     std::optional<QByteArray> readInput(const QString& path) const;
-    // Says so in the error box when an export or printout names a file that holds the data; true then.
+    // Says so in the error box when an export or printout names a file that holds or guards the data (the open
+    // data file, the working copy, their journal, note and locks); true then.
     bool refusesOutput(const QString& path) const;
 
     // Runs a command to its end; an error it throws ends it and is shown in the error box titled "Tellerwerk", and

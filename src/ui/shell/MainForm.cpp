@@ -49,10 +49,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
                                                      return change(operation);
                                                  },
                                                  [this](const PrintJob& job) { printDesk_.print(job); },
-                                                 [this](const QString& path) {
-                                                     return isSameFile(path, afilename_) ||
-                                                            isSameFile(path, workingCopy_.path());
-                                                 },
+                                                 [this] { return afilename_; },
                                                  [this](const QString& text) { statusBar()->showMessage(text); }},
       printDesk_(context_) {
     setLocale(locale);

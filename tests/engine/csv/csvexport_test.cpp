@@ -31,6 +31,35 @@ TEST(CsvExport, WritesOnlyTheRowsOfTheGivenOrder) {
     EXPECT_EQ(csvText(beispiel(), {-1, 3, 2}), csvText(beispiel(), {2}));
 }
 
+// A cell that a spreadsheet would read as a formula gets an apostrophe; a number of a number column does not.
+TEST(CsvExport, FormulasInTextCellsGetAnApostrophe) {
+    TextTable t;
+    t.columns = {{QStringLiteral("Name"), 150, ColumnKind::Text}, {QStringLiteral("Preis"), 75, ColumnKind::Number}};
+    const struct {
+        QString text;
+        QString number;
+        const char* line;
+    } cases[] = {
+        {QStringLiteral("=HYPERLINK(\"http://x\";\"klick\")"), QStringLiteral("-5,00"),
+         R"~("'=HYPERLINK(""http://x"";""klick"")";"-5,00")~"},
+        {QStringLiteral("+49 30 1234"), QStringLiteral("+1.234,50"), R"~("'+49 30 1234";"+1.234,50")~"},
+        {QStringLiteral("-Mehl"), QStringLiteral("=1+1"), R"~("'-Mehl";"'=1+1")~"},
+        {QStringLiteral("@SUMME(A1)"), QStringLiteral("-1,5e3"), R"~("'@SUMME(A1)";"-1,5e3")~"},
+        {QStringLiteral("\tTab"), QStringLiteral("\u22123"),
+         "\"'\tTab\";\"\xE2\x88\x92"
+         "3\""},
+        {QStringLiteral("\rx"), QStringLiteral("-cmd|' /C calc'!A0"), R"~("'\rx";"'-cmd|' /C calc'!A0")~"},
+        {QStringLiteral("'=schon"), QStringLiteral("'-5"), R"~("''=schon";"''-5")~"},
+        {QStringLiteral("Mehl"), QStringLiteral("8,00"), R"("Mehl";"8,00")"},
+        {QStringLiteral("a=b"), QStringLiteral(""), R"~("a=b";"")~"},
+        {QStringLiteral("'Text"), QStringLiteral("'"), R"~("'Text";"'")~"},
+    };
+    for (const auto& c : cases) {
+        t.rows = {{c.text, c.number}};
+        EXPECT_EQ(csvText(t, {0}), QByteArray("\xEF\xBB\xBF\"Name\";\"Preis\"\r\n") + c.line + "\r\n") << c.line;
+    }
+}
+
 TEST(CsvExport, FileReplacesAnOldOneAndReportsFailure) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

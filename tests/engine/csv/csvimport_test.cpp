@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tw {
 namespace {
 
 using testing::german;
+
+// The text as UTF-16 with its byte-order mark, as Excel's "Unicode-Text" writes it.
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar ch : text) {
+        const auto high = static_cast<char>(ch.unicode() >> 8);
+        const auto low = static_cast<char>(ch.unicode() & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
 
 TEST(CsvImport, DecodeentersRemovesQuotesAndReadsEscapes) {
     const struct {
@@ -54,9 +67,69 @@ TEST(CsvImport, BytesAreUtf8OrWindows1252) {
         {"ab\xC3", QStringLiteral("abÃ")},
         {"\xED\xA0\x80", QStringLiteral("í\u00A0€")},
         {QByteArray("a\0b", 3), QStringView(u"a\0b", 3).toString()},
+        {utf16(QStringLiteral("Müller € \U0001F96C"), true), QStringLiteral("Müller € \U0001F96C")},
+        {utf16(QStringLiteral("Müller € \U0001F96C"), false), QStringLiteral("Müller € \U0001F96C")},
+        {utf16(QStringLiteral("\uFEFFx"), true), QStringLiteral("\uFEFFx")},
+        {"\xFF\xFE", QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decodeCsvBytes(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+// Excel's "Unicode-Text": UTF-16 with a byte-order mark, fields separated by tabs; a UTF-16 file whose first line
+// holds no tab is split at ";".
+TEST(CsvImport, Utf16FilesAreReadWithTheirSeparator) {
+    const QString excel = QStringLiteral("Name\tLieferant\tGruppe\tPreis/Einheit\tGesamtpreis\tMenge\tEinheit\r\n"
+                                         "Mehl; fein\tMüller\tBackwaren\t0,8\t8\t10\tkg\r\n"
+                                         "Crème fraîche\tHof\r\n");
+    const QString semikolon = QStringLiteral("Name;Lieferant\nMehl\tfein;Müller\nCrème fraîche;Hof");
+    for (const bool littleEndian : {true, false}) {
+        for (const QString& text : {excel, semikolon}) {
+            Datenbestand daten;
+            ASSERT_EQ(importZutaten(daten, utf16(text, littleEndian), true, german()), 2) << text.toStdString();
+            EXPECT_EQ(daten.zutats[0].name, text == excel ? "Mehl; fein" : "Mehl\tfein");
+            EXPECT_EQ(daten.zutats[0].lieferant, "Müller");
+            EXPECT_EQ(daten.zutats[1].name, "Crème fraîche");
+            EXPECT_EQ(daten.zutats[1].lieferant, "Hof");
+            if (text == excel) {
+                EXPECT_EQ(daten.zutats[0].preis, 8);
+                EXPECT_EQ(daten.zutats[0].menge, 10);
+                EXPECT_EQ(daten.zutats[0].einheit, "kg");
+            }
+        }
+    }
+    EXPECT_EQ(csvSeparator(utf16(excel, true)), QLatin1Char('\t'));
+    EXPECT_EQ(csvSeparator(utf16(semikolon, false)), QLatin1Char(';'));
+    EXPECT_EQ(csvSeparator(excel.toUtf8()), QLatin1Char(';')) << "tabs separate only in UTF-16";
+}
+
+// A file whose lines end in a lone carriage return (no line feed anywhere) has lines all the same; the price list and
+// the till's sales read their lines through the same reader.
+TEST(CsvImport, LinesEndingInALoneCarriageReturnAreLines) {
+    Datenbestand daten;
+    EXPECT_EQ(importZutaten(daten, "Name;Lieferant\rMehl;M\xFCller\r\rZucker\r", true, german()), 2);
+    ASSERT_EQ(daten.zutats.count(), 2u);
+    EXPECT_EQ(daten.zutats[0].name, "Mehl");
+    EXPECT_EQ(daten.zutats[0].lieferant, "Müller");
+    EXPECT_EQ(daten.zutats[1].name, "Zucker");
+
+    QList<int> numbers;
+    QList<QStringList> lines;
+    forEachCsvLine(utf16(QStringLiteral("a;b\r\rc"), true), [&](int number, const QStringList& fields) {
+        numbers << number;
+        lines << fields;
+    });
+    EXPECT_EQ(numbers, QList<int>({1, 3}));
+    EXPECT_EQ(lines, QList<QStringList>({{"a", "b"}, {"c"}}));
+}
+
+// The apostrophe that an export puts before a formula is taken off again, and only that one.
+TEST(CsvImport, TheApostropheBeforeAFormulaIsTakenOff) {
+    QList<QStringList> lines;
+    forEachCsvLine(R"~("'=HYPERLINK(""x"")";'+1;'-5,00;'@a;"'\rx";''=y;'abc;'';a'=b)~",
+                   [&](int, const QStringList& fields) { lines << fields; });
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], QStringList({R"~(=HYPERLINK("x"))~", "+1", "-5,00", "@a", "\rx", "'=y", "'abc", "''", "a'=b"}));
 }
 
 TEST(CsvImport, LinesSplitAtEverySemicolon) {
@@ -72,6 +145,7 @@ TEST(CsvImport, LinesSplitAtEverySemicolon) {
         {"\"Mehl; fein\";x", {{"Mehl", " fein", "x", "", "", "", ""}}},
         {"a\r\nb\nc", {{"a", "", "", "", "", "", ""}, {"b", "", "", "", "", "", ""}, {"c", "", "", "", "", "", ""}}},
         {"M\rehl\r\r\n\n\n  \n", {{"Mehl", "", "", "", "", "", ""}, {"  ", "", "", "", "", "", ""}}},
+        {"a;b\rc\r\r", {{"a", "b", "", "", "", "", ""}, {"c", "", "", "", "", "", ""}}},
         {"", {}},
     };
     for (const auto& c : cases)
@@ -151,10 +225,15 @@ TEST(CsvImport, ImportLineByLineGivesTheRowsOfTheWholeText) {
         "a\nb\xC3\n\xA4" // NOLINT(bugprone-suspicious-missing-comma)
         "c",
         QByteArray("\0;\0\n\0", 5),
+        "Kopf\rM\xFCller;\"a\"\r\rZucker",
+        utf16(QStringLiteral("Kopf\tx\r\nMüller\t\"a\"\"b\"\t\\n\r\n\r\r\n\U0001F96C;\t1"), true),
+        utf16(QStringLiteral("Kopf;x\rMüller\t;2\r\r"), false),
+        utf16(QStringLiteral("Kopf\nMehl"), true) + "\x41",
+        utf16(QStringLiteral("Kopf\n"), false) + "\x41",
     };
     for (const QByteArray& bytes : cases) {
         for (const bool skipHeader : {true, false}) {
-            const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader);
+            const QList<QStringList> rows = csvZutatZeilen(decodeCsvBytes(bytes), skipHeader, csvSeparator(bytes));
             Datenbestand daten;
             ASSERT_EQ(importZutaten(daten, bytes, skipHeader, german()), rows.size()) << bytes.toHex().toStdString();
             for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -186,6 +265,8 @@ TEST(CsvImport, ExportedIngredientListImportsIntoTheSameCatalogue) {
         {"Sahne\r\nfrisch", "Café Ærø", "Milch\nprodukte", "", 1.2345, 0.25, "l"},
         {"\"Zitat\"", "C:\\Lieferanten\\x", "Öle", "12,3456 €/l", -3.5, 0, "€"},
         {"", "", "", "", 0, 1e6, ""},
+        {"=HYPERLINK(\"http://x\")", "@Lieferant", "-Gruppe", "=1+1", -5, 2, "+kg"},
+        {"'=schon", "\tTab", "\rx", "-0,8", 0, 0, "'"},
     };
     for (const auto& z : zutaten) {
         TZutatRec* rec = daten.zutats.Add();
@@ -201,10 +282,10 @@ TEST(CsvImport, ExportedIngredientListImportsIntoTheSameCatalogue) {
     ASSERT_EQ(liste.columns.size(), 8);
 
     Datenbestand wieder;
-    EXPECT_EQ(importZutaten(wieder, csvText(liste, {3, 2, 1, 0}), true, german()), 4);
-    ASSERT_EQ(wieder.zutats.count(), 4u);
-    for (std::uint32_t i = 0; i < 4; ++i) {
-        const TZutatRec& a = daten.zutats[3 - i];
+    EXPECT_EQ(importZutaten(wieder, csvText(liste, {5, 4, 3, 2, 1, 0}), true, german()), 6);
+    ASSERT_EQ(wieder.zutats.count(), 6u);
+    for (std::uint32_t i = 0; i < 6; ++i) {
+        const TZutatRec& a = daten.zutats[5 - i];
         const TZutatRec& b = wieder.zutats[i];
         EXPECT_EQ(b.name, a.name) << i;
         EXPECT_EQ(b.lieferant, a.lieferant) << i;
@@ -229,7 +310,7 @@ TEST(CsvImport, AnyBytesImportWithoutFault) {
         Datenbestand daten;
         const int anzahl = importZutaten(daten, bytes, durchlauf % 2 == 0, german());
         ASSERT_EQ(static_cast<std::uint32_t>(anzahl), daten.zutats.count()) << bytes.toHex().toStdString();
-        ASSERT_LE(anzahl, bytes.count('\n') + 1);
+        ASSERT_LE(anzahl, std::max(bytes.count('\n'), bytes.count('\r')) + 1);
     }
 }
 

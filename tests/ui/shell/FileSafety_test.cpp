@@ -120,24 +120,57 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten())) << "the change that failed is written with the next";
 }
 
-TEST_F(FileSafetyTest, ExportsAndPrintoutsNeverOverwriteTheDataFileOrTheWorkingCopy) {
+// A CSV export, a PDF when there is no printer, and a printer that prints into a file: none replaces a file that
+// holds or guards the data, named or reached through a link.
+TEST_F(FileSafetyTest, ExportsAndPrintoutsNeverOverwriteTheProgramsOwnFiles) {
     const QString dataFile = path(QStringLiteral("betrieb.zat"));
     writeFile(dataFile, businessBytes());
     start({dataFile});
+    changeInWindow();
     child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Zutaten);
-    for (const QString& target : {dataFile, workingCopyPath(false)}) {
-        const QString refused =
-            QStringLiteral("„%1“ enthält die Daten des Betriebs und wird nicht überschrieben.").arg(target);
-        dialogs->fileNames = {target};
+    const QString workingCopy = workingCopyPath(false);
+    const QString journal = workingCopy + QStringLiteral(".journal");
+    ASSERT_TRUE(QFile::link(journal, path(QStringLiteral("verweis.csv"))));
+    ASSERT_EQ(::link(QFile::encodeName(workingCopy + QStringLiteral(".lock")).constData(),
+                     QFile::encodeName(path(QStringLiteral("zweitname.pdf"))).constData()),
+              0);
+    const struct {
+        QString target;
+        const char* what;
+    } cases[] = {
+        {dataFile, "die Datendatei selbst"},
+        {workingCopy, "die Arbeitskopie"},
+        {journal, "das Journal der Arbeitskopie"},
+        {workingCopy + QStringLiteral(".herkunft"), "die Herkunftsnotiz der Arbeitskopie"},
+        {workingCopy + QStringLiteral(".lock"), "die Sperrdatei der Arbeitskopie"},
+        {dataFile + QStringLiteral(".lock"), "die Sperrdatei der Datendatei"},
+        {path(QStringLiteral("verweis.csv")), "das Journal der Arbeitskopie"},
+        {path(QStringLiteral("zweitname.pdf")), "die Sperrdatei der Arbeitskopie"},
+    };
+    for (const auto& c : cases) {
+        const QString refused = QStringLiteral("Die Ausgabe „%1“ ist %2 und wird nicht überschrieben.")
+                                    .arg(c.target, QString::fromUtf8(c.what));
+        const QByteArray before = readFile(c.target);
+        dialogs->fileNames = {c.target};
         child<QPushButton>("BitBtn5").click();
-        dialogs->fileNames = {target};
+        dialogs->fileNames = {c.target};
         trigger("Drucken1");
-        ASSERT_EQ(dialogs->errors().size(), 2) << target.toStdString();
+        ASSERT_EQ(dialogs->errors().size(), 2) << c.target.toStdString();
         EXPECT_EQ(dialogs->errors()[0].text, refused);
         EXPECT_EQ(dialogs->errors()[1].text, refused);
-        EXPECT_EQ(readFile(target), businessBytes());
+        EXPECT_EQ(readFile(c.target), before) << c.target.toStdString();
         dialogs->messages.clear();
     }
+
+    dialogs->printerOutputFile = journal;
+    trigger("Druckereinrichten1");
+    const QByteArray journalBefore = readFile(journal);
+    trigger("Drucken1");
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(
+        dialogs->errors()[0].text,
+        QStringLiteral("Die Ausgabe „%1“ ist das Journal der Arbeitskopie und wird nicht überschrieben.").arg(journal));
+    EXPECT_EQ(readFile(journal), journalBefore);
 }
 
 TEST_F(FileSafetyTest, ALockFileLeftByACrashIsTakenOver) {

@@ -135,7 +135,7 @@ TEST_F(PrintingTest, APrinterIsNeverSetToPrintIntoTheDataFile) {
     EXPECT_EQ(workingCopy(), kept);
     EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
     ASSERT_EQ(dialogs->errors().size(), 1);
-    EXPECT_TRUE(dialogs->errors()[0].text.contains(u"enthält die Daten des Betriebs"));
+    EXPECT_TRUE(dialogs->errors()[0].text.contains(u"ist die Arbeitskopie und wird nicht überschrieben"));
 }
 
 TEST_F(PrintingTest, ThePrinterPrintsAtItsOwnResolutionNotTheScreens) {

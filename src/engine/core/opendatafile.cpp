@@ -28,9 +28,9 @@ void OpenDataFile::adopt() {
 }
 
 QString OpenDataFile::keptOut() {
-    if (!lock_ || lock_->retry() || !lock_->heldByAnother())
+    if (!lock_ || lock_->retry())
         return {};
-    return lock_->usedByText(path_);
+    return lock_->keptOutText(path_);
 }
 
 bool OpenDataFile::changedElsewhere() const {

@@ -28,9 +28,9 @@ void OpenDataFile::adopt() {
 }
 
 QString OpenDataFile::keptOut() {
-    if (!lock_ || lock_->retry())
+    if (!lock_ || lock_->retry() || !lock_->heldByAnother())
         return {};
-    return lock_->keptOutText(path_);
+    return lock_->usedByText(path_);
 }
 
 bool OpenDataFile::changedElsewhere() const {
@@ -38,6 +38,9 @@ bool OpenDataFile::changedElsewhere() const {
 }
 
 FileResult OpenDataFile::save(const Datenbestand& daten) {
+    if (lock_ && !lock_->retry())
+        return {FileResult::Status::Failed,
+                lock_->keptOutText(path_) + QStringLiteral("; sie wurde nicht gespeichert.")};
     const QByteArray bytes = serializeDatenbestand(daten);
     const FileResult result = writeFileSafely(path_, bytes);
     if (result.ok())

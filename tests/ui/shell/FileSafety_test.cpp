@@ -129,14 +129,16 @@ TEST_F(FileSafetyTest, WithoutItsLockTheWindowWritesNothing) {
     ASSERT_EQ(dialogs->errors().size(), 3);
     EXPECT_EQ(dialogs->errors()[1].text,
               QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: Der Pfad enthält zu "
-                             "viele symbolische Verknüpfungen); sie wurde nicht gespeichert. Ihre Änderungen sichern "
-                             "Sie mit „Speichern unter...“.")
+                             "viele symbolische Verknüpfungen); sie wurde nicht gespeichert.")
                   .arg(dataFile));
     EXPECT_EQ(dialogs->errors()[2].text,
               QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: Das ist ein Ordner); sie "
-                             "wurde nicht überschrieben.")
+                             "wurde nicht gespeichert.")
                   .arg(workingCopyPath(false), lock));
+    dialogs->choices = {0};
     form->close();
+    EXPECT_EQ(dialogs->choicesAsked.size(), 1) << "overwriting what it has not written is asked, and refused";
+    EXPECT_EQ(dialogs->errors().size(), 4);
     EXPECT_EQ(readFile(dataFile), businessBytes());
     EXPECT_EQ(workingCopyFile(), businessBytes());
     EXPECT_FALSE(QFile::exists(workingCopyPath(false) + QStringLiteral(".journal")));

@@ -26,8 +26,9 @@ constexpr std::chrono::seconds lockWait(10);
 
 // The window's working copy holds only what it had when the window last closed; the changes since are in the
 // journal beside it. Changed without them, it would lose them: the next window sets a journal of other data aside.
+// The journal lies beside the file the path finally names, also when the path is a link to it.
 void refuseJournaledWorkingCopy(const QString& path) {
-    const QString journal = path + QStringLiteral(".journal");
+    const QString journal = resolvedFilePath(path) + QStringLiteral(".journal");
     const FileBytes bytes = readRegularFile(journal);
     if (bytes.result.status == FileResult::Status::NotOpened || parseJournal(bytes.bytes).entries.isEmpty())
         return;
@@ -75,8 +76,8 @@ void loadDataFile(Datenbestand& daten, const QString& path) {
 
 void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change) {
     const FileLock lock(path, LockHolder::CommandLine, lockWait);
-    if (lock.heldByAnother())
-        throw CliError{lock.usedByText(path) + QStringLiteral("; sie wurde nicht geändert.")};
+    if (!lock.held())
+        throw CliError{lock.keptOutText(path) + QStringLiteral("; sie wurde nicht geändert.")};
     refuseJournaledWorkingCopy(path);
     Datenbestand gelesen;
     loadDataFile(gelesen, path);

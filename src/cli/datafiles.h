@@ -16,7 +16,7 @@ void loadDataFile(Datenbestand& daten, const QString& path);
 // Reads the data file, carries out `change` on it and writes it back through a temporary file, so a failed write
 // (a CliError naming the system's reason) leaves the old file whole. A refused change is a CliError with its
 // reason and writes nothing. The file's lock is held from reading to writing, so that two commands changing the
-// same file at once both land.
+// same file at once both land; a lock that another holds or that cannot be made is a CliError that names it.
 void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change);
 
 // The bytes of a file the command reads (a CSV file, a till's sales); one that cannot be read is a CliError.

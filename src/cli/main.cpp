@@ -1,5 +1,6 @@
 #include "cli/dispatch.h"
 #include "engine/core/platform/console.h"
+#include "engine/core/platform/filesizesignal.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    tw::native::reportFileSizeLimitAsFailure();
     [[maybe_unused]] const tw::native::Utf8Console console{};
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tellerwerk-cli"));

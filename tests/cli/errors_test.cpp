@@ -172,12 +172,13 @@ TEST_F(CliErrors, FilesThatCannotBeReadOrWritten) {
 }
 
 // A write that fails part-way (here because the tool may not write files larger than 100 bytes, which every
-// data file, list and printout is) must neither replace the data file nor leave a cut-off file behind.
+// data file, list and printout is) must neither replace the data file nor leave a cut-off file behind. The tool
+// ignores SIGXFSZ itself, so that the limit is a failed write and not the end of it.
 TEST_F(CliErrors, AWriteThatFailsPartWayChangesNoFile) {
     const auto smallFilesOnly = [] {
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
     };
     QFile csv(dir.filePath(QStringLiteral("zutaten.csv")));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));

@@ -159,6 +159,28 @@ TEST_F(CliFileSystem, SalesRecordedAtTheSameTimeAllLand) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"daten.zat", "verweis.zat"}));
 }
 
+// A lock that cannot be made keeps a command out as another's lock does: a folder or a dangling link in the lock
+// file's place (or a network share without locks) leaves the file as it was.
+TEST_F(CliFileSystem, AFileWhoseLockCannotBeMadeIsNotChanged) {
+    const QString lock = data + QStringLiteral(".lock");
+    const struct {
+        bool (*obstruct)(const QString& lock, const QString& elsewhere);
+        const char* reason;
+    } cases[] = {
+        {[](const QString& lockPath, const QString&) { return QDir().mkdir(lockPath); }, "Das ist ein Ordner"},
+        {[](const QString& lockPath, const QString& elsewhere) { return QFile::link(elsewhere, lockPath); },
+         "Der Pfad enthält zu viele symbolische Verknüpfungen"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.obstruct(lock, dir.filePath(QStringLiteral("fehlt"))));
+        expectError(recordSaleIn(data),
+                    QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: %2); sie wurde "
+                                   "nicht geändert.")
+                        .arg(data, QString::fromUtf8(c.reason)));
+        ASSERT_TRUE(QFile::remove(lock) || QDir().rmdir(lock));
+    }
+}
+
 TEST_F(CliFileSystem, AFileWithAFurtherNameIsNotSplitIntoTwo) {
     const QString hardLink = dir.filePath(QStringLiteral("zweitname.zat"));
     ASSERT_EQ(::link(QFile::encodeName(data).constData(), QFile::encodeName(hardLink).constData()), 0);
@@ -188,7 +210,8 @@ TEST_F(CliFileSystem, AFullOrReadOnlyMediumIsNamedAndTheDataFileStaysWhole) {
                     .arg(data));
     ASSERT_TRUE(medium.makeReadOnly());
     expectError(recordSaleIn(data),
-                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Der Datenträger ist schreibgeschützt.")
+                QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: Der Datenträger ist "
+                               "schreibgeschützt); sie wurde nicht geändert.")
                     .arg(data));
 }
 

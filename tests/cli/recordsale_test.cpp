@@ -1,8 +1,12 @@
 #include "clirunner.h"
 
+#include "engine/core/datafolder.h"
 #include "engine/core/journal.h"
+#include "engine/core/workingcopy.h"
 #include "support/files.h"
 #include "support/testdata.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +27,18 @@ protected:
         path = writeDataFile(daten, dir);
     }
 
-    CliResult record(const char* date, const char* portions) {
-        return runTool({QStringLiteral("record-sale"), path, QStringLiteral("--recipe"), QStringLiteral("1"),
-                        QStringLiteral("--date"), QLatin1String(date), QStringLiteral("--portions"),
-                        QLatin1String(portions)});
+    CliResult record(const char* date, const char* portions, const QString& file = {}) {
+        return runTool({QStringLiteral("record-sale"), file.isEmpty() ? path : file, QStringLiteral("--recipe"),
+                        QStringLiteral("1"), QStringLiteral("--date"), QLatin1String(date),
+                        QStringLiteral("--portions"), QLatin1String(portions)});
+    }
+    void expectJournaledChangesKept(const QString& file) {
+        const QByteArray before = readFile(path);
+        const CliResult refused = record("2024-03-05", "3", file);
+        EXPECT_EQ(refused.exitCode, 2) << file.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("hat Änderungen im Journal „%1.journal“").arg(path)))
+            << refused.err.toStdString();
+        EXPECT_EQ(readFile(path), before);
     }
 
     QTemporaryDir dir;
@@ -110,19 +122,35 @@ TEST_F(CliRecordSale, RefusesPortionsBeyondWhatTheDayHolds) {
     EXPECT_EQ(record("2024-03-05", "50000000").exitCode, 0) << "up to 2147483647 portions a day fit";
 }
 
-// A working copy whose journal holds changes it lacks is not changed: the changes would be lost. One whose
-// journal is empty (the window was closed) is.
+// A working copy whose journal holds changes it lacks is not changed, also through a link to it: the changes would
+// be lost. One whose journal is empty (the window was closed) is.
 TEST_F(CliRecordSale, AWorkingCopyWithJournaledChangesIsNotChanged) {
-    const QByteArray before = readFile(path);
     writeFile(path + QStringLiteral(".journal"), journalHeader({}) + journalOperation("\x0e"));
-    const CliResult refused = record("2024-03-05", "3");
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("hat Änderungen im Journal"))) << refused.err.toStdString();
-    EXPECT_EQ(readFile(path), before);
+    const QString link = dir.filePath(QStringLiteral("verweis.zat"));
+    ASSERT_TRUE(QFile::link(path, link));
+    expectJournaledChangesKept(path);
+    expectJournaledChangesKept(link);
 
     writeFile(path + QStringLiteral(".journal"), journalHeader({}));
     const CliResult recorded = record("2024-03-05", "3");
     EXPECT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
+}
+
+// A window whose working copy "zutaten.dat" is a link keeps its journal beside the file the link names, where a
+// command that changes that file looks for it.
+TEST_F(CliRecordSale, TheJournalOfALinkedWorkingCopyLiesBesideItsFile) {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("daten")).toLocal8Bit());
+    ASSERT_TRUE(QFile::link(path, workingCopyPath(true)));
+    {
+        WorkingCopy window;
+        Datenbestand daten;
+        ASSERT_TRUE(window.load(daten).replaced);
+        ASSERT_EQ(window.record(daten, {}, {"\x0e"}), QString());
+    }
+    expectJournaledChangesKept(path);
+    expectJournaledChangesKept(workingCopyPath(false));
+    qputenv("XDG_DATA_HOME", dataHome);
 }
 
 } // namespace

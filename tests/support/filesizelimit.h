@@ -6,24 +6,31 @@
 
 namespace tw::testing {
 
-// Lets no file grow beyond a size while it lives, as a full medium would.
+// Lets no file grow beyond a size while it lives, as a full medium would. A write beyond the limit raises SIGXFSZ,
+// which ends a process that does not ignore it: the limit ignores it here while it lives, or leaves that to the
+// program under test, which must ignore it at its start.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    enum class Signal { IgnoredHere, LeftToTheProgram };
+
+    explicit FileSizeLimit(rlim_t bytes, Signal signal = Signal::IgnoredHere) : signal_(signal) {
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (signal_ == Signal::IgnoredHere)
+            previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     }
     ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
+        if (signal_ == Signal::IgnoredHere)
+            std::signal(SIGXFSZ, previousHandler_);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
+    Signal signal_;
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };

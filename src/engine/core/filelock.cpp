@@ -3,6 +3,7 @@
 #include "engine/core/fileidentity.h"
 #include "engine/core/platform/nativelock.h"
 #include "engine/core/platform/nativetext.h"
+#include "engine/core/systemerror.h"
 
 #include <QDir>
 
@@ -61,6 +62,7 @@ bool FileLock::retry() {
 bool FileLock::tryOnce() {
     native::LockAttempt attempt = native::tryLock(nativePath(lockPath_));
     heldByAnother_ = attempt.state == native::LockState::HeldByAnother;
+    failure_ = attempt.state == native::LockState::NotMade ? attempt.error : native::Error();
     if (attempt.state != native::LockState::Held)
         return false;
     lock_ = std::move(attempt.file);
@@ -85,6 +87,23 @@ QString FileLock::holderText() const {
 QString FileLock::usedByText(const QString& path) const {
     return QStringLiteral("Die Datei „%1“ wird von %2 benutzt (Sperrdatei „%3“)")
         .arg(QDir::toNativeSeparators(path), holderText(), QDir::toNativeSeparators(lockPath_));
+}
+
+QString FileLock::failureText() const {
+    if (held() || heldByAnother_)
+        return {};
+    // The reason stands in parentheses within a sentence of the caller's.
+    QString reason = systemErrorText(failure_);
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+QString FileLock::keptOutText(const QString& path) const {
+    if (heldByAnother_)
+        return usedByText(path);
+    return QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: %3)")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(lockPath_), failureText());
 }
 
 } // namespace tw

@@ -38,6 +38,9 @@ bool OpenDataFile::changedElsewhere() const {
 }
 
 FileResult OpenDataFile::save(const Datenbestand& daten) {
+    if (lock_ && !lock_->retry())
+        return {FileResult::Status::Failed,
+                lock_->keptOutText(path_) + QStringLiteral("; sie wurde nicht gespeichert.")};
     const QByteArray bytes = serializeDatenbestand(daten);
     const FileResult result = writeFileSafely(path_, bytes);
     if (result.ok())

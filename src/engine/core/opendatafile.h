@@ -11,8 +11,9 @@
 namespace tw {
 
 // The data file a window has open. The window holds its lock while it is open, so that the command-line tool
-// does not change it underneath, and remembers it as last read or written, so that a change by any other
-// program in the meantime is noticed before saving would overwrite it.
+// does not change it underneath, and writes it only while it holds the lock. It remembers the file as
+// last read or written, so that a change by any other program in the meantime is noticed before saving would
+// overwrite it.
 class OpenDataFile final {
 public:
     // Takes the file's lock, unless `locked` is false (the file is the working copy, whose lock the window holds).
@@ -25,12 +26,13 @@ public:
     // Remembers the file as it is now without reading it: the window keeps data of its own for it.
     void adopt();
 
-    // Why the file may not be written now: the message that another holds its lock, or empty when it may.
+    // Why the file may not be written now: the message that another holds its lock, or empty when nobody else does.
     QString keptOut();
     // True when another program changed the file since it was last read or written here.
     bool changedElsewhere() const;
 
-    // Writes the data set and remembers the file as written.
+    // Writes the data set and remembers the file as written. Without the lock nothing is written: a lock that cannot
+    // be made (a folder in its place, a file system without locks) fails like a write, naming the reason.
     FileResult save(const Datenbestand& daten);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/datafile.h"
 #include "engine/core/datafolder.h"
+#include "engine/core/fileidentity.h"
 #include "engine/core/filelock.h"
 #include "engine/core/filereading.h"
 #include "engine/core/filestamp.h"
@@ -31,22 +32,46 @@ bool sameFile(const JournalBase& base, const FileStamp& stamp) {
 
 } // namespace
 
-WorkingCopy::WorkingCopy(bool readOnly) : path_(workingCopyPath(false)), writable_(!readOnly) {}
+// The path is resolved, so that the journal, the origin and the lock lie beside the file the path finally names,
+// where the command-line tool looks for them.
+WorkingCopy::WorkingCopy(bool readOnly) : path_(resolvedFilePath(workingCopyPath(false))), writable_(!readOnly) {}
 
 WorkingCopy::~WorkingCopy() = default;
 
 QString WorkingCopy::lockedMessage() const {
-    return QStringLiteral("Die Arbeitskopie „%1“ wird schon von %2 benutzt (Sperrdatei „%3“). Dieses Fenster "
-                          "überschreibt sie nicht; Ihre Änderungen sichern Sie mit „Speichern unter...“.")
-        .arg(QDir::toNativeSeparators(path_), lock_->holderText(), QDir::toNativeSeparators(lock_->lockPath()));
+    const QString keptOut =
+        lock_->heldByAnother()
+            ? QStringLiteral("Die Arbeitskopie „%1“ wird schon von %2 benutzt (Sperrdatei „%3“).")
+                  .arg(QDir::toNativeSeparators(path_), lock_->holderText(),
+                       QDir::toNativeSeparators(lock_->lockPath()))
+            : QStringLiteral("Die Arbeitskopie „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: %3).")
+                  .arg(QDir::toNativeSeparators(path_), QDir::toNativeSeparators(lock_->lockPath()),
+                       lock_->failureText());
+    return keptOut + QStringLiteral(" Dieses Fenster überschreibt sie nicht; Ihre Änderungen sichern Sie mit "
+                                    "„Speichern unter...“.");
 }
 
+// Without the lock nothing is written: neither the working copy nor its journal nor its origin.
 bool WorkingCopy::claim() {
     if (!lock_)
         lock_ = std::make_unique<FileLock>(path_, LockHolder::Window, std::chrono::milliseconds(0));
     else
         lock_->retry();
-    return !lock_->heldByAnother();
+    if (lock_->held())
+        return true;
+    writable_ = false;
+    keptOut_ = lockedMessage();
+    return false;
+}
+
+QString WorkingCopy::readOnlyReason() const {
+    if (writable_)
+        return {};
+    if (!keptOut_.isEmpty())
+        return keptOut_;
+    return QStringLiteral("Die Arbeitskopie „%1“ wird in dieser Sitzung nicht überschrieben; Ihre Änderungen sichern "
+                          "Sie mit „Speichern unter...“.")
+        .arg(QDir::toNativeSeparators(path_));
 }
 
 // The origin is two lines: the data file's path and "1" when the working copy holds changes it lacks. A record
@@ -72,19 +97,18 @@ void WorkingCopy::writeOrigin(const Origin& origin) {
 }
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
-    // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
-    const bool usedElsewhere = writable_ && QFileInfo(path_).dir().exists() && !claim();
     if (!writable_) {
         const FileResult read = LoadOptionsFile(daten, path_);
         return {read.ok(), read.message, read.ok() ? readJournal(true).entries : QList<QByteArray>()};
     }
+    // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
+    const bool keptOut = QFileInfo(path_).dir().exists() && !claim();
     const FileResult result = LoadOptionsFile(daten, path_);
     if (result.ok())
         readOrigin();
-    if (usedElsewhere) {
-        writable_ = false;
+    if (keptOut) {
         Loaded loaded = readJournal(result.ok());
-        return {result.ok(), lockedMessage(), result.ok() ? loaded.entries : QList<QByteArray>()};
+        return {result.ok(), keptOut_, result.ok() ? loaded.entries : QList<QByteArray>()};
     }
     Loaded loaded;
     switch (result.status) {
@@ -197,11 +221,14 @@ QString WorkingCopy::keepJournal(const QString& why, bool copy) {
 
 QString WorkingCopy::replayStopped(qsizetype replayed, const Datenbestand& daten, const Origin& origin) {
     journal_.reset();
-    QString message = keepJournal(QStringLiteral("Die %1. Änderung des Journals „%2“ konnte nicht wiederholt "
-                                                 "werden; sie und die folgenden wurden nicht übernommen.")
-                                      .arg(replayed + 1)
-                                      .arg(QDir::toNativeSeparators(journalPath())),
-                                  false);
+    const QString stopped = QStringLiteral("Die %1. Änderung des Journals „%2“ konnte nicht wiederholt werden; sie "
+                                           "und die folgenden wurden nicht übernommen.")
+                                .arg(replayed + 1)
+                                .arg(QDir::toNativeSeparators(journalPath()));
+    // A window that does not write leaves the journal to the one that does.
+    if (!writable_)
+        return stopped;
+    QString message = keepJournal(stopped, false);
     // The history holds the steps replayed, which a new journal could not give back: the working copy is
     // written whole from now on.
     const QString failure = save(daten, origin);
@@ -244,10 +271,8 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
     if (!writable_)
         return {};
     GetProgramDir(true);
-    if (!claim()) {
-        writable_ = false;
-        return lockedMessage();
-    }
+    if (!claim())
+        return keptOut_;
     unwritten_.clear();
     if (origin.unsaved)
         writeOrigin(origin);
@@ -267,10 +292,8 @@ QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, con
         return {};
     current_ = false;
     GetProgramDir(true);
-    if (!claim()) {
-        writable_ = false;
-        return lockedMessage();
-    }
+    if (!claim())
+        return keptOut_;
     if (!journaling_) {
         if (origin.unsaved)
             writeOrigin(origin);

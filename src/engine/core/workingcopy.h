@@ -19,7 +19,8 @@ struct JournalBase;
 // started anew, where the undo history starts anew ("Neu", opening a file) and at closing, so that replaying the
 // journal on the working copy gives the data and the history the window had. The first window to use it holds a
 // lock on it for its whole life; a second window reads it but never writes it, so that neither loses the other's
-// work. A window that could not make the lock (a full disk) tries again before each write. A damaged working
+// work, and so does a window that cannot make the lock (a folder in the lock file's place, a network share without
+// locks). Without a data folder the first write creates it and then takes the lock. A damaged working
 // copy, and a journal that belongs to other data or is damaged, are set aside before anything is written.
 //
 // Beside it, "zutaten.dat.herkunft" names the data file its data was last read from or saved to and whether it
@@ -70,15 +71,20 @@ public:
     // Records that the data file `file` now holds all that the working copy holds.
     void savedTo(const QString& file);
 
-    // False when this window does not write the working copy (another window holds it, or it could not be read).
+    // False when this window does not write the working copy (another window holds it, its lock cannot be made,
+    // or it could not be read).
     bool writable() const { return writable_; }
+    // Why this window does not write the working copy, for the window to show as long as it runs; empty while it
+    // does.
+    QString readOnlyReason() const;
 
     const QString& path() const { return path_; }
     QString originPath() const { return path_ + QStringLiteral(".herkunft"); }
     QString journalPath() const { return path_ + QStringLiteral(".journal"); }
 
 private:
-    // Takes the lock; false when another window holds it.
+    // Takes the lock; false when it is not held (held by another window, or it cannot be made): then nothing is
+    // written from now on and `keptOut_` says why.
     bool claim();
     QString lockedMessage() const;
     void readOrigin();
@@ -98,6 +104,7 @@ private:
     QString path_;
     std::unique_ptr<FileLock> lock_;
     bool writable_ = true;
+    QString keptOut_;
     Origin origin_;
     // Whether `origin_` is what the record on disk says; a record beside a working copy that could not be read
     // may be left from other data and is rewritten with the first write.

@@ -3,6 +3,7 @@
 #include "engine/business/operationjournal.h"
 #include "engine/core/datafile.h"
 #include "engine/core/fileidentity.h"
+#include "engine/core/platform/filesizesignal.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"
@@ -22,11 +23,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -52,6 +55,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
                                                  [this] { return afilename_; },
                                                  [this](const QString& text) { statusBar()->showMessage(text); }},
       printDesk_(context_) {
+    // A journal append beyond a file-size limit is a failed write that the window reports, not the end of it.
+    native::reportFileSizeLimitAsFailure();
     setLocale(locale);
     setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
     createActions();
@@ -177,7 +182,25 @@ void TMainForm::createTabs() {
     tabs->setCurrentIndex(Zutaten);
     // The menu entry "Drucken" follows the tab also while the menu is closed, so that its shortcut obeys it too.
     connect(tabs, &QTabWidget::currentChanged, this, &TMainForm::Datei1Click);
-    setCentralWidget(tabs);
+
+    // Above the tabs, while this window does not write the working copy: why not.
+    auto* central = new QWidget(this);
+    readOnlyBar = new QLabel(central);
+    readOnlyBar->setObjectName(QStringLiteral("ReadOnlyBar"));
+    readOnlyBar->setTextFormat(Qt::PlainText);
+    readOnlyBar->setWordWrap(true);
+    readOnlyBar->setFrameShape(QFrame::StyledPanel);
+    readOnlyBar->setMargin(6);
+    readOnlyBar->setBackgroundRole(QPalette::ToolTipBase);
+    readOnlyBar->setForegroundRole(QPalette::ToolTipText);
+    readOnlyBar->setAutoFillBackground(true);
+    readOnlyBar->hide();
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(readOnlyBar);
+    layout->addWidget(tabs);
+    setCentralWidget(central);
 }
 
 void TMainForm::ListRezepte() {
@@ -252,10 +275,12 @@ void TMainForm::LoadZutaten() {
     setFileName({});
 }
 
-// The working copy's own lock covers it when it is opened as a data file.
+// The working copy's own lock covers it when it is opened as a data file, as long as this window writes it;
+// otherwise the file takes the lock as any other, which keeps it out as well.
 std::unique_ptr<OpenDataFile> TMainForm::dataFile(const QString& path) const {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    return std::make_unique<OpenDataFile>(absolute, !isSameFile(absolute, workingCopy_.path()));
+    return std::make_unique<OpenDataFile>(absolute,
+                                          !workingCopy_.writable() || !isSameFile(absolute, workingCopy_.path()));
 }
 
 // Reads a data file. A file that does not exist is taken as the file's name all the same, so that saving
@@ -359,14 +384,20 @@ void TMainForm::setFileName(const QString& path) {
     showDocumentState();
 }
 
-// The title names the open data file, with a "*" while the file does not hold what the window shows.
+// The title names the open data file, with a "*" while the file does not hold what the window shows, and says
+// when this window does not write the working copy; the bar above the tabs says why.
 void TMainForm::showDocumentState() {
     QString title = maincap;
     if (!afilename_.isEmpty())
         title += QStringLiteral(" - [") + QDir::toNativeSeparators(afilename_) + QLatin1Char(']');
     if (!betrieb_.history().isSaved())
         title += QLatin1Char('*');
+    const QString readOnly = workingCopy_.readOnlyReason();
+    if (!readOnly.isEmpty())
+        title += QStringLiteral(" (Arbeitskopie nur zum Lesen)");
     setWindowTitle(title);
+    readOnlyBar->setText(readOnly);
+    readOnlyBar->setVisible(!readOnly.isEmpty());
     editMenu->update();
 }
 

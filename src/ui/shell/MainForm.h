@@ -16,6 +16,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -131,6 +132,8 @@ private:
     bool workingCopyCurrent_ = true;
 
     QTabWidget* tabs = nullptr;
+    // Shown above the tabs while this window does not write the working copy.
+    QLabel* readOnlyBar = nullptr;
     GroupSettingsPage* groupPage = nullptr;
     QList<TabPage*> pages;
     AuswertungPage* evaluationPage = nullptr;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace tw::testing {
@@ -84,25 +86,59 @@ protected:
     QTemporaryDir home;
 };
 
-// Two windows started when the lock could not be made (a full disk) both try again before they write, and only
-// the first one to write goes on writing.
-TEST_F(WorkingCopyTest, AWindowWithoutItsLockTriesAgainBeforeEachWrite) {
+// A lock that cannot be made keeps a window from writing as surely as another window's lock: it reads the working
+// copy and its journal, says why, and writes none of the working copy, the journal and the origin, nor sets a
+// journal aside that it cannot replay.
+TEST_F(WorkingCopyTest, AWindowThatCannotMakeItsLockWritesNothing) {
     const QString lock = workingCopyPath(true) + QStringLiteral(".lock");
-    ASSERT_TRUE(QDir().mkdir(lock)) << "a lock that cannot be made";
-    Datenbestand first;
-    Datenbestand second;
-    WorkingCopy firstWindow;
-    WorkingCopy secondWindow;
-    EXPECT_TRUE(firstWindow.load(first).message.isEmpty());
-    EXPECT_TRUE(secondWindow.load(second).message.isEmpty());
+    const struct {
+        const char* what;
+        std::function<bool()> obstruct;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(lock); }, "Das ist ein Ordner"},
+        {"a dangling link", [&] { return QFile::link(home.filePath(QStringLiteral("fehlt")), lock); },
+         "Der Pfad enthält zu viele symbolische Verknüpfungen"},
+    };
+    for (const auto& c : cases) {
+        Datenbestand daten;
+        addZutat(daten, QStringLiteral("Mehl"), 1, 1);
+        {
+            WorkingCopy window;
+            window.load(daten);
+            ASSERT_EQ(window.save(daten, {}), QString());
+            ASSERT_EQ(window.record(daten, {}, {"\x0e"}), QString());
+        }
+        ASSERT_TRUE(c.obstruct()) << c.what;
+        const QDir folder(GetProgramDir(false));
+        const auto files = [&] {
+            QList<QByteArray> contents;
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                contents << name.toUtf8() << readFile(folder.filePath(name));
+            return contents;
+        };
+        const QList<QByteArray> before = files();
 
-    ASSERT_TRUE(QDir().rmdir(lock));
-    addZutat(first, QStringLiteral("Mehl"), 1, 1);
-    addZutat(second, QStringLiteral("Salz"), 1, 1);
-    EXPECT_EQ(firstWindow.save(first, {}), QString());
-    EXPECT_TRUE(secondWindow.save(second, {}).contains(ownWindow()));
-    EXPECT_EQ(secondWindow.save(second, {}), QString()) << "told once";
-    EXPECT_EQ(readFile(workingCopyPath(false)), serializeDatenbestand(first));
+        WorkingCopy window;
+        Datenbestand gelesen;
+        const WorkingCopy::Loaded loaded = window.load(gelesen);
+        const QString refusal =
+            QStringLiteral("Die Arbeitskopie „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: %3). "
+                           "Dieses Fenster überschreibt sie nicht; Ihre Änderungen sichern Sie mit "
+                           "„Speichern unter...“.")
+                .arg(workingCopyPath(false), lock, QString::fromUtf8(c.reason));
+        EXPECT_EQ(loaded.message, refusal) << c.what;
+        EXPECT_TRUE(loaded.replaced) << c.what;
+        EXPECT_EQ(loaded.entries, QList<QByteArray>{"\x0e"}) << c.what;
+        EXPECT_EQ(window.readOnlyReason(), refusal) << c.what;
+        addZutat(gelesen, QStringLiteral("Salz"), 1, 1);
+        EXPECT_EQ(window.record(gelesen, {QStringLiteral("d.zat"), true}, {"\x0e"}), QString()) << c.what;
+        EXPECT_EQ(window.save(gelesen, {}), QString()) << c.what;
+        window.savedTo(QStringLiteral("d.zat"));
+        window.replayStopped(0, gelesen, {});
+        EXPECT_EQ(files(), before) << c.what;
+        ASSERT_TRUE(QFile::remove(lock) || QDir().rmdir(lock));
+    }
 }
 
 TEST_F(WorkingCopyTest, TheOriginIsKeptBesideTheWorkingCopy) {

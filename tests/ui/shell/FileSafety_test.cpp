@@ -4,6 +4,8 @@
 #include "engine/core/safewrite.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,6 +79,8 @@ TEST_F(FileSafetyTest, ASecondWindowReadsTheWorkingCopyButNeverOverwritesIt) {
                   .arg(workingCopyPath(false))
                   .arg(::getpid()));
     EXPECT_EQ(second->daten().zutats.count(), 1u) << "the second window shows the data all the same";
+    EXPECT_TRUE(second->windowTitle().endsWith(QStringLiteral(" (Arbeitskopie nur zum Lesen)")));
+    EXPECT_EQ(testing::child<QLabel>(*second, "ReadOnlyBar").text(), asked.errors()[0].text);
 
     second->change([](Betrieb& betrieb) { return betrieb.clear(); });
     second->close();
@@ -93,6 +97,52 @@ TEST_F(FileSafetyTest, ASecondWindowReadsTheWorkingCopyButNeverOverwritesIt) {
 
     start();
     EXPECT_TRUE(dialogs->errors().isEmpty()) << "a window closed lets the next one write";
+}
+
+// A lock that cannot be made (here a folder or a dangling link in the lock file's place; on a network share without
+// locks the same) keeps the window from writing as another window's lock does. The window opens the working copy
+// read-only and says why in its title and in a bar above the tabs; it saves neither the working copy, also under
+// the working copy's name, nor a data file without its lock.
+TEST_F(FileSafetyTest, WithoutItsLockTheWindowWritesNothing) {
+    const QString lock = workingCopyPath(false) + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkdir(lock));
+    const QString dataFile = path(QStringLiteral("betrieb.zat"));
+    writeFile(dataFile, businessBytes());
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("fehlt")), dataFile + QStringLiteral(".lock")));
+    start({dataFile});
+    const QString readOnly =
+        QStringLiteral("Die Arbeitskopie „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: Das ist ein Ordner). Dieses "
+                       "Fenster überschreibt sie nicht; Ihre Änderungen sichern Sie mit „Speichern unter...“.")
+            .arg(workingCopyPath(false), lock);
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(dialogs->errors()[0].text, readOnly);
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - [%1] (Arbeitskopie nur zum Lesen)").arg(dataFile)))
+        << form->windowTitle().toStdString();
+    const auto& bar = child<QLabel>("ReadOnlyBar");
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.text(), readOnly);
+
+    changeInWindow();
+    trigger("Speichern1");
+    dialogs->fileNames = {workingCopyPath(false)};
+    trigger("Speichernunter1");
+    ASSERT_EQ(dialogs->errors().size(), 3);
+    EXPECT_EQ(dialogs->errors()[1].text,
+              QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: Der Pfad enthält zu "
+                             "viele symbolische Verknüpfungen); sie wurde nicht gespeichert.")
+                  .arg(dataFile));
+    EXPECT_EQ(dialogs->errors()[2].text,
+              QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: Das ist ein Ordner); sie "
+                             "wurde nicht gespeichert.")
+                  .arg(workingCopyPath(false), lock));
+    dialogs->choices = {0};
+    form->close();
+    EXPECT_EQ(dialogs->choicesAsked.size(), 1) << "overwriting what it has not written is asked, and refused";
+    EXPECT_EQ(dialogs->errors().size(), 4);
+    EXPECT_EQ(readFile(dataFile), businessBytes());
+    EXPECT_EQ(workingCopyFile(), businessBytes());
+    EXPECT_FALSE(QFile::exists(workingCopyPath(false) + QStringLiteral(".journal")));
+    EXPECT_FALSE(QFile::exists(workingCopyPath(false) + QStringLiteral(".herkunft")));
 }
 
 TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {

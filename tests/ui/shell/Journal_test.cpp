@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <csignal>
+
 namespace tw::testing {
 namespace {
 
@@ -125,6 +127,30 @@ TEST_F(JournalTest, ClosingWithoutRewritingLosesNothingWhenTheJournalHoldsEveryt
     EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
     EXPECT_EQ(workingCopyFile(), serializeDatenbestand(business));
     EXPECT_EQ(workingCopy(), closed);
+}
+
+// A file-size limit reached by a journal append is a failed write like any other: the window, whose start ignores
+// SIGXFSZ, shows the error, and the sale it could not append goes into the journal with the next command.
+TEST_F(JournalTest, AnAppendBeyondTheFileSizeLimitIsReportedAndLosesNothing) {
+    form.reset();
+    std::signal(SIGXFSZ, SIG_DFL);
+    startOnSales();
+    recordSale(QDate(2024, 3, 5));
+    const QByteArray acknowledged = dataNow();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(journalSize()), FileSizeLimit::Signal::LeftToTheProgram);
+        recordSale(QDate(2024, 3, 6));
+    }
+    ASSERT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(
+        dialogs->errors().first().text,
+        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Die Datei wird zu groß.").arg(journalPath()));
+    EXPECT_EQ(workingCopy(), acknowledged) << "the journal holds the sale before, whole";
+
+    recordSale(QDate(2024, 3, 7));
+    EXPECT_EQ(dialogs->errors().size(), 1);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe.count(), 3u);
+    EXPECT_EQ(workingCopy(), dataNow());
 }
 
 // A working copy that another program put in place after a crash never gets the changes of the journal: the

@@ -8,8 +8,8 @@ namespace tw::native {
 
 enum class LockState { Held, HeldByAnother, NotMade };
 
-// One attempt at a lock file: held (with the file it is held through), held by another, or not made (a full or
-// read-only folder: `error` says why).
+// One attempt at a lock file: held (with the file it is held through), held by another, or not made (a folder or
+// a link in its place, a read-only medium, a file system without locks: `error` says why).
 struct LockAttempt {
     LockState state = LockState::NotMade;
     File file;

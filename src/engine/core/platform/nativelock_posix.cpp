@@ -39,7 +39,8 @@ LockAttempt tryLock(const Path& lockPath) {
         if (namesOpenedFile(fd, lockPath))
             return {LockState::Held, std::move(file), {}};
     }
-    return {};
+    // Others took and let go of it all the while.
+    return {LockState::HeldByAnother, File(), {}};
 }
 
 void writeLockNote(const File& lock, const std::string& note) {

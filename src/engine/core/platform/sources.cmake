@@ -9,6 +9,7 @@ set(TW_PLATFORM_WINDOWS_SOURCES
   nativereplace_windows.cpp
   windowsfolders.cpp)
 set(TW_PLATFORM_POSIX_SOURCES
+  filesizesignal_posix.cpp
   nativeerror_posix.cpp
   nativefile_posix.cpp
   nativelock_posix.cpp

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -266,9 +267,15 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
     const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
     journaling_ = failure.isEmpty();
     current_ = failure.isEmpty();
-    if (failure.isEmpty() && !origin.unsaved)
-        return writeOrigin(origin);
-    return failure;
+    if (!failure.isEmpty() || origin.unsaved)
+        return failure;
+    const QString originFailure = writeOrigin(origin);
+    // A record left naming the data before would offer the next changes as changes to that file.
+    if (!originFailure.isEmpty() && QFile::remove(originPath())) {
+        origin_ = {};
+        originKnown_ = true;
+    }
+    return originFailure;
 }
 
 QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries) {

@@ -65,9 +65,50 @@ TEST_F(WorkingCopyOriginTest, ARecordThatCannotBeWrittenIsAFailedWriteAndHidesNo
 
     EXPECT_TRUE(window->record(first, {longName, true}, {"\x08two"}).isEmpty());
     EXPECT_EQ(readFile(originPath()), longName.toUtf8() + "\n1\n") << "the next command writes it";
+    {
+        const FileSizeLimit full(250);
+        EXPECT_EQ(window->savedTo(longName), failed) << "saved in the data file";
+    }
     window.reset();
     WorkingCopy next;
     EXPECT_EQ(load(next).entries, QList<QByteArray>({"\x08one", "\x08two"}));
+}
+
+// The working copy rewritten with another file's data ("Öffnen...") and a record that cannot name that file: the
+// record naming the file before goes, so that later changes are never offered as changes to it.
+TEST_F(WorkingCopyOriginTest, ARecordThatCannotNameTheNewFileNamesNone) {
+    auto window = std::make_unique<WorkingCopy>();
+    load(*window);
+    ASSERT_TRUE(window->save(first, {longName, false}).isEmpty());
+    const qsizetype size = serializeDatenbestand(second).size();
+    const QString opened = home.filePath(QString(size + 100, QLatin1Char('o')));
+    {
+        const FileSizeLimit full(size + 50);
+        EXPECT_TRUE(
+            window->save(second, {opened, false}).startsWith(QStringLiteral("Die Datei „%1“").arg(originPath())));
+    }
+    EXPECT_EQ(readFile(workingCopyPath(false)), serializeDatenbestand(second));
+    EXPECT_FALSE(QFileInfo::exists(originPath()));
+    EXPECT_EQ(window->origin(), WorkingCopy::Origin());
+}
+
+// A change written whole (another program replaced the working copy meanwhile) waits for its record: without it
+// the working copy would look saved to the next start.
+TEST_F(WorkingCopyOriginTest, AChangeWrittenWholeWaitsForItsRecord) {
+    auto window = std::make_unique<WorkingCopy>();
+    load(*window);
+    ASSERT_TRUE(window->save(first, {longName, false}).isEmpty());
+    writeFile(workingCopyPath(false), serializeDatenbestand(second));
+    {
+        const FileSizeLimit full(250);
+        EXPECT_TRUE(window->record(first, {longName, true}, {"\x08one"})
+                        .startsWith(QStringLiteral("Die Datei „%1“").arg(originPath())));
+    }
+    EXPECT_EQ(readFile(workingCopyPath(false)), serializeDatenbestand(second));
+    EXPECT_FALSE(window->current());
+    EXPECT_TRUE(window->record(first, {longName, true}, {}).isEmpty());
+    EXPECT_EQ(readFile(workingCopyPath(false)), serializeDatenbestand(first)) << "the next command writes it";
+    EXPECT_EQ(readFile(originPath()), longName.toUtf8() + "\n1\n");
 }
 
 // The journal's changes are known to the window that replayed or appended them, and only to it; set aside, they

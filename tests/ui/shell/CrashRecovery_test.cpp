@@ -70,8 +70,8 @@ protected:
 };
 
 // The disk fills while the journal's last page still has room: the sales go into the journal, but the origin
-// record cannot say so any more. The user reads that, and a double click on the data file after the crash offers
-// the sales back; discarding them keeps the journal aside.
+// record cannot say so any more. The user reads that, and a double click on the data file after the crash, with the
+// disk still full, offers the sales back; discarding them keeps the journal aside.
 TEST_F(CrashRecoveryTest, ANearlyFullDiskThenACrashThenADoubleClickLosesNothing) {
     for (const int choice : {0, 1}) {
         SCOPED_TRACE(choice);
@@ -100,7 +100,6 @@ TEST_F(CrashRecoveryTest, ANearlyFullDiskThenACrashThenADoubleClickLosesNothing)
         EXPECT_EQ(dialogs->errors()[1].text, noteFailed) << "each command tries again";
         EXPECT_EQ(readFile(workingCopyPath(false) + QStringLiteral(".herkunft")), origin) << "nothing unsaved, it says";
         crash();
-        ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
 
         start({dataFile}, [&](ScriptedDialogs& script) { script.choices = {choice}; });
         ASSERT_EQ(dialogs->choicesAsked.size(), 1);
@@ -113,15 +112,22 @@ TEST_F(CrashRecoveryTest, ANearlyFullDiskThenACrashThenADoubleClickLosesNothing)
             EXPECT_TRUE(form->windowTitle().endsWith(QLatin1Char('*')));
             EXPECT_TRUE(journalsSetAside().isEmpty());
             form->close();
+            EXPECT_EQ(dialogs->choicesAsked.size(), 1) << "the journal holds everything: closing does not ask";
             EXPECT_NE(readFile(dataFile), serializeDatenbestand(business)) << "closing saves the sales into the file";
         } else {
             EXPECT_EQ(portionsSold(), 0);
             const QStringList kept = journalsSetAside();
             ASSERT_EQ(kept.size(), 1);
             EXPECT_EQ(journalEntries(kept[0]), 2);
-            EXPECT_EQ(journalEntries(journalPath()), 0);
-            ASSERT_EQ(dialogs->messages.size(), 1);
-            EXPECT_EQ(dialogs->messages[0],
+            ASSERT_EQ(dialogs->errors().size(), 1);
+            EXPECT_EQ(
+                dialogs->errors()[0].text,
+                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem Datenträger ist kein Platz "
+                               "mehr frei.")
+                    .arg(workingCopyPath(false)));
+            EXPECT_EQ(workingCopy(), serializeDatenbestand(business)) << "a start finds the file's data";
+            ASSERT_EQ(dialogs->messagesWith(Dialogs::Icon::Information).size(), 1);
+            EXPECT_EQ(dialogs->messagesWith(Dialogs::Icon::Information)[0],
                       (ScriptedDialogs::Message{
                           Dialogs::Icon::Information,
                           {},

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -28,6 +29,10 @@ JournalBase baseOf(const FileStamp& stamp, const QByteArray& checksum) {
 // The journal was written right after this very file: the same file, size and time of change.
 bool sameFile(const JournalBase& base, const FileStamp& stamp) {
     return stamp.exists && base == baseOf(stamp, base.checksum);
+}
+
+QString joined(const QString& first, const QString& second) {
+    return first.isEmpty() || second.isEmpty() ? first + second : first + QStringLiteral("\n\n") + second;
 }
 
 } // namespace
@@ -86,14 +91,16 @@ void WorkingCopy::readOrigin() {
     originKnown_ = true;
 }
 
-void WorkingCopy::writeOrigin(const Origin& origin) {
+QString WorkingCopy::writeOrigin(const Origin& origin) {
     if (originKnown_ && origin == origin_)
-        return;
+        return {};
     const QByteArray record = origin.file.toUtf8() + '\n' + (origin.unsaved ? "1" : "0") + '\n';
-    if (writeFileSafely(originPath(), record).ok()) {
-        origin_ = origin;
-        originKnown_ = true;
-    }
+    const FileResult written = writeFileSafely(originPath(), record);
+    if (!written.ok())
+        return written.message;
+    origin_ = origin;
+    originKnown_ = true;
+    return {};
 }
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
@@ -202,6 +209,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
                               true);
     if (writable_) {
         base_ = std::make_unique<JournalBase>(baseOf(stamp, contents.base.checksum));
+        journalChanges_ = !contents.entries.isEmpty();
         QString failure;
         journal_ = JournalFile::open(journalPath(), contents.validLength, failure);
         if (!journal_)
@@ -240,6 +248,7 @@ QString WorkingCopy::replayStopped(qsizetype replayed, const Datenbestand& daten
 
 QString WorkingCopy::startJournal(const QByteArray& checksum) {
     journal_.reset();
+    journalChanges_ = false;
     const JournalBase base = baseOf(stampFile(path_, {}), checksum);
     const QByteArray header = journalHeader(base);
     const FileResult written = writeFileSafely(journalPath(), header);
@@ -266,22 +275,32 @@ QString WorkingCopy::replaceWorkingCopy(const QByteArray& bytes) {
 }
 
 // A record that claims more unsaved changes is written before the data, one that claims fewer after it, so that
-// a crash in between never hides changes the working copy holds.
+// a crash in between never hides changes the working copy holds. When the record cannot claim them, the working
+// copy stays as it is: its journal still holds the changes, which a start offers back whatever the record says.
 QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
     if (!writable_)
         return {};
     GetProgramDir(true);
     if (!claim())
         return keptOut_;
+    if (origin.unsaved) {
+        const QString failure = writeOrigin(origin);
+        if (!failure.isEmpty())
+            return failure;
+    }
     unwritten_.clear();
-    if (origin.unsaved)
-        writeOrigin(origin);
     const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
     journaling_ = failure.isEmpty();
     current_ = failure.isEmpty();
-    if (failure.isEmpty() && !origin.unsaved)
-        writeOrigin(origin);
-    return failure;
+    if (!failure.isEmpty() || origin.unsaved)
+        return failure;
+    const QString originFailure = writeOrigin(origin);
+    // A record left naming the data before would offer the next changes as changes to that file.
+    if (!originFailure.isEmpty() && QFile::remove(originPath())) {
+        origin_ = {};
+        originKnown_ = true;
+    }
+    return originFailure;
 }
 
 QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries) {
@@ -295,16 +314,18 @@ QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, con
     if (!claim())
         return keptOut_;
     if (!journaling_) {
-        if (origin.unsaved)
-            writeOrigin(origin);
+        // Written whole without a record that claims them, the changes would look saved to the next start.
+        if (origin.unsaved) {
+            const QString failure = writeOrigin(origin);
+            if (!failure.isEmpty())
+                return failure;
+        }
         const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
         if (!failure.isEmpty())
             return failure;
         unwritten_.clear();
         current_ = true;
-        if (!origin.unsaved)
-            writeOrigin(origin);
-        return {};
+        return origin.unsaved ? QString() : writeOrigin(origin);
     }
     // A working copy that another program replaced or removed meanwhile is written whole, as the window's data
     // wins; the journal no longer follows the history, so the working copy is written whole from now on.
@@ -312,17 +333,18 @@ QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, con
         journaling_ = false;
         return record(daten, origin, {});
     }
-    if (origin.unsaved)
-        writeOrigin(origin);
+    // A record that cannot claim the changes does not keep them out of the journal: what it holds is offered back
+    // at the next start whatever the record says.
+    const QString originFailure = origin.unsaved ? writeOrigin(origin) : QString();
     if (baseMissing_) {
         // The changes apply to the empty data the window started with.
         const QList<QByteArray> changes = std::exchange(unwritten_, {});
         const QString failure = replaceWorkingCopy(serializeDatenbestand(Datenbestand()));
         unwritten_ = changes;
         if (!failure.isEmpty())
-            return failure;
+            return joined(originFailure, failure);
     }
-    return appendUnwritten();
+    return joined(originFailure, appendUnwritten());
 }
 
 QString WorkingCopy::appendUnwritten() {
@@ -342,12 +364,31 @@ QString WorkingCopy::appendUnwritten() {
     }
     unwritten_.clear();
     current_ = true;
+    journalChanges_ = true;
     return {};
 }
 
-void WorkingCopy::savedTo(const QString& file) {
+QString WorkingCopy::savedTo(const QString& file) {
     if (writable_ && QFileInfo::exists(path_) && claim())
-        writeOrigin({file, false});
+        return writeOrigin({file, false});
+    return {};
+}
+
+// Renamed rather than copied, so that it goes aside on a full disk too; it is closed first, as Windows renames no
+// open file. A journal that stays but cannot be opened again no longer takes changes: the working copy is
+// written whole from the next change on.
+QString WorkingCopy::setChangesAside() {
+    const qint64 length = QFileInfo(journalPath()).size();
+    journal_.reset();
+    const QString kept = keepJournalAside(journalPath(), QDateTime::currentDateTime(), false);
+    if (kept.isEmpty()) {
+        QString failure;
+        journal_ = JournalFile::open(journalPath(), length, failure);
+        journaling_ = journaling_ && journal_;
+        return {};
+    }
+    journalChanges_ = false;
+    return kept;
 }
 
 } // namespace tw

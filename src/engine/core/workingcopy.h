@@ -24,7 +24,8 @@ struct JournalBase;
 // copy, and a journal that belongs to other data or is damaged, are set aside before anything is written.
 //
 // Beside it, "zutaten.dat.herkunft" names the data file its data was last read from or saved to and whether it
-// holds changes that file lacks, so that starting with that file after a crash can offer them back.
+// holds changes that file lacks. A record that cannot be written is a failed write like any other; a start after a
+// crash offers the journal's changes back whatever the record says.
 class WorkingCopy final {
 public:
     // `readOnly` reads it as a second window would, without taking the lock.
@@ -68,8 +69,16 @@ public:
     bool current() const { return current_; }
     // True while a change is appended to the journal; false while each write takes the whole working copy.
     bool journaling() const { return journaling_; }
-    // Records that the data file `file` now holds all that the working copy holds.
-    void savedTo(const QString& file);
+    // Records that the data file `file` now holds all that the working copy holds; returns the message of a
+    // failure.
+    QString savedTo(const QString& file);
+
+    // Whether the journal holds changes that the working copy itself lacks (replayed at start or appended since).
+    bool holdsChanges() const { return journalChanges_; }
+    // Sets the journal with its changes aside under a dated name, before the data start anew without them; the
+    // rewrite (`save`) starts the next journal. Returns where it went; empty when it could not be set aside, and
+    // then it stays as it is.
+    QString setChangesAside();
 
     // False when this window does not write the working copy (another window holds it, its lock cannot be made,
     // or it could not be read).
@@ -88,7 +97,8 @@ private:
     bool claim();
     QString lockedMessage() const;
     void readOrigin();
-    void writeOrigin(const Origin& origin);
+    // Returns the message of a failure; the record on disk then stays as it was.
+    QString writeOrigin(const Origin& origin);
     // Checks the journal against the working copy that was read (`readable`): its entries when it belongs to it.
     // A window that writes sets one that does not belong aside, cuts off a torn last record and starts a journal
     // where there is none.
@@ -118,6 +128,7 @@ private:
     bool baseMissing_ = false;
     QList<QByteArray> unwritten_;
     bool current_ = true;
+    bool journalChanges_ = false;
 };
 
 } // namespace tw

@@ -290,15 +290,21 @@ void TMainForm::openDataFile(const QString& path) {
     std::unique_ptr<OpenDataFile> file = dataFile(path);
     Datenbestand gelesen;
     const FileResult result = file->load(gelesen);
+    openReadFile(std::move(file), result, gelesen, savedInOpenFile());
+}
+
+void TMainForm::openReadFile(std::unique_ptr<OpenDataFile> file, const FileResult& result, Datenbestand& gelesen,
+                             bool changesInFile) {
     if (result.ok()) {
+        if (!unsavedChangesKept(changesInFile))
+            return;
         dataReplaced(gelesen);
         origin_ = {file->path(), false};
         workingCopyStartsAnew();
-    } else if (QFileInfo::exists(path)) {
-        showError(
-            result.message.isEmpty()
-                ? QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path))
-                : result.message);
+    } else if (QFileInfo::exists(file->path())) {
+        showError(result.message.isEmpty() ? QStringLiteral("Die Datei „%1“ konnte nicht gelesen werden.")
+                                                 .arg(QDir::toNativeSeparators(file->path()))
+                                           : result.message);
         return;
     } else {
         betrieb_.markUnsaved();
@@ -306,24 +312,67 @@ void TMainForm::openDataFile(const QString& path) {
     setOpenFile(std::move(file));
 }
 
-// The file named at start. When the working copy holds changes to it that it lacks (the window ended without
-// saving them, as in a crash), the user chooses between them and the file.
+// The file named at start. When the working copy holds changes that the file lacks (the window ended without
+// saving them, as in a crash), the user chooses between them and the file, whatever file the origin names and
+// whether or not it could record them as unsaved; "Verwerfen" sets the journal's changes aside first. A file that
+// holds exactly the data the working copy gave loses nothing and opens without a question.
 void TMainForm::openStartFile(const QString& path) {
-    if (origin_.unsaved && isSameFile(origin_.file, path)) {
-        const int choice = dialogs_->choose(
-            this, Dialogs::Icon::Question, QStringLiteral("Arbeitskopie"),
-            QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden.")
-                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-            {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen")}, 0);
-        if (choice == 0) {
-            std::unique_ptr<OpenDataFile> file = dataFile(path);
-            file->adopt();
-            betrieb_.markUnsaved();
-            setOpenFile(std::move(file));
-            return;
-        }
+    std::unique_ptr<OpenDataFile> file = dataFile(path);
+    Datenbestand gelesen;
+    const FileResult result = file->load(gelesen);
+    const bool changesHeld = workingCopy_.writable() && (workingCopy_.holdsChanges() || origin_.unsaved);
+    const bool changesInFile =
+        changesHeld && result.ok() && serializeDatenbestand(gelesen) == serializeDatenbestand(betrieb_.daten());
+    if (changesHeld && result.ok() && !changesInFile &&
+        dialogs_->choose(this, Dialogs::Icon::Question, QStringLiteral("Arbeitskopie"), recoveryQuestion(path),
+                         {QStringLiteral("Wiederherstellen"), QStringLiteral("Verwerfen")}, 0) == 0) {
+        restoreChanges(std::move(file));
+        return;
     }
-    openDataFile(path);
+    openReadFile(std::move(file), result, gelesen, changesInFile);
+}
+
+QString TMainForm::recoveryQuestion(const QString& path) const {
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (origin_.file.isEmpty())
+        return QStringLiteral("Die Arbeitskopie enthält Änderungen, die in keiner Datei gespeichert wurden. "
+                              "„Wiederherstellen“ arbeitet mit ihnen weiter, „Verwerfen“ öffnet „%1“.")
+            .arg(shown);
+    if (isSameFile(origin_.file, path))
+        return QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden.").arg(shown);
+    return QStringLiteral("Die Arbeitskopie enthält Änderungen an „%1“, die nicht gespeichert wurden. "
+                          "„Wiederherstellen“ arbeitet mit ihnen an „%1“ weiter, „Verwerfen“ öffnet „%2“.")
+        .arg(QDir::toNativeSeparators(origin_.file), shown);
+}
+
+void TMainForm::restoreChanges(std::unique_ptr<OpenDataFile> startFile) {
+    betrieb_.markUnsaved();
+    origin_.unsaved = true;
+    if (origin_.file.isEmpty()) {
+        showDocumentState();
+        return;
+    }
+    std::unique_ptr<OpenDataFile> file =
+        isSameFile(origin_.file, startFile->path()) ? std::move(startFile) : dataFile(origin_.file);
+    file->adopt();
+    setOpenFile(std::move(file));
+}
+
+// Renamed aside, the journal keeps the changes for whoever needs them; the user reads where.
+bool TMainForm::unsavedChangesKept(bool changesInFile) {
+    if (!workingCopy_.holdsChanges() || changesInFile)
+        return true;
+    const QString kept = workingCopy_.setChangesAside();
+    if (kept.isEmpty()) {
+        showError(QStringLiteral("Das Journal „%1“ mit den ungespeicherten Änderungen konnte nicht beiseitegelegt "
+                                 "werden; die Daten wurden nicht ersetzt.")
+                      .arg(QDir::toNativeSeparators(workingCopy_.journalPath())));
+        return false;
+    }
+    dialogs_->message(this, Dialogs::Icon::Information, {},
+                      QStringLiteral("Die ungespeicherten Änderungen wurden als „%1“ aufbewahrt.")
+                          .arg(QDir::toNativeSeparators(kept)));
+    return true;
 }
 
 // Writes the open data file unless another window holds it or the user keeps a change made by another program;
@@ -357,11 +406,16 @@ bool TMainForm::saveOpenFile(bool closing) {
     return true;
 }
 
+bool TMainForm::savedInOpenFile() const {
+    return openFile_ && betrieb_.history().isSaved();
+}
+
 // The open data file holds the data in memory now, and so all that the working copy holds.
 void TMainForm::dataSaved() {
     origin_ = {openFile_->path(), false};
-    if (workingCopyCurrent_)
-        workingCopy_.savedTo(openFile_->path());
+    const QString failure = workingCopyCurrent_ ? workingCopy_.savedTo(openFile_->path()) : QString();
+    if (!failure.isEmpty())
+        showError(failure);
     betrieb_.markSaved();
     showDocumentState();
 }
@@ -408,7 +462,8 @@ bool TMainForm::confirm(const QString& title, const QString& text) {
 void TMainForm::Neu1Click() {
     if (!confirm(QStringLiteral("Neue Datei"),
                  QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese nun "
-                                "verloren! Trotzdem neue Datei anfangen?")))
+                                "verloren! Trotzdem neue Datei anfangen?")) ||
+        !unsavedChangesKept(savedInOpenFile()))
         return;
     betrieb_.clear();
     origin_ = {};
@@ -495,6 +550,8 @@ void TMainForm::Beispielbetrieb1Click() {
         showError(result.message);
         return;
     }
+    if (!unsavedChangesKept(savedInOpenFile()))
+        return;
     dataReplaced(gelesen);
     origin_ = {};
     workingCopyStartsAnew();

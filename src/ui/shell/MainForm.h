@@ -92,7 +92,20 @@ private:
     // The data starts anew ("Neu", a file read): the working copy is rewritten with it and the journal restarted.
     void workingCopyStartsAnew();
     void openDataFile(const QString& path);
+    // Shows the data file `file` read with `result` into `gelesen`; `changesInFile` when the file holds the
+    // changes the journal holds.
+    void openReadFile(std::unique_ptr<OpenDataFile> file, const FileResult& result, Datenbestand& gelesen,
+                      bool changesInFile);
     void openStartFile(const QString& path);
+    QString recoveryQuestion(const QString& path) const;
+    // Goes on with the data the working copy holds, as changes to the data file they came from, if any.
+    void restoreChanges(std::unique_ptr<OpenDataFile> startFile);
+    // Before the data start anew without the changes the journal holds, these are set aside unless a data file
+    // holds them (`changesInFile`); false, with the error shown, when they could not be, and then nothing may
+    // start anew.
+    bool unsavedChangesKept(bool changesInFile);
+    // Whether the open data file holds the data, and so the journal's changes: the history is at its saved mark.
+    bool savedInOpenFile() const;
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
     bool saveOpenFile(bool closing);
     void dataSaved();

@@ -49,7 +49,6 @@ int AllocationFault::calls() const {
 extern "C" {
 // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
 void* __real__Znwm(std::size_t size);
-void* __real__Znam(std::size_t size);
 void* __real__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept;
 void* __real__ZnamRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept;
 void* __real_malloc(std::size_t size);
@@ -60,12 +59,6 @@ void* __wrap__Znwm(std::size_t size) {
     if (tw::testing::failsNow())
         throw std::bad_alloc();
     return __real__Znwm(size);
-}
-
-void* __wrap__Znam(std::size_t size) {
-    if (tw::testing::failsNow())
-        throw std::bad_alloc();
-    return __real__Znam(size);
 }
 
 void* __wrap__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept {

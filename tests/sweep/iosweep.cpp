@@ -172,6 +172,10 @@ SweepCounts sweepAllocationFaults(const IoSweep& sweep) {
     SweepCounts counts;
     int made = 0;
     int last = 0;
+    if (const int only = qEnvironmentVariableIntValue("TW_SWEEP_ONLY_ALLOCATION"); only > 0) {
+        runWithAllocationFault(sweep, only, counts, made);
+        return counts;
+    }
     for (int nth = 1; !::testing::Test::HasFatalFailure() && runWithAllocationFault(sweep, nth, counts, made);
          nth += step)
         last = nth;

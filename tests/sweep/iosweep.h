@@ -62,7 +62,8 @@ struct SweepCounts {
 SweepCounts sweepIoFaults(const IoSweep& sweep);
 
 // The same with the N-th allocation of the program's own code failing (support/allocationfaults.h), N = 1, 2, ...
-// until a run makes fewer; TW_SWEEP_ALLOCATION_STEP=k tries every k-th N (the last always). A bad_alloc that
+// until a run makes fewer; TW_SWEEP_ALLOCATION_STEP=k tries every k-th N (the last always), and
+// TW_SWEEP_ONLY_ALLOCATION=N only the N-th, to look at one finding. A bad_alloc that
 // escapes the command, which would end the program, fails the run.
 SweepCounts sweepAllocationFaults(const IoSweep& sweep);
 

@@ -12,10 +12,11 @@ namespace tw {
 
 namespace {
 
-// A file that could not be opened because the disk or the system failed may well be there: it is not passed over
-// as missing, which would let a write replace it.
-bool failedOnTheMedium(const native::Error& error) {
+// A file that could not be opened because the disk or the system failed, or another program holds it, may well be
+// there: it is not passed over as missing, which would let a write replace it.
+bool mayStillBeThere(const native::Error& error) {
     switch (error.kind) {
+    case native::ErrorKind::InUse:
     case native::ErrorKind::InputOutput:
     case native::ErrorKind::DiskFull:
     case native::ErrorKind::QuotaExceeded:
@@ -38,7 +39,7 @@ RegularFile::RegularFile(const QString& path, qint64 maxBytes) : shown_(QDir::to
     native::OpenedFile opened = native::openForReading(nativePath(path));
     handle_ = std::make_unique<Handle>(Handle{std::move(opened.file)});
     if (!handle_->file.valid()) {
-        opened_ = failedOnTheMedium(opened.error)
+        opened_ = mayStillBeThere(opened.error)
                       ? FileResult{FileResult::Status::Failed, QStringLiteral("Die Datei „%1“ konnte nicht gelesen "
                                                                               "werden: %2")
                                                                    .arg(shown_, systemErrorText(opened.error))}

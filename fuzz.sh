@@ -13,6 +13,10 @@
 # minimised seeds in fuzz/corpus/<target>/. A finding is minimised too (-minimize_crash=1) and left beside the
 # artifact as ...-minimal. Logs: BUILD/long/<target>.log and BUILD/long/<target>-merge.log.
 #
+# The long campaign also runs the fault sweeps of tests/sweep in full: every changing command with each failing
+# system call at every N and with every error of each call (TW_SWEEP_ALL_ERRORS=1, TW_SWEEP_STEP=1), from the test
+# build SWEEP_BUILD_DIR (default build-test, configured as ./test.sh does). Log: BUILD/long/fault_sweeps.log.
+#
 # Environment: FUZZ_BUILD_DIR (default build-fuzz) to fuzz from a build of its own while another one goes on;
 # FUZZ_JOBS for the long campaign; FUZZ_RUNS and FUZZ_SECONDS to change its limits.
 set -euo pipefail
@@ -92,10 +96,24 @@ long_run() {
   echo "$status" >"$build/long/$target.status"
 }
 
+# Every changing command with each system call and allocation failing in turn, every error of each call.
+fault_sweeps() {
+  local tests="${SWEEP_BUILD_DIR:-build-test}" status=0
+  cmake -S . -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTW_SANITIZE=ON -DTW_WERROR=ON >/dev/null
+  cmake --build "$tests" --target fault_sweep_tests
+  echo "== fault sweeps: started $(date -u +%H:%M:%S)"
+  QT_QPA_PLATFORM=offscreen TW_SWEEP_ALL_ERRORS=1 TW_SWEEP_STEP=1 TW_SWEEP_ALLOCATION_STEP=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+    "$tests/tests/sweep/fault_sweep_tests" >"$build/long/fault_sweeps.log" 2>&1 || status=$?
+  grep -E '^\[ sweep|PASSED|FAILED' "$build/long/fault_sweeps.log" || true
+  return "$status"
+}
+
 if [ "$long" -eq 1 ]; then
   mkdir -p "$build/long"
   jobs="${FUZZ_JOBS:-2}"
   failed=()
+  fault_sweeps || failed+=(fault_sweeps)
   for target in "${built[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
       wait -n || true

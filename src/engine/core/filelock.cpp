@@ -36,12 +36,13 @@ HolderNote readNote(const QString& lockPath) {
 } // namespace
 
 FileLock::FileLock(const QString& path, LockHolder holder, std::chrono::milliseconds wait)
-    : lockPath_(resolvedFilePath(path) + QStringLiteral(".lock")), holder_(holder) {
+    : lockPath_(resolvedFilePath(path) + QStringLiteral(".lock")), nativeLockPath_(nativePath(lockPath_)),
+      holder_(holder) {
     take(wait);
 }
 
 FileLock::~FileLock() {
-    native::releaseLock(lock_, nativePath(lockPath_));
+    native::releaseLock(lock_, nativeLockPath_);
 }
 
 void FileLock::take(std::chrono::milliseconds wait) {
@@ -60,7 +61,7 @@ bool FileLock::retry() {
 }
 
 bool FileLock::tryOnce() {
-    native::LockAttempt attempt = native::tryLock(nativePath(lockPath_));
+    native::LockAttempt attempt = native::tryLock(nativeLockPath_);
     heldByAnother_ = attempt.state == native::LockState::HeldByAnother;
     failure_ = attempt.state == native::LockState::NotMade ? attempt.error : native::Error();
     if (attempt.state != native::LockState::Held)

@@ -51,6 +51,9 @@ private:
     bool tryOnce();
 
     QString lockPath_;
+    // Made once, so that letting go of the lock allocates nothing: a destructor that runs out of memory would end
+    // the program.
+    native::Path nativeLockPath_;
     LockHolder holder_;
     native::File lock_;
     bool heldByAnother_ = false;

@@ -16,9 +16,10 @@ struct FileBytes {
     QByteArray bytes;
 };
 
-// Reads a regular file whole. A file that cannot be opened, or is a folder, gives `NotOpened`. One that is not a
-// regular file (a device, a pipe) or is larger than `maxBytes` is refused before anything is read. A file whose
-// bytes do not fit into memory gives `OutOfMemory`.
+// Reads a regular file whole. A file that is missing or may not be opened, or is a folder, gives `NotOpened`; one
+// that the disk or the system failed to open (or another program holds) gives `Failed` with the reason. One that is not
+// a regular file (a device, a pipe) or is larger than `maxBytes` is refused before anything is read. A file whose bytes
+// do not fit into memory gives `OutOfMemory`.
 FileBytes readRegularFile(const QString& path, qint64 maxBytes = maxReadableFileBytes);
 
 } // namespace tw

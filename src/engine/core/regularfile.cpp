@@ -10,6 +10,26 @@
 
 namespace tw {
 
+namespace {
+
+// A file that could not be opened because the disk or the system failed, or another program holds it, may well be
+// there: it is not passed over as missing, which would let a write replace it.
+bool mayStillBeThere(const native::Error& error) {
+    switch (error.kind) {
+    case native::ErrorKind::InUse:
+    case native::ErrorKind::InputOutput:
+    case native::ErrorKind::DiskFull:
+    case native::ErrorKind::QuotaExceeded:
+    case native::ErrorKind::OutOfMemory:
+    case native::ErrorKind::Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 struct RegularFile::Handle {
     native::File file;
 };
@@ -19,7 +39,11 @@ RegularFile::RegularFile(const QString& path, qint64 maxBytes) : shown_(QDir::to
     native::OpenedFile opened = native::openForReading(nativePath(path));
     handle_ = std::make_unique<Handle>(Handle{std::move(opened.file)});
     if (!handle_->file.valid()) {
-        opened_ = {FileResult::Status::NotOpened, {}};
+        opened_ = mayStillBeThere(opened.error)
+                      ? FileResult{FileResult::Status::Failed, QStringLiteral("Die Datei „%1“ konnte nicht gelesen "
+                                                                              "werden: %2")
+                                                                   .arg(shown_, systemErrorText(opened.error))}
+                      : FileResult{FileResult::Status::NotOpened, {}};
         return;
     }
     if (opened.error.failed()) {

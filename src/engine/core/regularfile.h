@@ -13,8 +13,9 @@ namespace tw {
 // and reads a file through the system.
 class RegularFile final {
 public:
-    // Opens the file. A file that cannot be opened, or is a folder, gives `NotOpened`; one that is not a regular
-    // file (a device, a pipe) or is larger than `maxBytes` is refused (`Failed`) before anything is read.
+    // Opens the file. A file that is missing or may not be opened, or is a folder, gives `NotOpened`; one that the
+    // disk or the system failed to open (or another program holds) gives `Failed` with the reason. One that is not a
+    // regular file (a device, a pipe) or is larger than `maxBytes` is refused (`Failed`) before anything is read.
     RegularFile(const QString& path, qint64 maxBytes);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;

@@ -116,6 +116,9 @@ FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
     // A symbolic link stays and the file it names is replaced.
     const QFileInfo target(resolvedFilePath(fname));
     const QDir folder = target.absoluteDir();
+    // Nothing after the rename may fail: a write reported as failed must not have replaced the file.
+    const native::Path targetPath = nativePath(target.absoluteFilePath());
+    const native::Path folderPath = nativePath(folder.absolutePath());
     removeStaleTemporaries(folder, target.fileName());
     const Temporary temp = createTemporary(folder, target.fileName());
     if (!temp.file.valid())
@@ -128,12 +131,12 @@ FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
     if (!error.failed())
         error = native::sync(temp.file);
     if (!error.failed())
-        error = native::replaceFile(temp.path, nativePath(target.absoluteFilePath()));
+        error = native::replaceFile(temp.path, targetPath);
     if (error.failed()) {
         native::removeFile(temp.path);
         return cannotWrite(fname, error);
     }
-    native::syncFolder(nativePath(folder.absolutePath()));
+    native::syncFolder(folderPath);
     return {};
 }
 

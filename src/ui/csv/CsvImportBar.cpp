@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <new>
+
 namespace tw {
 
 namespace {
@@ -16,12 +18,28 @@ namespace {
 class SortingSuspended final {
 public:
     explicit SortingSuspended(ReportListView& list) : list_(list) { list_.setSortable(false); }
-    ~SortingSuspended() { list_.setSortable(true); }
+    // Sorting again allocates: at the command's end a failure is reported like any other.
+    void resume() {
+        resumed_ = true;
+        list_.setSortable(true);
+    }
+    // A command that ended early resumes sorting here, where a throw would end the program; a list that cannot be
+    // sorted then stays in the order read until it is refilled.
+    ~SortingSuspended() {
+        if (resumed_)
+            return;
+        try {
+            list_.setSortable(true);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    }
     SortingSuspended(const SortingSuspended&) = delete;
     SortingSuspended& operator=(const SortingSuspended&) = delete;
 
 private:
     ReportListView& list_;
+    bool resumed_ = false;
 };
 
 } // namespace
@@ -51,11 +69,12 @@ void CsvImportBar::addCommand(QPushButton* button) {
 }
 
 void CsvImportBar::ImportBtnClick() {
-    const SortingSuspended unsorted(ingredientList);
+    SortingSuspended unsorted(ingredientList);
     const QString fname =
         context_.dialogs.openFileName(context_.window, {QStringLiteral("CSV-Dateien (*.csv)"), QStringLiteral("csv")});
     if (!fname.isEmpty())
         importFile(fname);
+    unsorted.resume();
 }
 
 void CsvImportBar::importFile(const QString& fname) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace tw {
@@ -135,7 +136,14 @@ QValidator::State DecimalField::validate(QString& input, int& position) const {
         }
     }
     const bool complete = mantissaDigits && (part < ExponentSign || exponentDigits);
-    const std::optional<double> number = valueOf(input);
+    // Reading the number allocates. The line edit calls this in the middle of its own work, which a bad_alloc
+    // unwinding through it would leave with its texts leaked; the text is then taken as one still being typed.
+    std::optional<double> number;
+    try {
+        number = valueOf(input);
+    } catch (const std::bad_alloc&) {
+        return QValidator::Intermediate;
+    }
     if (!number)
         return complete ? QValidator::Invalid : QValidator::Intermediate; // complete but too large
     if (*number < minimum_ || *number > maximum_)

@@ -10,8 +10,8 @@ namespace tw::native {
 extern const std::size_t longestFileName;
 
 // A temporary file just made for writing, held by its writer until it is renamed, so that `removeIfUnheld`
-// leaves it alone. When `tryAnotherName` is set, the name was taken (or the file taken away before it was held)
-// and `error` says so.
+// leaves it alone. When `tryAnotherName` is set, the name was taken (or the file taken away before it was held, or
+// it could not be locked and was removed again) and `error` says so.
 struct Temporary {
     File file;
     Error error;

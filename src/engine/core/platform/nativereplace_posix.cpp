@@ -23,10 +23,16 @@ Temporary createHeldTemporary(const Path& path) {
     // Another writer's clean-up may have taken the file before it was locked; then it starts over.
     struct stat opened {};
     struct stat named {};
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
-        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    const Error lockError = locked ? Error() : lastError();
+    const bool stillNamed = ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
+                            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    if (locked && stillNamed)
         return {std::move(file), {}, false};
-    return {File(), errorFromCode(EEXIST), true};
+    // A file that could not be locked is this writer's own and goes again; another name may lock.
+    if (!locked && stillNamed)
+        ::unlink(path.c_str());
+    return {File(), locked ? errorFromCode(EEXIST) : lockError, true};
 }
 
 void removeIfUnheld(const Path& path) {

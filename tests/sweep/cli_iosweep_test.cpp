@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace tw::testing {
 namespace {
 
@@ -21,6 +23,11 @@ struct CliCommand {
     QStringList outputs;
     bool changesData;
 };
+
+// The command's name, as the tests' names show it.
+void PrintTo(const CliCommand& command, std::ostream* out) {
+    *out << command.name;
+}
 
 const QByteArray oldOutput("alt\n");
 

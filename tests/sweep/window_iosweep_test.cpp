@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <map>
+#include <ostream>
 
 namespace tw::testing {
 namespace {
@@ -26,6 +27,11 @@ struct WindowCommand {
     bool startIsTheCommand;  // the start itself (reading the working copy and replaying its journal) is swept
     QString chosenFile = {}; // the name a file dialog gives
 };
+
+// The command's name, as the tests' names show it.
+void PrintTo(const WindowCommand& command, std::ostream* out) {
+    *out << command.name;
+}
 
 const QString folder = QStringLiteral("data/Brenkow/Tellerwerk/");
 
@@ -177,7 +183,11 @@ IoSweep WindowIoSweep::sweep() {
             else
                 EXPECT_TRUE(readFile(path(command.keptIn)) == windowData) << "the file was not saved";
         } else {
-            EXPECT_TRUE(restart == before || restart == windowData || command.startIsTheCommand)
+            // "Neu" and "Öffnen..." set the journal's changes aside (the user is told where) before the working
+            // copy is rewritten; when that rewrite fails, a start finds the working copy without them.
+            const bool setAside =
+                !QDir(path(folder)).entryList({QStringLiteral("zutaten-journal-*")}, QDir::Files).isEmpty();
+            EXPECT_TRUE(restart == before || restart == windowData || setAside || command.startIsTheCommand)
                 << "the working copy holds neither the data before the command nor after it";
         }
         if (closedByCommand)

@@ -30,7 +30,11 @@ constexpr std::chrono::seconds lockWait(10);
 void refuseJournaledWorkingCopy(const QString& path) {
     const QString journal = resolvedFilePath(path) + QStringLiteral(".journal");
     const FileBytes bytes = readRegularFile(journal);
-    if (bytes.result.status == FileResult::Status::NotOpened || parseJournal(bytes.bytes).entries.isEmpty())
+    if (bytes.result.status == FileResult::Status::NotOpened)
+        return;
+    // A journal that cannot be read, or is damaged, may hold changes all the same.
+    const JournalContents contents = parseJournal(bytes.bytes);
+    if (bytes.result.ok() && contents.entries.isEmpty() && contents.status != JournalContents::Status::Damaged)
         return;
     throw CliError{QStringLiteral("Die Arbeitskopie „%1“ hat Änderungen im Journal „%2“, die noch nicht in ihr stehen; "
                                   "sie wurde nicht geändert. Starten und schließen Sie Tellerwerk einmal, dann stehen "

@@ -169,7 +169,7 @@ TEST_F(CliFileSystem, AFileWhoseLockCannotBeMadeIsNotChanged) {
     } cases[] = {
         {[](const QString& lockPath, const QString&) { return QDir().mkdir(lockPath); }, "Das ist ein Ordner"},
         {[](const QString& lockPath, const QString& elsewhere) { return QFile::link(elsewhere, lockPath); },
-         "Der Pfad enthält zu viele symbolische Verknüpfungen"},
+         "Das ist eine symbolische Verknüpfung"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.obstruct(lock, dir.filePath(QStringLiteral("fehlt"))));

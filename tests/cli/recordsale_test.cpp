@@ -131,6 +131,12 @@ TEST_F(CliRecordSale, AWorkingCopyWithJournaledChangesIsNotChanged) {
     expectJournaledChangesKept(path);
     expectJournaledChangesKept(link);
 
+    // Damage in its first record leaves no entry to read, but whole changes may follow it.
+    QByteArray damaged = journalHeader({}) + journalOperation("\x0e") + journalOperation("\x0e");
+    damaged[journalHeader({}).size() + 8] = 'X';
+    writeFile(path + QStringLiteral(".journal"), damaged);
+    expectJournaledChangesKept(path);
+
     writeFile(path + QStringLiteral(".journal"), journalHeader({}));
     const CliResult recorded = record("2024-03-05", "3");
     EXPECT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();

@@ -14,4 +14,8 @@ namespace tw {
 // or the empty text when it may be written.
 QString outputRefusal(const QString& target, const QString& dataFile);
 
+// Why the data may not be saved as the data file `target`: the same files, but for the working copy and `dataFile`,
+// which hold data in the same format and which saving may replace.
+QString saveRefusal(const QString& target, const QString& dataFile);
+
 } // namespace tw

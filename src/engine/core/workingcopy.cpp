@@ -183,7 +183,9 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     if (!writable_)
         return {false, {}, belongs ? contents.entries : QList<QByteArray>()};
     // A journal of no changes loses nothing: it is started anew for the working copy as it is.
-    if (!belongs && contents.status != JournalContents::Status::NotJournal && contents.entries.isEmpty())
+    // A damaged one may hold whole changes after the damage: it is set aside like any other.
+    if (!belongs && contents.status != JournalContents::Status::NotJournal &&
+        contents.status != JournalContents::Status::Damaged && contents.entries.isEmpty())
         return {false, readable ? startJournal({}) : QString(), {}};
     if (!belongs) {
         const QString why =
@@ -202,11 +204,16 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     }
     QString message;
     if (contents.status == JournalContents::Status::Damaged)
-        message = keepJournal(QStringLiteral("Das Journal „%1“ ist nach der %2. Änderung beschädigt; die Änderungen "
-                                             "danach wurden nicht übernommen.")
-                                  .arg(QDir::toNativeSeparators(journalPath()))
-                                  .arg(contents.entries.size()),
-                              true);
+        message = keepJournal(
+            contents.entries.isEmpty()
+                ? QStringLiteral("Das Journal „%1“ ist von der ersten Änderung an beschädigt; seine Änderungen wurden "
+                                 "nicht übernommen.")
+                      .arg(QDir::toNativeSeparators(journalPath()))
+                : QStringLiteral("Das Journal „%1“ ist nach der %2. Änderung beschädigt; die Änderungen danach wurden "
+                                 "nicht übernommen.")
+                      .arg(QDir::toNativeSeparators(journalPath()))
+                      .arg(contents.entries.size()),
+            true);
     if (writable_) {
         base_ = std::make_unique<JournalBase>(baseOf(stamp, contents.base.checksum));
         journalChanges_ = !contents.entries.isEmpty();

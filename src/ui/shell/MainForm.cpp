@@ -4,6 +4,7 @@
 #include "engine/core/datafile.h"
 #include "engine/core/fileidentity.h"
 #include "engine/core/platform/filesizesignal.h"
+#include "engine/core/programfiles.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"
@@ -498,6 +499,11 @@ void TMainForm::Speichernunter1Click() {
         return;
     if (openFile_ && isSameFile(path, openFile_->path())) {
         saveOpenFile(false);
+        return;
+    }
+    const QString refusal = saveRefusal(path, afilename_);
+    if (!refusal.isEmpty()) {
+        showError(refusal);
         return;
     }
     std::unique_ptr<OpenDataFile> file = dataFile(path);

@@ -98,7 +98,7 @@ TEST_F(WorkingCopyTest, AWindowThatCannotMakeItsLockWritesNothing) {
     } cases[] = {
         {"a folder", [&] { return QDir().mkdir(lock); }, "Das ist ein Ordner"},
         {"a dangling link", [&] { return QFile::link(home.filePath(QStringLiteral("fehlt")), lock); },
-         "Der Pfad enthält zu viele symbolische Verknüpfungen"},
+         "Das ist eine symbolische Verknüpfung"},
     };
     for (const auto& c : cases) {
         Datenbestand daten;

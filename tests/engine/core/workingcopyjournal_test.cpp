@@ -159,6 +159,34 @@ TEST_F(WorkingCopyJournalTest, ADamagedJournalIsReplayedUpToTheDamageAndKept) {
     EXPECT_EQ(QFileInfo(journal()).size(), secondRecord) << "appending goes on after the last whole record";
 }
 
+// Damage in the first record leaves no entry to read, but whole changes after it: the journal is kept all the same,
+// beside its own working copy and beside another one.
+TEST_F(WorkingCopyJournalTest, AJournalDamagedFromItsFirstRecordIsKept) {
+    struct Case {
+        const char* name;
+        const Datenbestand* workingCopy;
+        const char* told;
+    };
+    for (const Case& c : {Case{"its own working copy", &first, "ist von der ersten Änderung an beschädigt"},
+                          Case{"another working copy", &second, "gehört nicht zur Arbeitskopie"}}) {
+        SCOPED_TRACE(c.name);
+        copy.reset();
+        for (const QString& kept : setAside())
+            QFile::remove(QFileInfo(path()).dir().filePath(kept));
+        session(first, entries);
+        QByteArray bytes = readFile(journal());
+        bytes[journalHeader({}).size() + 9] = 'X';
+        writeFile(journal(), bytes);
+        if (c.workingCopy != &first)
+            writeFile(path(), serializeDatenbestand(*c.workingCopy));
+        const WorkingCopy::Loaded loaded = start();
+        EXPECT_TRUE(loaded.entries.isEmpty());
+        EXPECT_TRUE(loaded.message.contains(QString::fromUtf8(c.told))) << loaded.message.toStdString();
+        ASSERT_EQ(setAside().size(), 1);
+        EXPECT_EQ(readFile(QFileInfo(path()).dir().filePath(setAside().first())), bytes);
+    }
+}
+
 // A crash after the rewrite of the working copy and before the new journal: the journal announced the rewrite,
 // so its changes are found in the working copy and are not applied a second time.
 TEST_F(WorkingCopyJournalTest, ACrashDuringTheRewriteNeitherLosesNorRepeatsChanges) {

@@ -128,8 +128,8 @@ TEST_F(FileSafetyTest, WithoutItsLockTheWindowWritesNothing) {
     trigger("Speichernunter1");
     ASSERT_EQ(dialogs->errors().size(), 3);
     EXPECT_EQ(dialogs->errors()[1].text,
-              QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: Der Pfad enthält zu "
-                             "viele symbolische Verknüpfungen); sie wurde nicht gespeichert.")
+              QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%1.lock“: Das ist eine "
+                             "symbolische Verknüpfung); sie wurde nicht gespeichert.")
                   .arg(dataFile));
     EXPECT_EQ(dialogs->errors()[2].text,
               QStringLiteral("Die Datei „%1“ kann nicht gesperrt werden (Sperrdatei „%2“: Das ist ein Ordner); sie "
@@ -238,6 +238,36 @@ TEST_F(FileSafetyTest, ALockFileLeftByACrashIsTakenOver) {
 
 // A window that ends without closing (a crash) leaves its changes in the working copy only; starting with the
 // file again offers them back.
+// The journal, the origin note and the locks guard the data: saving the data under one of their names is refused
+// and leaves it as it is, also through a link.
+TEST_F(FileSafetyTest, SavingAsOneOfTheWorkingCopysOwnFilesIsRefused) {
+    start();
+    changeInWindow();
+    const QString journal = workingCopyPath(false) + QStringLiteral(".journal");
+    const QString link = path(QStringLiteral("verweis.zat"));
+    ASSERT_TRUE(QFile::link(journal, link));
+    struct Case {
+        QString target;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{journal, "das Journal der Arbeitskopie"},
+          Case{workingCopyPath(false) + QStringLiteral(".herkunft"), "die Herkunftsnotiz der Arbeitskopie"},
+          Case{link, "das Journal der Arbeitskopie"}}) {
+        SCOPED_TRACE(c.target.toStdString());
+        const QByteArray before = readFile(c.target);
+        const qsizetype errors = dialogs->errors().size();
+        dialogs->fileNames = {c.target};
+        trigger("Speichernunter1");
+        ASSERT_EQ(dialogs->errors().size(), errors + 1);
+        EXPECT_EQ(dialogs->errors().constLast().text,
+                  QStringLiteral("„%1“ ist %2; die Daten werden nicht darin gespeichert.")
+                      .arg(c.target, QString::fromUtf8(c.what)));
+        EXPECT_EQ(readFile(c.target), before);
+    }
+    EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("verweis.zat")));
+}
+
 TEST_F(FileSafetyTest, StartingWithAFileAfterACrashOffersTheChangesOnlyTheWorkingCopyHolds) {
     const QString dataFile = path(QStringLiteral("d.zat"));
     const QString offered =

@@ -32,6 +32,8 @@ const char* germanErrorText(ErrorKind kind) {
         return "Ein Teil des Pfades ist kein Ordner.";
     case ErrorKind::TooManyLinks:
         return "Der Pfad enthält zu viele symbolische Verknüpfungen.";
+    case ErrorKind::IsLink:
+        return "Das ist eine symbolische Verknüpfung.";
     case ErrorKind::None:
     case ErrorKind::Other:
         break;

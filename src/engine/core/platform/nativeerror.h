@@ -21,6 +21,7 @@ enum class ErrorKind {
     NoReader,
     NotAFolder,
     TooManyLinks,
+    IsLink,
     Other
 };
 

@@ -28,6 +28,9 @@ LockAttempt tryLock(const Path& lockPath) {
         // Another user's lock file can still be locked, only not written.
         if (fd < 0 && errno == EACCES)
             fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // O_NOFOLLOW refuses a lock file that is a symbolic link with ELOOP, which says nothing of the kind.
+        if (fd < 0 && errno == ELOOP)
+            return {LockState::NotMade, File(), {ErrorKind::IsLink, ELOOP}};
         if (fd < 0)
             return {LockState::NotMade, File(), lastError()};
         File file(fd);

@@ -1,5 +1,6 @@
 #include "painting/pdfprint.h"
 
+#include "engine/core/dynaarray.h"
 #include "engine/core/safewrite.h"
 
 #include <QBuffer>
@@ -8,22 +9,40 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <new>
+#include <optional>
+
 namespace tw {
 
-FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
+namespace {
+
+// The whole document in memory, or nothing when the job could not start.
+std::optional<QByteArray> paintedDocument(const PrintJob& job, int dpi) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&document);
-        writer.setTitle(job.title);
-        writer.setCreator(QStringLiteral("Tellerwerk"));
-        writer.setResolution(dpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        if (!job.paint(writer))
-            return {FileResult::Status::Failed,
-                    QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title)};
+    QPdfWriter writer(&document);
+    writer.setTitle(job.title);
+    writer.setCreator(QStringLiteral("Tellerwerk"));
+    writer.setResolution(dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (!job.paint(writer))
+        return std::nullopt;
+    return document.data();
+}
+
+} // namespace
+
+FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
+    std::optional<QByteArray> document;
+    try {
+        document = paintedDocument(job, dpi);
+    } catch (const std::bad_alloc&) {
+        return {FileResult::Status::OutOfMemory, memoryErrorMessage()};
     }
-    return writeFileSafely(path, document.data());
+    if (!document)
+        return {FileResult::Status::Failed,
+                QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title)};
+    return writeFileSafely(path, *document);
 }
 
 QString proposedPdfName(const QString& title, QDate day) {

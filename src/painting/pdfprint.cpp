@@ -2,6 +2,7 @@
 
 #include "engine/core/dynaarray.h"
 #include "engine/core/safewrite.h"
+#include "painting/safepainting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,6 +36,8 @@ std::optional<QByteArray> paintedDocument(const PrintJob& job, int dpi) {
 FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
     std::optional<QByteArray> document;
     try {
+        // The first printout of a process loads the font configuration, which does not survive short memory.
+        expectRoomToPaint();
         document = paintedDocument(job, dpi);
     } catch (const std::bad_alloc&) {
         return {FileResult::Status::OutOfMemory, memoryErrorMessage()};

@@ -9,21 +9,13 @@
 
 namespace tw {
 
-namespace {
-
-// Ending writes the last page and the fonts. Qt compresses a page through two buffers of 16 MiB each and embeds the
-// fonts with allocations it does not all check, so a painter ends only where this much memory is free; otherwise
-// memory is short before the end starts, where it can still be handled.
-constexpr qsizetype roomToEnd = qsizetype{48} << 20;
-
-// Throws std::bad_alloc unless `bytes` can be allocated now; a reserved capacity is never written, so this costs
-// no memory that stays.
-void expectRoomFor(qsizetype bytes) {
-    QByteArray room;
-    room.reserve(bytes);
+void expectRoomToPaint() {
+    // The two page buffers with room for the fonts and the document's end. A reserved capacity is never written, so
+    // the check costs no memory that stays.
+    constexpr qsizetype room = qsizetype{48} << 20;
+    QByteArray reserved;
+    reserved.reserve(room);
 }
-
-} // namespace
 
 bool paintSafely(QPaintDevice& device, const std::function<void(QPainter&)>& draw) {
     QPainter painter;
@@ -31,7 +23,8 @@ bool paintSafely(QPaintDevice& device, const std::function<void(QPainter&)>& dra
         if (!painter.begin(&device))
             return false;
         draw(painter);
-        expectRoomFor(roomToEnd);
+        // Ending writes the last page and embeds the fonts: memory that is short must be short before it starts.
+        expectRoomToPaint();
         return painter.end();
     } catch (const std::bad_alloc&) {
         // The engine is let go unfinished: an engine that is no longer active is not ended, so the painter ends

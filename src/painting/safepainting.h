@@ -15,4 +15,9 @@ namespace tw {
 // left to be thrown away, not painted again.
 bool paintSafely(QPaintDevice& device, const std::function<void(QPainter&)>& draw);
 
+// Throws std::bad_alloc unless the memory that finishing a document needs is free now. Qt compresses each page
+// through two buffers of 16 MiB, and neither it nor the font configuration that the first text loads checks every
+// allocation, so painting starts, and a painter ends, only where this room is free.
+void expectRoomToPaint();
+
 } // namespace tw

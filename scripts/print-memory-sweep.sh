@@ -14,13 +14,31 @@ step=${5:?step KB}
 shift 5
 [ $# -gt 0 ] || set -- sales
 
+# Fontconfig that runs short of memory takes a font folder's cache for missing and writes the folder's fonts anew, as
+# none when it cannot read them, into the first cache folder it may write: each run gets a configuration whose first
+# cache folder is a fresh one of its own, so no run empties the system's font cache.
+fresh_font_configuration() { # FOLDER
+  rm -rf "$1/fontconfig-cache"
+  cat >"$1/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <cachedir>$1/fontconfig-cache</cachedir>
+  <include>${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+</fontconfig>
+EOF
+  echo "$1/fonts.conf"
+}
+
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+fonts=$(mktemp -d)
+trap 'rm -rf "$out" "$fonts"' EXIT
 printed=0 refused=0 failed=0 signalled=0 leftovers=0
 for ((limit = from; limit <= to; limit += step)); do
   rm -rf "${out:?}"/* "$out"/.[!.]* 2>/dev/null
   # The braces keep the shell's own note of a killed run ("Aborted") off the output.
-  { (ulimit -v "$limit" && QT_QPA_PLATFORM=offscreen exec "$cli" print "$@" "$data" --pdf "$out/ausdruck.pdf") \
+  fontconfig=$(fresh_font_configuration "$fonts")
+  { (ulimit -v "$limit" && FONTCONFIG_FILE="$fontconfig" QT_QPA_PLATFORM=offscreen exec "$cli" print "$@" "$data" --pdf "$out/ausdruck.pdf") \
       >/dev/null 2>"$out/.err"; } 2>/dev/null
   status=$?
   message=$(head -c 300 "$out/.err")

@@ -14,11 +14,28 @@ to=${4:?to MB}
 step=${5:?step MB}
 wait=${6:-15}
 
+# Fontconfig that runs short of memory takes a font folder's cache for missing and writes the folder's fonts anew, as
+# none when it cannot read them, into the first cache folder it may write: each run gets a configuration whose first
+# cache folder is a fresh one of its own, so no run empties the system's font cache.
+fresh_font_configuration() { # FOLDER
+  rm -rf "$1/fontconfig-cache"
+  cat >"$1/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <cachedir>$1/fontconfig-cache</cachedir>
+  <include>${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+</fontconfig>
+EOF
+  echo "$1/fonts.conf"
+}
+
 waiting=0 hung=0 ended=0
 for ((limit = from; limit <= to; limit += step)); do
   home=$(mktemp -d)
   mkdir -m 700 "$home/runtime"
-  (ulimit -v $((limit * 1024)) && HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+  fontconfig=$(fresh_font_configuration "$home")
+  (ulimit -v $((limit * 1024)) && FONTCONFIG_FILE="$fontconfig" HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
     XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen exec "$program" "$data") >/dev/null 2>"$home/err" &
   pid=$!
   sleep "$wait"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/core/datafile.h"
+#include "support/files.h"
 #include "support/testdata.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace tw::stress {
 namespace {
 
 using testing::addZutat;
+using testing::writeFile;
 
 constexpr long mebibyte = 1024 * 1024;
 
@@ -25,8 +27,27 @@ struct LimitedRun {
     QString err;
 };
 
-LimitedRun runLimited(const QStringList& arguments, long addressSpace) {
+// Fontconfig that runs short of memory takes a font folder's cache for missing and writes the folder's fonts anew,
+// as none when it cannot read them, into the first cache folder it may write. Every run gets a configuration whose
+// first cache folder is a fresh one of its own, so that no run empties the system's cache nor hands its own to the
+// next run.
+QString fontConfiguration(const QTemporaryDir& dir) {
+    const QString cache = dir.filePath(QStringLiteral("fontconfig-cache"));
+    QDir(cache).removeRecursively();
+    const QString system = qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral("/etc/fonts/fonts.conf"));
+    const QString path = dir.filePath(QStringLiteral("fonts.conf"));
+    writeFile(path, QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                   "<fontconfig>\n  <cachedir>%1</cachedir>\n  <include>%2</include>\n</fontconfig>\n")
+                        .arg(cache.toHtmlEscaped(), system.toHtmlEscaped())
+                        .toUtf8());
+    return path;
+}
+
+LimitedRun runLimited(const QStringList& arguments, long addressSpace, const QString& fonts) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), fonts);
+    process.setProcessEnvironment(environment);
     process.setChildProcessModifier([addressSpace] {
         const rlimit limit{static_cast<rlim_t>(addressSpace), static_cast<rlim_t>(addressSpace)};
         setrlimit(RLIMIT_AS, &limit);
@@ -52,7 +73,7 @@ protected:
         QFile::remove(pdf);
         return runLimited(
             {QStringLiteral("print"), QStringLiteral("ingredients"), dataFile, QStringLiteral("--pdf"), pdf},
-            addressSpace);
+            addressSpace, fontConfiguration(dir));
     }
 
     // The least limit, to a mebibyte, under which the list prints; the test fails when none up to 4 GiB does.

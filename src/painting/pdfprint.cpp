@@ -21,13 +21,15 @@ namespace {
 std::optional<QByteArray> paintedDocument(const PrintJob& job, int dpi) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&document);
-    writer.setTitle(job.title);
-    writer.setCreator(QStringLiteral("Tellerwerk"));
-    writer.setResolution(dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!job.paint(writer))
-        return std::nullopt;
+    {
+        QPdfWriter writer(&document);
+        writer.setTitle(job.title);
+        writer.setCreator(QStringLiteral("Tellerwerk"));
+        writer.setResolution(dpi);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        if (!job.paint(writer))
+            return std::nullopt;
+    }
     return document.data();
 }
 

@@ -1,13 +1,17 @@
 #include "cli/dispatch.h"
+#include "engine/core/dynaarray.h"
 #include "engine/core/platform/console.h"
 #include "engine/core/platform/filesizesignal.h"
+#include "painting/safepainting.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -21,12 +25,14 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 // Printing measures and draws text with the fonts of a GUI application; it runs on the offscreen platform unless
-// another is asked for, so it needs no display. The other commands start no GUI at all.
+// another is asked for, so it needs no display. The other commands start no GUI at all. The platform and the fonts
+// end the process where memory runs short while they start, so printing starts only with the room it needs.
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "print") == 0) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         defaultMessageHandler = qInstallMessageHandler(&dropPlatformNotes);
+        tw::expectRoomToPaint();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
@@ -37,7 +43,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
 int main(int argc, char** argv) {
     tw::native::reportFileSizeLimitAsFailure();
     [[maybe_unused]] const tw::native::Utf8Console console{};
-    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        app = makeApplication(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tellerwerk-cli: %s\n", tw::memoryErrorMessage().toUtf8().constData());
+        return 2;
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tellerwerk-cli"));
     return tw::cli::runCli(QCoreApplication::arguments().mid(1));
 }

@@ -2,6 +2,7 @@
 
 #include "painting/diagramlayout.h"
 #include "painting/printtext.h"
+#include "painting/safepainting.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -41,14 +42,12 @@ QString diagramJobTitle() {
 }
 
 bool PrintDiagram(QPagedPaintDevice& printer, const DiagramData& data, const QLocale& locale) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const int dpi = printer.logicalDpiX();
-    const int margin = diagramMargin(dpi);
-    drawdiagramm(painter, margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin, dpi, data,
-                 locale);
-    return painter.end();
+    return paintSafely(printer, [&printer, &data, &locale](QPainter& painter) {
+        const int dpi = printer.logicalDpiX();
+        const int margin = diagramMargin(dpi);
+        drawdiagramm(painter, margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin, dpi, data,
+                     locale);
+    });
 }
 
 } // namespace tw

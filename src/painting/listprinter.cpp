@@ -2,6 +2,7 @@
 
 #include "painting/listlayout.h"
 #include "painting/printtext.h"
+#include "painting/safepainting.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -34,15 +35,13 @@ void paintPage(QPainter& painter, const ListPage& page, int penWidth) {
 }
 
 bool paintPages(QPagedPaintDevice& printer, const ListPrintLayout& printout) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int i = 0; i < printout.pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        paintPage(painter, printout.pages[i], printout.penWidth);
-    }
-    return painter.end();
+    return paintSafely(printer, [&printer, &printout](QPainter& painter) {
+        for (int i = 0; i < printout.pages.size(); ++i) {
+            if (i > 0)
+                printer.newPage();
+            paintPage(painter, printout.pages[i], printout.penWidth);
+        }
+    });
 }
 
 } // namespace

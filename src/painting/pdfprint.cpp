@@ -1,6 +1,8 @@
 #include "painting/pdfprint.h"
 
+#include "engine/core/dynaarray.h"
 #include "engine/core/safewrite.h"
+#include "painting/safepainting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,9 +10,15 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <new>
+#include <optional>
+
 namespace tw {
 
-FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
+namespace {
+
+// The whole document in memory, or nothing when the job could not start.
+std::optional<QByteArray> paintedDocument(const PrintJob& job, int dpi) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     {
@@ -20,10 +28,26 @@ FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
         writer.setResolution(dpi);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         if (!job.paint(writer))
-            return {FileResult::Status::Failed,
-                    QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title)};
+            return std::nullopt;
     }
-    return writeFileSafely(path, document.data());
+    return document.data();
+}
+
+} // namespace
+
+FileResult printToPdf(const PrintJob& job, const QString& path, int dpi) {
+    std::optional<QByteArray> document;
+    try {
+        // The first printout of a process loads the font configuration, which does not survive short memory.
+        expectRoomToPaint();
+        document = paintedDocument(job, dpi);
+    } catch (const std::bad_alloc&) {
+        return {FileResult::Status::OutOfMemory, memoryErrorMessage()};
+    }
+    if (!document)
+        return {FileResult::Status::Failed,
+                QStringLiteral("Der Druck „%1“ konnte nicht gestartet werden.").arg(job.title)};
+    return writeFileSafely(path, *document);
 }
 
 QString proposedPdfName(const QString& title, QDate day) {

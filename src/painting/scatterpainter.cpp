@@ -1,6 +1,7 @@
 #include "painting/scatterpainter.h"
 
 #include "painting/diagramlayout.h"
+#include "painting/safepainting.h"
 #include "painting/scatterlayout.h"
 
 #include <QPagedPaintDevice>
@@ -64,14 +65,13 @@ void drawScatter(QPainter& canvas, const QRect& area, int dpi, const ScatterData
 
 PrintJob scatterPrintJob(ScatterData data, const QLocale& locale) {
     return {QStringLiteral("Menü-Analyse"), [data = std::move(data), locale](QPagedPaintDevice& device) {
-                QPainter painter;
-                if (!painter.begin(&device))
-                    return false;
-                const int dpi = device.logicalDpiX();
-                const int margin = diagramMargin(dpi);
-                drawScatter(painter, QRect(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin),
-                            dpi, data, locale);
-                return painter.end();
+                return paintSafely(device, [&device, &data, &locale](QPainter& painter) {
+                    const int dpi = device.logicalDpiX();
+                    const int margin = diagramMargin(dpi);
+                    drawScatter(painter,
+                                QRect(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin), dpi,
+                                data, locale);
+                });
             }};
 }
 

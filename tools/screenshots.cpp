@@ -192,5 +192,12 @@ int main(int argc, char** argv) {
     QTest::keyClick(startText, Qt::Key_Return);
     picture(form, folder, QStringLiteral("auswertung-datum-ungueltig.png"));
     QTest::keyClick(startText, Qt::Key_Escape);
+
+    // A second window finds the working copy in use by the first: it shows the data read-only and says why.
+    TMainForm second(std::make_unique<PictureDialogs>(folder), {}, german);
+    second.resize(1100, 720);
+    second.show();
+    settle();
+    picture(second, folder, QStringLiteral("hauptfenster-nur-lesen.png"));
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"
-#include "ui/kit/ReportListView.h"
 #include "ui/kit/TabPage.h"
 #include "ui/sales/AuswertungPage.h"
 #include "ui/sales/VerkaeufePage.h"
@@ -18,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,8 +102,8 @@ void TMainForm::createActions() {
     aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, [this] { ber1Click(); });
     exampleAction = commandAction("Beispielbetrieb1", QStringLiteral("B&eispielbetrieb öffnen"), {},
                                   [this] { commands_.openExample(); });
-    handbookAction =
-        commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1), [this] { Handbuch1Click(); });
+    handbookAction = commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1),
+                                   [this] { showHandbook(context_); });
 }
 
 void TMainForm::createMenus() {
@@ -261,15 +259,6 @@ void TMainForm::Drucken1Click() {
         return;
     }
     printDesk_.print(*job);
-}
-
-void TMainForm::Handbuch1Click() {
-    const QString handbook = handbookFile();
-    if (handbook.isEmpty())
-        context_.showError(QStringLiteral("Das Handbuch wurde nicht gefunden; es wird mit dem Programm installiert."));
-    else if (!dialogs_->showDocument(handbook))
-        context_.showError(
-            QStringLiteral("Das Handbuch „%1“ konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(handbook)));
 }
 
 void TMainForm::Beenden1Click() {

@@ -87,7 +87,6 @@ private:
     void showDocumentState();
     // "Drucken" is for the tabs that show lists, whether the menu is open or only its shortcut used.
     void enablePrinting();
-    void Handbuch1Click();
 
     std::unique_ptr<Dialogs> dialogs_;
     QStringList arguments_;

@@ -159,11 +159,10 @@ TEST_F(DocumentTest, RecoversTheChangesOfACrashAndOffersThemAgainstTheFileNamed)
 }
 
 // The data folder copied with a journal of changes not yet in the working copy (a backup restored, a move to
-// another computer): the copy's working copy has the same bytes, so its journal is replayed there.
+// another computer): the copy's working copy has the same bytes, so its journal is replayed there. The working copy
+// was found without a journal (put there by another program), so the journal started for it as it was read.
 TEST_F(DocumentTest, ACopiedDataFolderReplaysItsJournal) {
-    ASSERT_TRUE(start().open(dataFile()).done);
-    ASSERT_FALSE(document->close().has_value());
-    document.reset();
+    writeFile(workingCopyPath(true), serializeDatenbestand(business));
     start().run(renameFirstGroup);
     const QByteArray changed = serializeDatenbestand(document->daten());
     const QString from = QFileInfo(workingCopyPath(false)).path();

@@ -19,6 +19,8 @@ namespace tw {
 // with its saved state and where the data comes from. Every operation it runs goes into the journal before `run`
 // returns. It asks nobody: where the user must decide, it reports the choice and is told the answer, and what the
 // user must read it reports as notices, in the order they arose.
+// The start, the file commands and closing are the window's and need the working copy; a document without it
+// changes the one file it read (`readFile`, `writeFile`), as the command-line tool does.
 class Document final {
 public:
     using Operation = std::function<Change(Betrieb& betrieb)>;

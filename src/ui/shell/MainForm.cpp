@@ -161,7 +161,8 @@ void TMainForm::createTabs() {
     createReadOnlyBar();
 }
 
-void TMainForm::createReadOnlyBar() { // Above the tabs, while this window does not write the working copy: why not.
+// Above the tabs, while this window does not write the working copy: why not.
+void TMainForm::createReadOnlyBar() {
     auto* central = new QWidget(this);
     readOnlyBar = new QLabel(central);
     readOnlyBar->setObjectName(QStringLiteral("ReadOnlyBar"));

@@ -24,7 +24,6 @@ class AuswertungPage;
 class EditMenu;
 class GroupSettingsPage;
 class TAboutBox;
-class ReportListView;
 class TabPage;
 
 // The main window: holds the document of the business for the life of the program, shows it on five tabs and

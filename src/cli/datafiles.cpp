@@ -7,6 +7,7 @@
 #include "engine/core/filereading.h"
 #include "engine/core/journal.h"
 #include "engine/core/programfiles.h"
+#include "engine/document/document.h"
 
 #include <QDir>
 
@@ -60,8 +61,10 @@ QByteArray readInputFile(const QString& path) {
     throw CliError{file.result.message};
 }
 
-void loadDataFile(Datenbestand& daten, const QString& path) {
-    const FileResult result = LoadOptionsFile(daten, path);
+namespace {
+
+// Says why a data file could not be read, in the words of the command-line tool.
+void expectRead(const FileResult& result, const QString& path) {
     switch (result.status) {
     case FileResult::Status::Ok:
         return;
@@ -78,21 +81,26 @@ void loadDataFile(Datenbestand& daten, const QString& path) {
     }
 }
 
+} // namespace
+
+void loadDataFile(Datenbestand& daten, const QString& path) {
+    expectRead(LoadOptionsFile(daten, path), path);
+}
+
+// A document of the one data file, without a working copy; the command holds the file's lock throughout.
 void changeDataFile(const QString& path, const std::function<Change(Betrieb&)>& change) {
     const FileLock lock(path, LockHolder::CommandLine, lockWait);
     if (!lock.held())
         throw CliError{lock.keptOutText(path) + QStringLiteral("; sie wurde nicht geändert.")};
     refuseJournaledWorkingCopy(path);
-    Datenbestand gelesen;
-    loadDataFile(gelesen, path);
-    Betrieb betrieb;
-    betrieb.replaceWith(gelesen);
-    const Change changed = change(betrieb);
+    Document document(Document::Storage::FileOnly);
+    expectRead(document.readFile(path), path);
+    const Change changed = document.run(change).change;
     if (changed.outOfMemory)
         throw std::bad_alloc();
     if (changed.refused())
         throw CliError{changed.refusal};
-    const FileResult saved = SaveOptionsFile(betrieb.daten(), path);
+    const FileResult saved = document.writeFile();
     if (!saved.ok())
         throw CliError{saved.message};
 }

@@ -6,7 +6,10 @@
 #include "support/files.h"
 #include "support/testdata.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,22 @@ TEST_F(CliRecordSale, RecordsANewDayThenAddsToItAndAppendsAnotherDay) {
     ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 2u);
     expectSale(daten.rezepte[1].verkaeufe[0], {2024, 3, 5, 5, 50.00, 59.50, 7.50, 15, 42.50});
     expectSale(daten.rezepte[1].verkaeufe[1], {2024, 3, 1, 1, 10.00, 11.90, 1.50, 15, 8.50});
+}
+
+// The tool changes the file named and nothing of the window's: no working copy, journal or note appears in the
+// data folder, and only the lock beside the file.
+TEST_F(CliRecordSale, ChangesOnlyTheFileNamed) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("daten")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const CliResult result = runTool({QStringLiteral("record-sale"), path, QStringLiteral("--recipe"),
+                                      QStringLiteral("1"), QStringLiteral("--date"), QStringLiteral("2024-03-05"),
+                                      QStringLiteral("--portions"), QStringLiteral("3")},
+                                     environment);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QStringList after = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    after.removeAll(QFileInfo(path).fileName() + QStringLiteral(".lock"));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(CliRecordSale, AcceptsTheWholeRangeOfPortions) {

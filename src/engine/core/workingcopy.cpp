@@ -1,5 +1,6 @@
 #include "engine/core/workingcopy.h"
 
+#include "engine/core/blocksource.h"
 #include "engine/core/datafile.h"
 #include "engine/core/datafolder.h"
 #include "engine/core/fileidentity.h"
@@ -29,6 +30,20 @@ JournalBase baseOf(const FileStamp& stamp, const QByteArray& checksum) {
 // The journal was written right after this very file: the same file, size and time of change.
 bool sameFile(const JournalBase& base, const FileStamp& stamp) {
     return stamp.exists && base == baseOf(stamp, base.checksum);
+}
+
+// Reads the working copy into `daten`, taking the SHA-1 of its bytes as they pass, so that a journal started for
+// it names them and follows a copy of the same bytes.
+FileResult loadSummed(Datenbestand& daten, const QString& path, QByteArray& checksum) {
+    FileBlocks file(path, maxReadableFileBytes);
+    if (!file.opened().ok())
+        return file.opened();
+    QCryptographicHash summing(fileChecksumAlgorithm);
+    ChecksummedBlocks summed(file, summing);
+    const FileResult result = replaceFromBlocks(daten, summed);
+    if (result.ok())
+        checksum = summing.result();
+    return result;
 }
 
 QString joined(const QString& first, const QString& second) {
@@ -105,12 +120,12 @@ QString WorkingCopy::writeOrigin(const Origin& origin) {
 
 WorkingCopy::Loaded WorkingCopy::load(Datenbestand& daten) {
     if (!writable_) {
-        const FileResult read = LoadOptionsFile(daten, path_);
+        const FileResult read = loadSummed(daten, path_, readChecksum_);
         return {read.ok(), read.message, read.ok() ? readJournal(true).entries : QList<QByteArray>()};
     }
     // The lock needs the data folder, which only writing creates; without it, the first write takes the lock.
     const bool keptOut = QFileInfo(path_).dir().exists() && !claim();
-    const FileResult result = LoadOptionsFile(daten, path_);
+    const FileResult result = loadSummed(daten, path_, readChecksum_);
     if (result.ok())
         readOrigin();
     if (keptOut) {
@@ -163,7 +178,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     const FileBytes read = readRegularFile(journalPath());
     if (read.result.status == FileResult::Status::NotOpened) {
         if (readable && writable_)
-            return {false, startJournal({}), {}};
+            return {false, startJournal(readChecksum_), {}};
         return {};
     }
     const JournalContents contents = read.result.ok() ? parseJournal(read.bytes) : JournalContents{};
@@ -172,7 +187,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     bool compacted = false;
     const bool mayMatchBytes = stamp.exists && (stamp.size == contents.base.size || contents.compacted);
     if (readable && !belongs && contents.status != JournalContents::Status::NotJournal && mayMatchBytes) {
-        const QByteArray checksum = fileChecksumOf(path_);
+        const QByteArray checksum = readChecksum_;
         compacted =
             contents.compacted && contents.compaction.size == stamp.size && contents.compaction.checksum == checksum;
         belongs = !compacted && !contents.base.checksum.isEmpty() && contents.base.size == stamp.size &&
@@ -186,7 +201,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     // A damaged one may hold whole changes after the damage: it is set aside like any other.
     if (!belongs && contents.status != JournalContents::Status::NotJournal &&
         contents.status != JournalContents::Status::Damaged && contents.entries.isEmpty())
-        return {false, readable ? startJournal({}) : QString(), {}};
+        return {false, readable ? startJournal(readChecksum_) : QString(), {}};
     if (!belongs) {
         const QString why =
             contents.status == JournalContents::Status::NotJournal
@@ -196,7 +211,7 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
                       .arg(QDir::toNativeSeparators(journalPath()), QDir::toNativeSeparators(path_));
         QString message = keepJournal(why + QStringLiteral(" Seine Änderungen wurden nicht übernommen."), false);
         if (writable_ && readable) {
-            const QString started = startJournal({});
+            const QString started = startJournal(readChecksum_);
             if (!started.isEmpty())
                 message += QStringLiteral("\n\n") + started;
         }

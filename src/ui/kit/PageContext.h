@@ -20,7 +20,8 @@ class ReportListView;
 namespace tw {
 
 // What a page of the main window works with: the data of the business to read, the questions to the user, the
-// user's locale, the refill of the lists and the one way to change the data.
+// user's locale, the refill of the lists and the one way to change the data. The shell fills it with designated
+// initialisers, so that each function is named where it is given.
 struct PageContext {
     using Operation = std::function<Change(Betrieb& betrieb)>;
 
@@ -31,8 +32,9 @@ struct PageContext {
     QWidget* window = nullptr;
     // Rebuilds the main lists and filter boxes from the data in memory.
     std::function<void()> ListRezepte;
-    // Carries out an operation on the business's data and ends the command with it: the lists it touched are
-    // refilled and the working copy is written; a refusal is shown instead. Returns what the operation reported.
+    // Carries out an operation on the business's data through the document and ends the command with it: the
+    // lists it touched are refilled and the journal appended; a refusal is shown instead. Returns what the
+    // operation reported.
     std::function<Change(const Operation& operation)> change;
     // Prints on the chosen printer, or into a PDF file the user names when there is no printer.
     std::function<void(const PrintJob& job)> print;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -76,11 +77,16 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
     grid->addWidget(fields.we, row, column + 3);
 
     connect(fields.name, &QLineEdit::textChanged, this,
-            [this, nr](const QString& text) { change_([&](Betrieb& b) { return b.setGroupName(nr, text); }); });
+            [this, nr](const QString& text) { typed([&](Betrieb& b) { return b.setGroupName(nr, text); }); });
     connect(fields.mwst, &DecimalField::valueChanged, this,
-            [this, nr](double value) { change_([&](Betrieb& b) { return b.setGroupVat(nr, value); }); });
+            [this, nr](double value) { typed([&](Betrieb& b) { return b.setGroupVat(nr, value); }); });
     connect(fields.we, &DecimalField::valueChanged, this,
-            [this, nr](double value) { change_([&](Betrieb& b) { return b.setGroupTarget(nr, value); }); });
+            [this, nr](double value) { typed([&](Betrieb& b) { return b.setGroupTarget(nr, value); }); });
+}
+
+void GroupSettingsPage::typed(const PageContext::Operation& operation) {
+    const QScopedValueRollback typing(typing_, true);
+    change_(operation);
 }
 
 } // namespace tw

@@ -28,6 +28,8 @@ public:
 
     // Shows the group table again, after it was replaced as a whole (a data file was read).
     void showGruppen();
+    // True while a field's change goes through `change`: the field shows what was typed.
+    bool typing() const { return typing_; }
 
     QLineEdit* nameField(int nr) const { return rows_.at(nr).name; }
     DecimalField* mwstField(int nr) const { return rows_.at(nr).mwst; }
@@ -42,11 +44,13 @@ private:
 
     QWidget* createTab(int firstGroup);
     void addRow(QGridLayout* grid, int nr, int row, int column);
+    void typed(const PageContext::Operation& operation);
 
     const Gruppentabelle& gruppen_;
     std::function<void(const PageContext::Operation&)> change_;
     QLocale locale_;
     std::array<Row, Gruppentabelle::anzahl> rows_;
+    bool typing_ = false;
 };
 
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "ui/shell/ShippedFiles.h"
 
+#include "ui/kit/PageContext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +31,15 @@ QString exampleBusinessFile() {
 QString handbookFile() {
     return shippedFile(QStringLiteral("doc/tellerwerk/handbuch.html"),
                        QStringLiteral(TW_BUILD_TOOLS_DIR "/handbuch/handbuch.html"));
+}
+
+void showHandbook(const PageContext& context) {
+    const QString handbook = handbookFile();
+    if (handbook.isEmpty())
+        context.showError(QStringLiteral("Das Handbuch wurde nicht gefunden; es wird mit dem Programm installiert."));
+    else if (!context.dialogs.showDocument(handbook))
+        context.showError(
+            QStringLiteral("Das Handbuch „%1“ konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(handbook)));
 }
 
 } // namespace tw

@@ -4,6 +4,8 @@
 
 namespace tw {
 
+struct PageContext;
+
 // The files that ship with the program, found beside an installed program (its "../share"), in the system's data
 // folders, or in the build tree it was built in; empty when there is none.
 
@@ -11,5 +13,7 @@ namespace tw {
 QString exampleBusinessFile();
 // The handbook as a web page.
 QString handbookFile();
+// Shows the handbook with the system's viewer, or says in the error box why not.
+void showHandbook(const PageContext& context);
 
 } // namespace tw

@@ -169,5 +169,22 @@ TEST_F(JournalTest, AJournalOfOtherDataIsNeverReplayedAndTheUserIsTold) {
     EXPECT_TRUE(dialogs->errors().first().text.contains(QStringLiteral("zutaten-journal-")));
 }
 
+// The data folder copied with the journal of a window that ended without closing (a backup restored, a move to
+// another computer): the copied working copy has the same bytes, so the sale comes back there.
+TEST_F(JournalTest, ACopiedDataFolderReplaysTheJournal) {
+    recordSale(QDate(2024, 3, 5));
+    const QByteArray withSale = dataNow();
+    form.reset();
+    const QDir from = QFileInfo(workingCopyPath(false)).dir();
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("moved")).toLocal8Bit());
+    const QDir to = QFileInfo(workingCopyPath(false)).dir();
+    ASSERT_TRUE(QDir().mkpath(to.path()));
+    for (const QString& name : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath(name))) << name.toStdString();
+    start();
+    EXPECT_TRUE(dialogs->errors().isEmpty()) << dialogs->errors().value(0).text.toStdString();
+    EXPECT_EQ(dataNow(), withSale);
+}
+
 } // namespace
 } // namespace tw::testing

@@ -167,16 +167,16 @@ void journals(const QString& folder) {
     Betrieb betrieb;
     betrieb.replaceWith(klein);
     const QLocale german(QLocale::German, QLocale::Germany);
-    betrieb.recordSale(0, QDate(2024, 3, 6), 3);
-    betrieb.addIngredient({QStringLiteral("Zucker"), QStringLiteral("Hof"), {}, QStringLiteral("kg"), 2.5, 3.75},
-                          german);
-    betrieb.importIngredients("Salz;;;;0,5;1;kg\r\nPfeffer;;;;9;0,1;kg\r\n", false, german);
-    betrieb.setGroupName(2, QStringLiteral("Eis"));
+    betrieb.run(RecordSale{0, QDate(2024, 3, 6), 3});
+    betrieb.run(
+        AddIngredient{{QStringLiteral("Zucker"), QStringLiteral("Hof"), {}, QStringLiteral("kg"), 2.5, 3.75}, german});
+    betrieb.run(ImportIngredients{"Salz;;;;0,5;1;kg\r\nPfeffer;;;;9;0,1;kg\r\n", false, german});
+    betrieb.run(SetGroupName{2, QStringLiteral("Eis")});
     betrieb.undo();
     betrieb.markSaved();
     betrieb.redo();
-    betrieb.deleteSales(0, {0});
-    betrieb.deleteIngredient(2);
+    betrieb.run(DeleteSales{0, {0}});
+    betrieb.run(DeleteIngredient{2});
     QByteArray session = journalHeader(base);
     for (const QByteArray& entry : betrieb.takeJournalEntries())
         session += journalOperation(entry);

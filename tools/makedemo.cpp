@@ -131,9 +131,9 @@ void check(const Change& change) {
 
 void addZutaten(Betrieb& betrieb, const QLocale& locale) {
     for (const Zutat& z : zutaten) {
-        check(betrieb.addIngredient({QString::fromUtf8(z.name), QString::fromUtf8(z.lieferant),
-                                     QString::fromUtf8(z.gruppe), QString::fromUtf8(z.einheit), z.menge, z.preis},
-                                    locale));
+        check(betrieb.run(AddIngredient{{QString::fromUtf8(z.name), QString::fromUtf8(z.lieferant),
+                                         QString::fromUtf8(z.gruppe), QString::fromUtf8(z.einheit), z.menge, z.preis},
+                                        locale}));
     }
 }
 
@@ -160,7 +160,7 @@ void addRezepte(Betrieb& betrieb, const QLocale& locale) {
             entwurf.insertLine(entwurf.lineCount(), gewaehlteZeile(zeileVon(z.zutat), locale.toString(z.menge, 'g', 6),
                                                                    locale.toString(z.gewichtsverlust, 'g', 6), locale));
         }
-        check(betrieb.addRecipe(entwurf));
+        check(betrieb.run(AddRecipe{entwurf}));
     }
 }
 
@@ -175,7 +175,7 @@ void addVerkaeufe(Betrieb& betrieb) {
             const int portionen = static_cast<int>(
                 std::lround(rezepte[static_cast<std::size_t>(nr)].portionenProTag * wochentag * zufall.schwankung()));
             if (portionen > 0)
-                check(betrieb.recordSale(nr, tag, portionen));
+                check(betrieb.run(RecordSale{nr, tag, portionen}));
         }
     }
 }

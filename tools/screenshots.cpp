@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
         const int nr = raise.first;
         IngredientValues values = ingredientValues(form.daten().zutats[static_cast<std::size_t>(nr)]);
         values.preis *= raise.second;
-        form.change([&](Betrieb& betrieb) { return betrieb.storeIngredient(nr, values, german); });
+        form.change([&](Betrieb& betrieb) { return betrieb.run(StoreIngredient{nr, values, german}); });
     }
     child<QTabWidget>(form, "PageControl2").setCurrentIndex(3);
     picture(form, folder, QStringLiteral("auswertung-db-abweichung.png"));

@@ -297,7 +297,7 @@ void BM_SalesImportApply(benchmark::State& state) {
         const bool parsed = takeCopy(bytes, betrieb);
         const SalesImport import = readSalesImport(file, betrieb.daten());
         state.ResumeTiming();
-        if (!parsed || betrieb.importSales(import).refused()) {
+        if (!parsed || betrieb.run(ImportSales{import}).refused()) {
             state.SkipWithError("the till's file was not recorded");
             break;
         }
@@ -352,7 +352,7 @@ void BM_PriceListApply(benchmark::State& state) {
         const bool parsed = takeCopy(bytes, betrieb);
         const PriceList list = readPriceList(file, true, betrieb.daten(), locale());
         state.ResumeTiming();
-        if (!parsed || betrieb.applyPrices(list.updates, locale()).refused()) {
+        if (!parsed || betrieb.run(ApplyPrices{list.updates, locale()}).refused()) {
             state.SkipWithError("the price list was not applied");
             break;
         }

@@ -13,7 +13,7 @@ QString runImportCsv(const ParsedArguments& arguments) {
     const bool skipHeader = !arguments.isSet(QStringLiteral("keep-header"));
 
     changeDataFile(arguments.positionals[0], [&](Betrieb& betrieb) {
-        return betrieb.importIngredients(readInputFile(arguments.positionals[1]), skipHeader, locale);
+        return betrieb.run(ImportIngredients{readInputFile(arguments.positionals[1]), skipHeader, locale});
     });
     return {};
 }

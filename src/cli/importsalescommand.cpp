@@ -8,7 +8,7 @@ namespace {
 QString runImportSales(const ParsedArguments& arguments) {
     expectPositionals(arguments, 2, importSalesCommand());
     changeDataFile(arguments.positionals[0], [&](Betrieb& betrieb) {
-        return betrieb.importSales(readSalesImport(readInputFile(arguments.positionals[1]), betrieb.daten()));
+        return betrieb.run(ImportSales{readSalesImport(readInputFile(arguments.positionals[1]), betrieb.daten())});
     });
     return {};
 }

@@ -54,7 +54,7 @@ QString runPreviewPrices(const ParsedArguments& arguments) {
     changeDataFile(dataPath, [&](Betrieb& betrieb) {
         list = readPriceList(bytes, skipHeader, betrieb.daten(), locale);
         writeRecipeList(out, list, betrieb.daten(), locale);
-        return betrieb.applyPrices(list.updates, locale);
+        return betrieb.run(ApplyPrices{list.updates, locale});
     });
     return report(list, true);
 }

@@ -16,7 +16,7 @@ QString runRecordSale(const ParsedArguments& arguments) {
     const int portionen = *numberOption(arguments, QStringLiteral("portions"), 1, 100000000);
 
     changeDataFile(arguments.positionals[0], [&](Betrieb& betrieb) {
-        return betrieb.recordSale(recipeOption(arguments, betrieb.daten().rezepte.count()), day, portionen);
+        return betrieb.run(RecordSale{recipeOption(arguments, betrieb.daten().rezepte.count()), day, portionen});
     });
     return {};
 }

@@ -56,7 +56,7 @@ protected:
         Betrieb betrieb;
         betrieb.replaceWith(gelesen);
         for (int i = 0; i < count; ++i)
-            ASSERT_FALSE(betrieb.recordSale(0, saleDay(), 1).refused());
+            ASSERT_FALSE(betrieb.run(RecordSale{0, saleDay(), 1}).refused());
         ASSERT_TRUE(copy.record(betrieb.daten(), {QString(), true}, betrieb.takeJournalEntries()).isEmpty());
         sales = count;
     }

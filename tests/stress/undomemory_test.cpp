@@ -37,11 +37,13 @@ TEST(UndoMemory, AStepAllocatesWhatItChangedNotTheData) {
     tenYearsOfSales(betrieb);
     const std::size_t salesBytes = std::size_t{recipes} * daysEach * sizeof(TVerkaufRec);
 
-    const Allocations newDay =
-        allocationsOf([&] { ASSERT_FALSE(betrieb.recordSale(0, QDate(2024, 1, 1), 2).refused()); });
-    const Allocations sameDay =
-        allocationsOf([&] { ASSERT_FALSE(betrieb.recordSale(1, QDate(2020, 5, 5), 2).refused()); });
-    const Allocations deletion = allocationsOf([&] { ASSERT_FALSE(betrieb.deleteRecipe(2).refused()); });
+    const Allocations newDay = allocationsOf([&] {
+        ASSERT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 1, 1), 2}).refused());
+    });
+    const Allocations sameDay = allocationsOf([&] {
+        ASSERT_FALSE(betrieb.run(RecordSale{1, QDate(2020, 5, 5), 2}).refused());
+    });
+    const Allocations deletion = allocationsOf([&] { ASSERT_FALSE(betrieb.run(DeleteRecipe{2}).refused()); });
     RecordProperty("recordSaleNewDayBytes", static_cast<int>(newDay.bytes));
     RecordProperty("recordSaleSameDayBytes", static_cast<int>(sameDay.bytes));
     RecordProperty("deleteRecipeBytes", static_cast<int>(deletion.bytes));
@@ -52,8 +54,8 @@ TEST(UndoMemory, AStepAllocatesWhatItChangedNotTheData) {
 
     const Allocations hundredSteps = allocationsOf([&] {
         for (int i = 0; i < 50; ++i) {
-            betrieb.recordSale(3 + i, QDate(2024, 2, 1), 1);
-            betrieb.deleteRecipe(3);
+            betrieb.run(RecordSale{3 + i, QDate(2024, 2, 1), 1});
+            betrieb.run(DeleteRecipe{3});
         }
     });
     RecordProperty("hundredStepsBytes", static_cast<int>(hundredSteps.bytes));

@@ -57,7 +57,7 @@ protected:
         Betrieb betrieb;
         betrieb.replaceWith(daten);
         betrieb.takeJournalEntries();
-        betrieb.recordSale(0, QDate(2024, 3, 7), 1);
+        betrieb.run(RecordSale{0, QDate(2024, 3, 7), 1});
         ASSERT_TRUE(workingCopy.record(betrieb.daten(), {{}, true}, betrieb.takeJournalEntries()).isEmpty());
         replayed = serializeDatenbestand(betrieb.daten());
     }
@@ -147,7 +147,7 @@ IoSweep WindowIoSweep::sweep() {
         if (!command.startIsTheCommand) {
             startWindow();
             // A change of its own, so that saving and closing have something to write and undo something to undo.
-            form->change([](Betrieb& b) { return b.setGroupName(1, QStringLiteral("Suppen")); });
+            form->change([](Betrieb& b) { return b.run(SetGroupName{1, QStringLiteral("Suppen")}); });
             ASSERT_TRUE(dialogs->errors().isEmpty());
             setUpRun();
         }

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/business/change.h"
+#include "engine/business/operation.h"
 #include "engine/business/undohistory.h"
-#include "engine/catalogue/ingredientedits.h"
-#include "engine/catalogue/pricelist.h"
-#include "engine/catalogue/recipestore.h"
+#include "engine/catalogue/ingredientoperations.h"
+#include "engine/catalogue/recipeoperations.h"
 #include "engine/core/datenbestand.h"
+#include "engine/groups/groupoperations.h"
 #include "engine/sales/salesdays.h"
-#include "engine/sales/salesimport.h"
+#include "engine/sales/salesoperations.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
-#include <QDate>
 #include <QList>
-#include <QLocale>
-#include <QString>
 
 #include <functional>
 #include <memory>
@@ -32,32 +31,14 @@ public:
 
     const Datenbestand& daten() const { return daten_; }
 
-    Change addIngredient(const IngredientValues& values, const QLocale& locale);
-    Change storeIngredient(int nr, const IngredientValues& values, const QLocale& locale);
-    // Refused while a recipe line uses the ingredient.
-    Change deleteIngredient(int nr);
-    // Appends one ingredient per row of a CSV file; a file without rows is a change of nothing all the same.
-    Change importIngredients(QByteArrayView csv, bool skipHeader, const QLocale& locale);
-    // Sets, for each update, the ingredient's price and amount, held with the ingredient dialog's decimals, and its
-    // price per unit as the dialog stores them, as one step; of several updates of one ingredient the last counts.
-    // Refused as a whole when an update names no ingredient or a value is not finite; none is a change of nothing.
-    Change applyPrices(const QList<PriceUpdate>& updates, const QLocale& locale);
-
-    Change addRecipe(const RezeptEntwurf& entwurf);
-    Change storeRecipe(int nr, const RezeptEntwurf& entwurf);
-    Change deleteRecipe(int nr);
-
-    Change recordSale(int recipe, QDate day, int portions);
-    // Records every line of a till's file, read from this data, in the file's order as "Hinzufügen" does, as one
-    // step; refused as a whole when a line cannot be recorded. A file without lines is a change of nothing.
-    Change importSales(const SalesImport& import);
-    // Deletes sales records of a recipe, each at its position in the sales as left by the ones before (as the
-    // sales list deletes them one after another); none at all is a change of the sales all the same.
-    Change deleteSales(int recipe, const QList<int>& positions);
-
-    Change setGroupName(int nr, const QString& name);
-    Change setGroupVat(int nr, double rate);
-    Change setGroupTarget(int nr, double ratio);
+    // Runs an operation (ingredientoperations.h, recipeoperations.h, salesoperations.h, groupoperations.h): a
+    // change is recorded as a step in the undo history and as a journal entry; a refused one records nothing.
+    template <Operation Op> Change run(const Op& op) {
+        return runOperation(
+            Op::code,
+            [&op](OperationContext& context, std::unique_ptr<UndoStep>& step) { return op.apply(context, step); },
+            [&op](JournalWriter& writer) { op.encode(writer); });
+    }
 
     // "Neu": no ingredients, no recipes and no extension sections; the groups stay. The undo history starts anew.
     Change clear();
@@ -77,18 +58,17 @@ public:
     // operation that changed data or the history, so that replaying them on the data they started from gives the
     // same data and history. `clear` and `replaceWith` drop those not taken, as the data starts anew.
     QList<QByteArray> takeJournalEntries();
-    // Runs the operation of a journal entry as it ran when it was recorded; refused when the entry cannot be read
-    // or the operation refuses. It adds no entry of its own.
+    // Runs the operation of a journal entry as it ran when it was recorded, decoded by the registry of the entries'
+    // codes (operationregistry.cpp); refused when the entry cannot be read or the operation refuses. It adds no
+    // entry of its own.
     Change replay(QByteArrayView entry);
 
 private:
-    bool isIngredient(int nr) const;
-    bool isRecipe(int nr) const;
-    // Runs an operation that makes the step to undo it; the step and the operation's journal entry are recorded
-    // unless the operation refused.
-    Change recorded(QByteArray entry, const std::function<Change(std::unique_ptr<UndoStep>& step)>& operation);
-    // Keeps the journal entry of an operation that changed something.
-    Change journaled(const Change& change, QByteArray entry);
+    using Application = std::function<Change(OperationContext& context, std::unique_ptr<UndoStep>& step)>;
+    using Encoding = std::function<void(JournalWriter& writer)>;
+    // Applies an operation, taking a memory error of a record array as its refusal; the step it made and its
+    // journal entry, of code `code`, are recorded when it changed something.
+    Change runOperation(JournalOp code, const Application& apply, const Encoding& encode);
 
     Datenbestand daten_;
     UndoHistory history_;

@@ -5,8 +5,6 @@
 #include <QtEndian>
 
 #include <bit>
-#include <cstring>
-#include <tuple>
 
 namespace tw {
 
@@ -27,29 +25,6 @@ QLocale localeWithSeparator(const QString& name, const QString& decimalPoint) {
     if (decimalPoint == QLatin1String(","))
         return QLocale(QLocale::German, QLocale::Germany);
     return QLocale::c();
-}
-
-// Reads the arguments of an operation and runs it; refused when the entry does not hold exactly them.
-template <typename... Args, typename Operation> Change replayed(JournalReader& reader, Operation&& operation) {
-    std::tuple<Args...> args;
-    const bool read = std::apply([&reader](auto&... arg) { return (reader.get(arg) && ...); }, args);
-    if (!read || !reader.atEnd())
-        return Change::refusedBecause(QStringLiteral("Ein Eintrag des Journals ist unlesbar."));
-    return std::apply(operation, args);
-}
-
-RezeptEntwurf draftOf(const JournalDraft& draft, const Gruppentabelle& gruppen) {
-    RezeptEntwurf entwurf(gruppen, draft.locale);
-    entwurf.setName(draft.name);
-    entwurf.setBilddatei(draft.bilddatei);
-    entwurf.setBeschreibung(draft.beschreibung);
-    entwurf.setZutatenrezeptur(draft.zutatenrezeptur);
-    for (const EntwurfZeile& zeile : draft.lines)
-        entwurf.insertLine(entwurf.lineCount(), zeile);
-    entwurf.setPortionen(draft.portionen);
-    entwurf.setGruppe(draft.gruppe);
-    entwurf.setVkBrutto(draft.vkBrutto);
-    return entwurf;
 }
 
 } // namespace
@@ -308,65 +283,6 @@ bool JournalReader::get(QList<PriceUpdate>& updates) {
             return false;
     }
     return true;
-}
-
-Change replayJournalEntry(Betrieb& b, QByteArrayView entry) {
-    JournalReader reader(entry);
-    std::uint8_t op = 0;
-    reader.get(op);
-    switch (static_cast<JournalOp>(op)) {
-    case JournalOp::AddIngredient:
-        return replayed<IngredientValues, QLocale>(
-            reader, [&b](const IngredientValues& v, const QLocale& l) { return b.addIngredient(v, l); });
-    case JournalOp::StoreIngredient:
-        return replayed<int, IngredientValues, QLocale>(
-            reader, [&b](int nr, const IngredientValues& v, const QLocale& l) { return b.storeIngredient(nr, v, l); });
-    case JournalOp::DeleteIngredient:
-        return replayed<int>(reader, [&b](int nr) { return b.deleteIngredient(nr); });
-    case JournalOp::ImportIngredients:
-        return replayed<QByteArray, bool, QLocale>(reader, [&b](const QByteArray& csv, bool skip, const QLocale& l) {
-            return b.importIngredients(csv, skip, l);
-        });
-    case JournalOp::AddRecipe:
-        return replayed<JournalDraft>(
-            reader, [&b](const JournalDraft& d) { return b.addRecipe(draftOf(d, b.daten().gruppen)); });
-    case JournalOp::StoreRecipe:
-        return replayed<int, JournalDraft>(
-            reader, [&b](int nr, const JournalDraft& d) { return b.storeRecipe(nr, draftOf(d, b.daten().gruppen)); });
-    case JournalOp::DeleteRecipe:
-        return replayed<int>(reader, [&b](int nr) { return b.deleteRecipe(nr); });
-    case JournalOp::RecordSale:
-        return replayed<int, QDate, int>(reader, [&b](int r, QDate day, int p) { return b.recordSale(r, day, p); });
-    case JournalOp::ImportSales:
-        return replayed<SalesImport>(reader, [&b](const SalesImport& import) { return b.importSales(import); });
-    case JournalOp::DeleteSales:
-        return replayed<int, QList<int>>(
-            reader, [&b](int r, const QList<int>& positions) { return b.deleteSales(r, positions); });
-    case JournalOp::SetGroupName:
-        return replayed<int, QString>(reader, [&b](int nr, const QString& name) { return b.setGroupName(nr, name); });
-    case JournalOp::SetGroupVat:
-        return replayed<int, double>(reader, [&b](int nr, double rate) { return b.setGroupVat(nr, rate); });
-    case JournalOp::SetGroupTarget:
-        return replayed<int, double>(reader, [&b](int nr, double ratio) { return b.setGroupTarget(nr, ratio); });
-    case JournalOp::Undo:
-        return replayed<>(reader, [&b] { return b.undo(); });
-    case JournalOp::Redo:
-        return replayed<>(reader, [&b] { return b.redo(); });
-    case JournalOp::ApplyPrices:
-        return replayed<QList<PriceUpdate>, QLocale>(
-            reader, [&b](const QList<PriceUpdate>& updates, const QLocale& l) { return b.applyPrices(updates, l); });
-    case JournalOp::MarkSaved:
-        return replayed<>(reader, [&b] {
-            b.markSaved();
-            return Change{};
-        });
-    case JournalOp::MarkUnsaved:
-        return replayed<>(reader, [&b] {
-            b.markUnsaved();
-            return Change{};
-        });
-    }
-    return Change::refusedBecause(QStringLiteral("Ein Eintrag des Journals ist unlesbar."));
 }
 
 qsizetype replayJournal(Betrieb& betrieb, const QList<QByteArray>& entries) {

@@ -21,7 +21,8 @@ class Betrieb;
 
 // Each operation of `Betrieb` that changed something, as an entry of the journal: its code and its arguments,
 // so that running the entries again on the data they started from gives the same data and the same undo history.
-// The codes are part of the journal's format (docs/journal.md) and never change their meaning.
+// The codes are part of the journal's format (docs/journal.md) and never change their meaning; a new kind of
+// operation takes the next free one.
 enum class JournalOp : std::uint8_t {
     AddIngredient = 1,
     StoreIngredient = 2,
@@ -123,7 +124,8 @@ template <typename... Values> QByteArray journalEntry(JournalOp op, const Values
     return writer.bytes();
 }
 
-// Runs the operation of an entry on `betrieb`; refused when the entry cannot be read.
+// Runs the operation of an entry on `betrieb`, decoded by the registry of the codes (operationregistry.cpp);
+// refused when the entry cannot be read.
 Change replayJournalEntry(Betrieb& betrieb, QByteArrayView entry);
 
 // Replays the entries in order through `Betrieb::replay` up to the first that is refused; returns how many ran.

@@ -147,7 +147,7 @@ void RezeptePage::NewRezeptBtnClick() {
 }
 
 void RezeptePage::addEditedRecipe() {
-    context().change([this](Betrieb& betrieb) { return betrieb.addRecipe(editor_->draft()); });
+    context().change([this](Betrieb& betrieb) { return betrieb.run(AddRecipe{editor_->draft()}); });
 }
 
 const TRezeptRec& RezeptePage::recipe(int nr) const {
@@ -158,7 +158,7 @@ void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale)))
         return;
-    context().change([this, nr](Betrieb& betrieb) { return betrieb.storeRecipe(nr, editor_->draft()); });
+    context().change([this, nr](Betrieb& betrieb) { return betrieb.run(StoreRecipe{nr, editor_->draft()}); });
 }
 
 void RezeptePage::RezeptKopieBtnClick() {
@@ -179,7 +179,7 @@ void RezeptePage::DelRezeptBtmClick() {
             context().window, QStringLiteral("Löschen"),
             QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(recipe(nr).name)))
         return;
-    context().change([nr](Betrieb& betrieb) { return betrieb.deleteRecipe(nr); });
+    context().change([nr](Betrieb& betrieb) { return betrieb.run(DeleteRecipe{nr}); });
 }
 
 std::optional<TablePrintout> RezeptePage::printout() const {

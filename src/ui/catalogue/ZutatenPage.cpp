@@ -72,7 +72,9 @@ void ZutatenPage::NewZutatBtnClick() {
     zutatForm->fill(IngredientValues{}, ingredientChoices(context().daten));
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
-    context().change([this](Betrieb& betrieb) { return betrieb.addIngredient(zutatForm->values(), context().locale); });
+    context().change([this](Betrieb& betrieb) {
+        return betrieb.run(AddIngredient{zutatForm->values(), context().locale});
+    });
 }
 
 // Also offers the catalogue's current texts in the drop-downs, as a new ingredient does.
@@ -84,8 +86,9 @@ void ZutatenPage::ZutatEditBtnClick() {
     zutatForm->fill(ingredientValues(daten.zutats[static_cast<std::uint32_t>(nr)]), ingredientChoices(daten));
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
-    context().change(
-        [this, nr](Betrieb& betrieb) { return betrieb.storeIngredient(nr, zutatForm->values(), context().locale); });
+    context().change([this, nr](Betrieb& betrieb) {
+        return betrieb.run(StoreIngredient{nr, zutatForm->values(), context().locale});
+    });
 }
 
 void ZutatenPage::ListView1DblClick() {
@@ -106,7 +109,7 @@ void ZutatenPage::DelZutatBtnClick() {
                                  QStringLiteral("Wollen Sie die Zutat „%1“ wirklich löschen?")
                                      .arg(daten.zutats[static_cast<std::uint32_t>(nr)].name)))
         return;
-    context().change([nr](Betrieb& betrieb) { return betrieb.deleteIngredient(nr); });
+    context().change([nr](Betrieb& betrieb) { return betrieb.run(DeleteIngredient{nr}); });
 }
 
 // The price list is read against the data as it is and previewed; its prices are applied as one step only when the
@@ -132,7 +135,9 @@ void ZutatenPage::PreislisteBtnClick() {
     if (context().dialogs.exec(preview) != QDialog::Accepted)
         return;
     if (context()
-            .change([&](Betrieb& betrieb) { return betrieb.applyPrices(list.updates, context().locale); })
+            .change([&](Betrieb& betrieb) {
+                return betrieb.run(ApplyPrices{list.updates, context().locale});
+            })
             .refused())
         return;
     context().status(list.updates.size() == 1

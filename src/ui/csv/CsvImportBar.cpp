@@ -82,7 +82,7 @@ void CsvImportBar::importFile(const QString& fname) {
     if (!bytes)
         return;
     context_.change([&](Betrieb& betrieb) {
-        return betrieb.importIngredients(*bytes, skipHeaderCheck->isChecked(), context_.locale);
+        return betrieb.run(ImportIngredients{*bytes, skipHeaderCheck->isChecked(), context_.locale});
     });
 }
 

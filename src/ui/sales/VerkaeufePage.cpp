@@ -133,7 +133,7 @@ void VerkaeufePage::VerkaufBtnClick() {
         return;
     const QDate day = calendar->selectedDate();
     const int portions = static_cast<int>(portionField->value());
-    if (context().change([&](Betrieb& betrieb) { return betrieb.recordSale(nr, day, portions); }).refused())
+    if (context().change([&](Betrieb& betrieb) { return betrieb.run(RecordSale{nr, day, portions}); }).refused())
         return;
     // The list shows the day of "Anzeigen für diesen Tag:", which may be another: the status line names the sale.
     context().status(
@@ -157,7 +157,7 @@ void VerkaeufePage::VerkaufsListeBtnClick() {
     salesListDialog_->setDeleteRecord([&deleted](int position) { deleted.append(position); });
     context().dialogs.exec(*salesListDialog_);
     salesListDialog_->setDeleteRecord({});
-    context().change([nr, &deleted](Betrieb& betrieb) { return betrieb.deleteSales(nr, deleted); });
+    context().change([nr, &deleted](Betrieb& betrieb) { return betrieb.run(DeleteSales{nr, deleted}); });
     salesList->selectRowWithNr(nr);
 }
 
@@ -177,7 +177,7 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
     SalesImportDialog preview(import, context().daten, context().locale, context().window);
     if (context().dialogs.exec(preview) != QDialog::Accepted)
         return;
-    if (context().change([&import](Betrieb& betrieb) { return betrieb.importSales(import); }).refused())
+    if (context().change([&import](Betrieb& betrieb) { return betrieb.run(ImportSales{import}); }).refused())
         return;
     context().status(import.lines.size() == 1
                          ? QStringLiteral("1 Zeile mit Verkäufen importiert.")

@@ -76,12 +76,15 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
     grid->addWidget(fields.mwst, row, column + 2);
     grid->addWidget(fields.we, row, column + 3);
 
-    connect(fields.name, &QLineEdit::textChanged, this,
-            [this, nr](const QString& text) { typed([&](Betrieb& b) { return b.setGroupName(nr, text); }); });
-    connect(fields.mwst, &DecimalField::valueChanged, this,
-            [this, nr](double value) { typed([&](Betrieb& b) { return b.setGroupVat(nr, value); }); });
-    connect(fields.we, &DecimalField::valueChanged, this,
-            [this, nr](double value) { typed([&](Betrieb& b) { return b.setGroupTarget(nr, value); }); });
+    connect(fields.name, &QLineEdit::textChanged, this, [this, nr](const QString& text) {
+        typed([&](Betrieb& b) { return b.run(SetGroupName{nr, text}); });
+    });
+    connect(fields.mwst, &DecimalField::valueChanged, this, [this, nr](double value) {
+        typed([&](Betrieb& b) { return b.run(SetGroupVat{nr, value}); });
+    });
+    connect(fields.we, &DecimalField::valueChanged, this, [this, nr](double value) {
+        typed([&](Betrieb& b) { return b.run(SetGroupTarget{nr, value}); });
+    });
 }
 
 void GroupSettingsPage::typed(const PageContext::Operation& operation) {

@@ -71,55 +71,83 @@ void expectCases(const QList<Case>& cases) {
 TEST(Betrieb, CatalogueOperations) {
     const IngredientValues zucker{QStringLiteral("Zucker"), {}, {}, QStringLiteral("kg"), 1, 2};
     expectCases({
-        {"add", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, Change::Catalogue},
-        {"store", [&](Betrieb& b) { return b.storeIngredient(1, zucker, german()); }, Change::Catalogue},
+        {"add",
+         [&](Betrieb& b) {
+             return b.run(AddIngredient{zucker, german()});
+         },
+         Change::Catalogue},
+        {"store",
+         [&](Betrieb& b) {
+             return b.run(StoreIngredient{1, zucker, german()});
+         },
+         Change::Catalogue},
         {"store an amount that is no number",
          [&](Betrieb& b) {
              IngredientValues endless = zucker;
              endless.menge = std::numeric_limits<double>::infinity();
-             return b.storeIngredient(1, endless, german());
+             return b.run(StoreIngredient{1, endless, german()});
          },
          0, QStringLiteral("Die Zutat wurde nicht gespeichert: Menge und Preis müssen Zahlen sein.")},
-        {"store beyond the catalogue", [&](Betrieb& b) { return b.storeIngredient(2, zucker, german()); }, 0,
-         noIngredient},
-        {"delete one no recipe uses", [](Betrieb& b) { return b.deleteIngredient(1); },
+        {"store beyond the catalogue",
+         [&](Betrieb& b) {
+             return b.run(StoreIngredient{2, zucker, german()});
+         },
+         0, noIngredient},
+        {"delete one no recipe uses", [](Betrieb& b) { return b.run(DeleteIngredient{1}); },
          Change::Catalogue | Change::Recipes},
-        {"delete one a recipe uses", [](Betrieb& b) { return b.deleteIngredient(0); }, 0,
+        {"delete one a recipe uses", [](Betrieb& b) { return b.run(DeleteIngredient{0}); }, 0,
          QStringLiteral("Diese Zutat kann nicht gelöscht werden, da sie in „Suppe“ verwendet wird.")},
-        {"delete below the catalogue", [](Betrieb& b) { return b.deleteIngredient(-1); }, 0, noIngredient},
-        {"import", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
+        {"delete below the catalogue", [](Betrieb& b) { return b.run(DeleteIngredient{-1}); }, 0, noIngredient},
+        {"import",
+         [](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;;;;2;1;kg\n", false, german()});
+         },
          Change::Catalogue},
         {"apply prices",
          [](Betrieb& b) {
-             return b.applyPrices({{1, 0.6, 1}, {0, 1.3, 1}}, german());
+             return b.run(ApplyPrices{{{1, 0.6, 1}, {0, 1.3, 1}}, german()});
          },
          Change::Catalogue},
         {"apply a price beyond the catalogue",
          [](Betrieb& b) {
-             return b.applyPrices({{1, 0.6, 1}, {2, 1, 1}}, german());
+             return b.run(ApplyPrices{{{1, 0.6, 1}, {2, 1, 1}}, german()});
          },
          0, noIngredient},
         {"apply a price that is no number",
          [](Betrieb& b) {
-             return b.applyPrices({{1, std::numeric_limits<double>::infinity(), 1}}, german());
+             return b.run(ApplyPrices{{{1, std::numeric_limits<double>::infinity(), 1}}, german()});
          },
          0, QStringLiteral("Die Preisliste wurde nicht übernommen: Preis und Menge müssen Zahlen sein.")},
-        {"add without memory", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }, 0,
-         memory.arg(100 * sizeof(TZutatRec)), true},
-        {"import without memory", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); },
+        {"add without memory",
+         [&](Betrieb& b) {
+             return b.run(AddIngredient{zucker, german()});
+         },
+         0, memory.arg(100 * sizeof(TZutatRec)), true},
+        {"import without memory",
+         [](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;;;;2;1;kg\n", false, german()});
+         },
          0, memory.arg(100 * sizeof(TZutatRec)), true},
     });
 }
 
 TEST(Betrieb, RecipeOperations) {
     expectCases({
-        {"add", [](Betrieb& b) { return b.addRecipe(suppe()); }, Change::Recipes},
-        {"store", [](Betrieb& b) { return b.storeRecipe(0, suppe()); }, Change::Recipes},
-        {"store beyond the recipes", [](Betrieb& b) { return b.storeRecipe(1, suppe()); }, 0, noRecipe},
-        {"delete", [](Betrieb& b) { return b.deleteRecipe(0); }, Change::Recipes | Change::Sales},
-        {"delete below the recipes", [](Betrieb& b) { return b.deleteRecipe(-1); }, 0, noRecipe},
-        {"add without memory", [](Betrieb& b) { return b.addRecipe(suppe()); }, 0, memory.arg(100 * sizeof(TRezeptRec)),
-         true},
+        {"add", [](Betrieb& b) { return b.run(AddRecipe{suppe()}); }, Change::Recipes},
+        {"store",
+         [](Betrieb& b) {
+             return b.run(StoreRecipe{0, suppe()});
+         },
+         Change::Recipes},
+        {"store beyond the recipes",
+         [](Betrieb& b) {
+             return b.run(StoreRecipe{1, suppe()});
+         },
+         0, noRecipe},
+        {"delete", [](Betrieb& b) { return b.run(DeleteRecipe{0}); }, Change::Recipes | Change::Sales},
+        {"delete below the recipes", [](Betrieb& b) { return b.run(DeleteRecipe{-1}); }, 0, noRecipe},
+        {"add without memory", [](Betrieb& b) { return b.run(AddRecipe{suppe()}); }, 0,
+         memory.arg(100 * sizeof(TRezeptRec)), true},
     });
 }
 
@@ -128,20 +156,47 @@ TEST(Betrieb, SalesOperations) {
     const QString portionsRefusal =
         QStringLiteral("Der Abverkauf wurde nicht erfasst: Die Portionen sind keine ganze Zahl von 1 bis 100000000.");
     expectCases({
-        {"record", [&](Betrieb& b) { return b.recordSale(0, day, 3); }, Change::Sales},
-        {"record for no recipe", [&](Betrieb& b) { return b.recordSale(1, day, 3); }, 0, noRecipe},
-        {"record more portions than the field takes", [&](Betrieb& b) { return b.recordSale(0, day, 2147483647); }, 0,
-         portionsRefusal},
-        {"record no portions", [&](Betrieb& b) { return b.recordSale(0, day, 0); }, 0, portionsRefusal},
-        {"record after the program's days", [&](Betrieb& b) { return b.recordSale(0, QDate(2200, 1, 1), 1); }, 0,
+        {"record",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{0, day, 3});
+         },
+         Change::Sales},
+        {"record for no recipe",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{1, day, 3});
+         },
+         0, noRecipe},
+        {"record more portions than the field takes",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{0, day, 2147483647});
+         },
+         0, portionsRefusal},
+        {"record no portions",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{0, day, 0});
+         },
+         0, portionsRefusal},
+        {"record after the program's days",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{0, QDate(2200, 1, 1), 1});
+         },
+         0,
          QStringLiteral("Der Abverkauf wurde nicht erfasst: Für diesen Tag kann kein Abverkauf gespeichert werden.")},
-        {"delete", [](Betrieb& b) { return b.deleteSales(0, {0}); }, Change::Sales},
+        {"delete",
+         [](Betrieb& b) {
+             return b.run(DeleteSales{0, {0}});
+         },
+         Change::Sales},
         {"delete one sale twice",
          [](Betrieb& b) {
-             return b.deleteSales(0, {0, 0});
+             return b.run(DeleteSales{0, {0, 0}});
          },
          0, QStringLiteral("Diesen Abverkauf gibt es nicht.")},
-        {"delete for no recipe", [](Betrieb& b) { return b.deleteSales(1, {}); }, 0, noRecipe},
+        {"delete for no recipe",
+         [](Betrieb& b) {
+             return b.run(DeleteSales{1, {}});
+         },
+         0, noRecipe},
     });
 }
 
@@ -152,23 +207,45 @@ TEST(Betrieb, ASaleBeyondTheDaysPortionsIsRefused) {
     addVerkauf(daten, 0, 2024, 3, 5, 2147483600);
     Betrieb betrieb;
     betrieb.replaceWith(daten);
-    EXPECT_EQ(betrieb.recordSale(0, QDate(2024, 3, 5), 100).refusal,
+    EXPECT_EQ(betrieb.run(RecordSale{0, QDate(2024, 3, 5), 100}).refusal,
               QStringLiteral("Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an einem Tag können "
                              "nicht gespeichert werden."));
-    EXPECT_FALSE(betrieb.recordSale(0, QDate(2024, 3, 5), 47).refused());
+    EXPECT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 3, 5), 47}).refused());
 }
 
 TEST(Betrieb, GroupAndWholeOperations) {
     const QString noGroup = QStringLiteral("Diese Rezeptgruppe gibt es nicht.");
     expectCases({
-        {"name", [](Betrieb& b) { return b.setGroupName(3, QStringLiteral("Suppen")); }, Change::Groups},
-        {"VAT", [](Betrieb& b) { return b.setGroupVat(21, 7); }, Change::Groups},
-        {"target", [](Betrieb& b) { return b.setGroupTarget(39, 27.5); }, Change::Groups},
-        {"name beyond the groups", [](Betrieb& b) { return b.setGroupName(40, {}); }, 0, noGroup},
-        {"rate below the groups", [](Betrieb& b) { return b.setGroupVat(-1, 7); }, 0, noGroup},
+        {"name",
+         [](Betrieb& b) {
+             return b.run(SetGroupName{3, QStringLiteral("Suppen")});
+         },
+         Change::Groups},
+        {"VAT",
+         [](Betrieb& b) {
+             return b.run(SetGroupVat{21, 7});
+         },
+         Change::Groups},
+        {"target",
+         [](Betrieb& b) {
+             return b.run(SetGroupTarget{39, 27.5});
+         },
+         Change::Groups},
+        {"name beyond the groups",
+         [](Betrieb& b) {
+             return b.run(SetGroupName{40, {}});
+         },
+         0, noGroup},
+        {"rate below the groups",
+         [](Betrieb& b) {
+             return b.run(SetGroupVat{-1, 7});
+         },
+         0, noGroup},
         {"VAT that is no number",
-         [](Betrieb& b) { return b.setGroupVat(21, std::numeric_limits<double>::quiet_NaN()); }, 0,
-         QStringLiteral("Der MwSt-Satz muss eine Zahl sein.")},
+         [](Betrieb& b) {
+             return b.run(SetGroupVat{21, std::numeric_limits<double>::quiet_NaN()});
+         },
+         0, QStringLiteral("Der MwSt-Satz muss eine Zahl sein.")},
         {"clear", [](Betrieb& b) { return b.clear(); }, Change::Catalogue | Change::Recipes | Change::Sales},
         {"replace",
          [](Betrieb& b) {

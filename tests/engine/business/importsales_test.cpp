@@ -37,13 +37,13 @@ TEST(ImportSales, RecordsEachLineAsHinzufuegenDoesInOneStep) {
                                                 {0, QDate(2024, 3, 5), 4},
                                                 {1, QDate(2024, 3, 6), 1},
                                                 {0, QDate(2024, 3, 6), 2}})
-        ASSERT_FALSE(byHand.recordSale(recipe, day, portions).refused());
+        ASSERT_FALSE(byHand.run(RecordSale{recipe, day, portions}).refused());
 
     Betrieb betrieb;
     fillBusiness(betrieb);
     const QByteArray before = bytes(betrieb);
     const SalesImport import = readSalesImport(file, betrieb.daten());
-    const Change change = betrieb.importSales(import);
+    const Change change = betrieb.run(ImportSales{import});
     ASSERT_FALSE(change.refused()) << change.refusal.toStdString();
     EXPECT_EQ(change.parts, Change::Sales);
     EXPECT_EQ(change.recipe, -1);
@@ -75,7 +75,7 @@ TEST(ImportSales, RefusesTheWholeFile) {
         Betrieb betrieb;
         fillBusiness(betrieb);
         const QByteArray before = bytes(betrieb);
-        const Change change = betrieb.importSales(readSalesImport(c.file, betrieb.daten()));
+        const Change change = betrieb.run(ImportSales{readSalesImport(c.file, betrieb.daten())});
         EXPECT_EQ(change.refusal, c.refusal) << c.file;
         EXPECT_EQ(change.parts, 0u) << c.file;
         EXPECT_EQ(bytes(betrieb), before) << c.file;
@@ -86,7 +86,7 @@ TEST(ImportSales, RefusesTheWholeFile) {
 TEST(ImportSales, AFileWithoutLinesRecordsNoStep) {
     Betrieb betrieb;
     fillBusiness(betrieb);
-    const Change change = betrieb.importSales(readSalesImport("Datum;Rezept;Portionen\n", betrieb.daten()));
+    const Change change = betrieb.run(ImportSales{readSalesImport("Datum;Rezept;Portionen\n", betrieb.daten())});
     EXPECT_FALSE(change.refused());
     EXPECT_FALSE(betrieb.history().canUndo());
 }

@@ -68,58 +68,88 @@ const IngredientValues zucker{
 
 const QList<Case>& cases() {
     static const QList<Case> all = {
-        {"add ingredient", [](Betrieb& b) { b.addIngredient(zucker, german()); }, {JournalOp::AddIngredient}},
-        {"add ingredient, English numbers",
-         [](Betrieb& b) { b.addIngredient(zucker, english()); },
+        {"add ingredient",
+         [](Betrieb& b) {
+             b.run(AddIngredient{zucker, german()});
+         },
          {JournalOp::AddIngredient}},
-        {"store ingredient", [](Betrieb& b) { b.storeIngredient(1, zucker, german()); }, {JournalOp::StoreIngredient}},
-        {"delete ingredient", [](Betrieb& b) { b.deleteIngredient(1); }, {JournalOp::DeleteIngredient}},
+        {"add ingredient, English numbers",
+         [](Betrieb& b) {
+             b.run(AddIngredient{zucker, english()});
+         },
+         {JournalOp::AddIngredient}},
+        {"store ingredient",
+         [](Betrieb& b) {
+             b.run(StoreIngredient{1, zucker, german()});
+         },
+         {JournalOp::StoreIngredient}},
+        {"delete ingredient", [](Betrieb& b) { b.run(DeleteIngredient{1}); }, {JournalOp::DeleteIngredient}},
         {"import ingredients",
          [](Betrieb& b) {
-             b.importIngredients("Name;;;;;;\nZucker;;;;2,5;1;kg\nPfeffer;;;;9;0,1;kg\n", true, german());
+             b.run(ImportIngredients{"Name;;;;;;\nZucker;;;;2,5;1;kg\nPfeffer;;;;9;0,1;kg\n", true, german()});
          },
          {JournalOp::ImportIngredients}},
         {"import ingredients, English numbers",
-         [](Betrieb& b) { b.importIngredients("Zucker;;;;2.5;1;kg\n", false, english()); },
+         [](Betrieb& b) {
+             b.run(ImportIngredients{"Zucker;;;;2.5;1;kg\n", false, english()});
+         },
          {JournalOp::ImportIngredients}},
-        {"add recipe", [](Betrieb& b) { b.addRecipe(eintopf(b, german())); }, {JournalOp::AddRecipe}},
-        {"add recipe, English numbers", [](Betrieb& b) { b.addRecipe(eintopf(b, english())); }, {JournalOp::AddRecipe}},
-        {"store recipe", [](Betrieb& b) { b.storeRecipe(0, eintopf(b, german())); }, {JournalOp::StoreRecipe}},
-        {"delete recipe", [](Betrieb& b) { b.deleteRecipe(0); }, {JournalOp::DeleteRecipe}},
+        {"add recipe", [](Betrieb& b) { b.run(AddRecipe{eintopf(b, german())}); }, {JournalOp::AddRecipe}},
+        {"add recipe, English numbers",
+         [](Betrieb& b) { b.run(AddRecipe{eintopf(b, english())}); },
+         {JournalOp::AddRecipe}},
+        {"store recipe",
+         [](Betrieb& b) {
+             b.run(StoreRecipe{0, eintopf(b, german())});
+         },
+         {JournalOp::StoreRecipe}},
+        {"delete recipe", [](Betrieb& b) { b.run(DeleteRecipe{0}); }, {JournalOp::DeleteRecipe}},
         {"record a sale on a new day",
-         [](Betrieb& b) { b.recordSale(0, QDate(2024, 3, 7), 4); },
+         [](Betrieb& b) {
+             b.run(RecordSale{0, QDate(2024, 3, 7), 4});
+         },
          {JournalOp::RecordSale}},
         {"record a sale on a day with sales",
-         [](Betrieb& b) { b.recordSale(1, QDate(2024, 3, 5), 2); },
+         [](Betrieb& b) {
+             b.run(RecordSale{1, QDate(2024, 3, 5), 2});
+         },
          {JournalOp::RecordSale}},
         {"import sales",
          [](Betrieb& b) {
-             b.importSales(
-                 readSalesImport("Datum;Rezept;Portionen\n05.03.2024;Suppe;2\n2024-03-09;Bier;5\n", b.daten()));
+             b.run(ImportSales{
+                 readSalesImport("Datum;Rezept;Portionen\n05.03.2024;Suppe;2\n2024-03-09;Bier;5\n", b.daten())});
          },
          {JournalOp::ImportSales}},
         {"apply a price list, one ingredient named twice",
          [](Betrieb& b) {
-             b.applyPrices({{2, 2.75, 1}, {0, 1.456789, 2}, {2, 3.1, 0.5}}, german());
+             b.run(ApplyPrices{{{2, 2.75, 1}, {0, 1.456789, 2}, {2, 3.1, 0.5}}, german()});
          },
          {JournalOp::ApplyPrices}},
         {"delete sales",
          [](Betrieb& b) {
-             b.deleteSales(0, {1, 0});
+             b.run(DeleteSales{0, {1, 0}});
          },
          {JournalOp::DeleteSales}},
         {"group name typed letter by letter",
          [](Betrieb& b) {
              for (const QString& name : {QStringLiteral("E"), QStringLiteral("Ei"), QStringLiteral("Eis")})
-                 b.setGroupName(2, name);
+                 b.run(SetGroupName{2, name});
          },
          {JournalOp::SetGroupName, JournalOp::SetGroupName, JournalOp::SetGroupName}},
-        {"VAT rate", [](Betrieb& b) { b.setGroupVat(21, 7.123); }, {JournalOp::SetGroupVat}},
-        {"target ratio", [](Betrieb& b) { b.setGroupTarget(0, 31.5); }, {JournalOp::SetGroupTarget}},
+        {"VAT rate",
+         [](Betrieb& b) {
+             b.run(SetGroupVat{21, 7.123});
+         },
+         {JournalOp::SetGroupVat}},
+        {"target ratio",
+         [](Betrieb& b) {
+             b.run(SetGroupTarget{0, 31.5});
+         },
+         {JournalOp::SetGroupTarget}},
         {"undo and redo",
          [](Betrieb& b) {
-             b.recordSale(0, QDate(2024, 3, 7), 4);
-             b.deleteRecipe(1);
+             b.run(RecordSale{0, QDate(2024, 3, 7), 4});
+             b.run(DeleteRecipe{1});
              b.undo();
              b.undo();
              b.redo();
@@ -127,12 +157,12 @@ const QList<Case>& cases() {
          {JournalOp::RecordSale, JournalOp::DeleteRecipe, JournalOp::Undo, JournalOp::Undo, JournalOp::Redo}},
         {"saved and unsaved marks shape the history",
          [](Betrieb& b) {
-             b.setGroupName(2, QStringLiteral("E"));
+             b.run(SetGroupName{2, QStringLiteral("E")});
              b.markSaved();
-             b.setGroupName(2, QStringLiteral("Ei"));
+             b.run(SetGroupName{2, QStringLiteral("Ei")});
              b.undo();
              b.markUnsaved();
-             b.setGroupName(2, QStringLiteral("Eis"));
+             b.run(SetGroupName{2, QStringLiteral("Eis")});
          },
          {JournalOp::SetGroupName, JournalOp::MarkSaved, JournalOp::SetGroupName, JournalOp::Undo,
           JournalOp::MarkUnsaved, JournalOp::SetGroupName}},
@@ -173,11 +203,11 @@ TEST(OperationJournal, ReplayingTheEntriesGivesTheSameDataAndHistory) {
 TEST(OperationJournal, RefusalsAndNewDataJournalNothing) {
     Betrieb b;
     fillBusiness(b);
-    EXPECT_TRUE(b.deleteIngredient(0).refused()) << "the soup uses it";
-    EXPECT_TRUE(b.recordSale(9, QDate(2024, 3, 7), 1).refused());
+    EXPECT_TRUE(b.run(DeleteIngredient{0}).refused()) << "the soup uses it";
+    EXPECT_TRUE(b.run(RecordSale{9, QDate(2024, 3, 7), 1}).refused());
     EXPECT_TRUE(b.redo().refused());
     EXPECT_TRUE(b.takeJournalEntries().isEmpty());
-    b.recordSale(0, QDate(2024, 3, 7), 1);
+    b.run(RecordSale{0, QDate(2024, 3, 7), 1});
     b.clear();
     EXPECT_TRUE(b.takeJournalEntries().isEmpty()) << "the data starts anew";
 }
@@ -187,8 +217,8 @@ TEST(OperationJournal, RefusalsAndNewDataJournalNothing) {
 TEST(OperationJournal, AnUnreadableEntryIsRefusedAndChangesNothing) {
     Betrieb source;
     fillBusiness(source);
-    source.addRecipe(eintopf(source, german()));
-    source.importSales(readSalesImport("05.03.2024;Suppe;2\n", source.daten()));
+    source.run(AddRecipe{eintopf(source, german())});
+    source.run(ImportSales{readSalesImport("05.03.2024;Suppe;2\n", source.daten())});
     const QList<QByteArray> entries = source.takeJournalEntries();
     QList<QByteArray> unreadable = {QByteArray(), QByteArray("\x00", 1), QByteArray("\x63"), QByteArray("\x0e\x00", 2),
                                     QByteArray("\x0a\x00\x00\x00\x00\xff\xff\xff\x7f", 9)};

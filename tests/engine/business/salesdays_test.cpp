@@ -29,7 +29,7 @@ void fillSalesOfMarch(Datenbestand& daten) {
 void lookUpOften(Betrieb& b) {
     for (int recipe = 0; recipe < static_cast<int>(b.daten().rezepte.count()); ++recipe) {
         for (int i = 0; i <= SalesDays::walksBeforeIndex; ++i)
-            ASSERT_TRUE(b.recordSale(recipe, QDate(2024, 3, 20), 100).refused());
+            ASSERT_TRUE(b.run(RecordSale{recipe, QDate(2024, 3, 20), 100}).refused());
     }
 }
 
@@ -51,13 +51,13 @@ TEST(SalesDays, ASaleFindsTheDaysFirstRecordWhateverChangedTheSales) {
         {"nothing", [](Betrieb&) {}},
         {"a sale on a new day undone",
          [&](Betrieb& b) {
-             b.recordSale(0, march.addDays(8), 2);
+             b.run(RecordSale{0, march.addDays(8), 2});
              lookUpOften(b);
              b.undo();
          }},
         {"a sale on a new day undone and redone",
          [&](Betrieb& b) {
-             b.recordSale(0, march.addDays(8), 2);
+             b.run(RecordSale{0, march.addDays(8), 2});
              b.undo();
              lookUpOften(b);
              b.redo();
@@ -66,35 +66,38 @@ TEST(SalesDays, ASaleFindsTheDaysFirstRecordWhateverChangedTheSales) {
          [&](Betrieb& b) {
              SalesImport import;
              import.lines = {line(1, 0, march.addDays(10), 1), line(2, 0, march.addDays(19), 100)};
-             EXPECT_TRUE(b.importSales(import).refused());
+             EXPECT_TRUE(b.run(ImportSales{import}).refused());
          }},
         {"an import undone",
          [&](Betrieb& b) {
              SalesImport import;
              import.lines = {line(1, 0, march.addDays(11), 1), line(2, 1, march.addDays(11), 2),
                              line(3, 0, march.addDays(1), 1)};
-             b.importSales(import);
+             b.run(ImportSales{import});
              lookUpOften(b);
              b.undo();
          }},
-        {"the first record of 2 March deleted", [](Betrieb& b) { b.deleteSales(0, {1}); }},
+        {"the first record of 2 March deleted",
+         [](Betrieb& b) {
+             b.run(DeleteSales{0, {1}});
+         }},
         {"its deletion undone",
          [](Betrieb& b) {
-             b.deleteSales(0, {1});
+             b.run(DeleteSales{0, {1}});
              lookUpOften(b);
              b.undo();
          }},
         {"its deletion undone and redone",
          [](Betrieb& b) {
-             b.deleteSales(0, {1});
+             b.run(DeleteSales{0, {1}});
              b.undo();
              lookUpOften(b);
              b.redo();
          }},
-        {"the soup deleted", [](Betrieb& b) { b.deleteRecipe(0); }},
+        {"the soup deleted", [](Betrieb& b) { b.run(DeleteRecipe{0}); }},
         {"the soup deleted and put back",
          [](Betrieb& b) {
-             b.deleteRecipe(0);
+             b.run(DeleteRecipe{0});
              lookUpOften(b);
              b.undo();
          }},
@@ -118,7 +121,7 @@ TEST(SalesDays, ASaleFindsTheDaysFirstRecordWhateverChangedTheSales) {
         ASSERT_TRUE(parseDatenbestand(serializeDatenbestand(b.daten()), walked).ok());
         for (const int day : {0, 1, 2, 8, 10, 11, 1}) {
             for (int recipe = 0; recipe < static_cast<int>(walked.rezepte.count()); ++recipe) {
-                ASSERT_FALSE(b.recordSale(recipe, march.addDays(day), 1).refused());
+                ASSERT_FALSE(b.run(RecordSale{recipe, march.addDays(day), 1}).refused());
                 ASSERT_NE(recordSale(walked, recipe, march.addDays(day), 1).record, nullptr);
                 EXPECT_EQ(serializeDatenbestand(b.daten()), serializeDatenbestand(walked))
                     << "recipe " << recipe << ", day " << day + 1;

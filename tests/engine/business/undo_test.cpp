@@ -39,29 +39,58 @@ TEST(Undo, EveryOperationIsUndoneAndRedoneByteForByte) {
     const IngredientValues zucker{QStringLiteral("Zucker"), {}, {}, QStringLiteral("kg"), 1, 2};
     const QDate day(2024, 3, 6);
     const QList<Case> cases = {
-        {"Zutat „Zucker“ anlegen", [&](Betrieb& b) { return b.addIngredient(zucker, german()); }},
-        {"Zutat „Zucker“ ändern", [&](Betrieb& b) { return b.storeIngredient(1, zucker, german()); }},
-        {"Zutat „Salz“ löschen", [](Betrieb& b) { return b.deleteIngredient(1); }},
+        {"Zutat „Zucker“ anlegen",
+         [&](Betrieb& b) {
+             return b.run(AddIngredient{zucker, german()});
+         }},
+        {"Zutat „Zucker“ ändern",
+         [&](Betrieb& b) {
+             return b.run(StoreIngredient{1, zucker, german()});
+         }},
+        {"Zutat „Salz“ löschen", [](Betrieb& b) { return b.run(DeleteIngredient{1}); }},
         {"CSV-Import (2 Zutaten)",
-         [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\nPfeffer;;;;9;1;kg\n", false, german()); }},
-        {"CSV-Import (1 Zutat)", [](Betrieb& b) { return b.importIngredients("Zucker;;;;2;1;kg\n", false, german()); }},
-        {"Rezept „Eintopf“ anlegen", [](Betrieb& b) { return b.addRecipe(eintopf()); }},
-        {"Rezept „Eintopf“ ändern", [](Betrieb& b) { return b.storeRecipe(0, eintopf()); }},
-        {"Rezept „Suppe“ löschen", [](Betrieb& b) { return b.deleteRecipe(0); }},
-        {"Abverkauf „Suppe“ erfassen", [&](Betrieb& b) { return b.recordSale(0, day, 4); }},
-        {"Abverkauf „Bier“ erfassen", [&](Betrieb& b) { return b.recordSale(1, day, 4); }},
+         [](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;;;;2;1;kg\nPfeffer;;;;9;1;kg\n", false, german()});
+         }},
+        {"CSV-Import (1 Zutat)",
+         [](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;;;;2;1;kg\n", false, german()});
+         }},
+        {"Rezept „Eintopf“ anlegen", [](Betrieb& b) { return b.run(AddRecipe{eintopf()}); }},
+        {"Rezept „Eintopf“ ändern",
+         [](Betrieb& b) {
+             return b.run(StoreRecipe{0, eintopf()});
+         }},
+        {"Rezept „Suppe“ löschen", [](Betrieb& b) { return b.run(DeleteRecipe{0}); }},
+        {"Abverkauf „Suppe“ erfassen",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{0, day, 4});
+         }},
+        {"Abverkauf „Bier“ erfassen",
+         [&](Betrieb& b) {
+             return b.run(RecordSale{1, day, 4});
+         }},
         {"Verkäufe importieren (3 Zeilen)",
          [](Betrieb& b) {
-             return b.importSales(
-                 readSalesImport("05.03.2024;Suppe;1\n07.03.2024;Bier;2\n07.03.2024;Suppe;3\n", b.daten()));
+             return b.run(ImportSales{
+                 readSalesImport("05.03.2024;Suppe;1\n07.03.2024;Bier;2\n07.03.2024;Suppe;3\n", b.daten())});
          }},
         {"Abverkäufe von „Suppe“ löschen",
          [](Betrieb& b) {
-             return b.deleteSales(0, {0, 0});
+             return b.run(DeleteSales{0, {0, 0}});
          }},
-        {"Gruppe 4 umbenennen", [](Betrieb& b) { return b.setGroupName(3, QStringLiteral("Eintöpfe")); }},
-        {"MwSt-Satz von Gruppe 2 ändern", [](Betrieb& b) { return b.setGroupVat(21, 7); }},
-        {"Soll-WE-Quote von Gruppe 20 ändern", [](Betrieb& b) { return b.setGroupTarget(39, 27.5); }},
+        {"Gruppe 4 umbenennen",
+         [](Betrieb& b) {
+             return b.run(SetGroupName{3, QStringLiteral("Eintöpfe")});
+         }},
+        {"MwSt-Satz von Gruppe 2 ändern",
+         [](Betrieb& b) {
+             return b.run(SetGroupVat{21, 7});
+         }},
+        {"Soll-WE-Quote von Gruppe 20 ändern",
+         [](Betrieb& b) {
+             return b.run(SetGroupTarget{39, 27.5});
+         }},
     };
     for (const Case& c : cases) {
         const std::string what = c.name.toStdString();
@@ -91,13 +120,13 @@ TEST(Undo, StepsFollowEachOtherBackAndForth) {
     Betrieb betrieb;
     fillBusiness(betrieb);
     QList<QByteArray> states{bytes(betrieb)};
-    ASSERT_FALSE(betrieb.deleteIngredient(1).refused());
+    ASSERT_FALSE(betrieb.run(DeleteIngredient{1}).refused());
     states.append(bytes(betrieb));
-    ASSERT_FALSE(betrieb.recordSale(1, QDate(2024, 4, 1), 2).refused());
+    ASSERT_FALSE(betrieb.run(RecordSale{1, QDate(2024, 4, 1), 2}).refused());
     states.append(bytes(betrieb));
-    ASSERT_FALSE(betrieb.deleteRecipe(0).refused());
+    ASSERT_FALSE(betrieb.run(DeleteRecipe{0}).refused());
     states.append(bytes(betrieb));
-    ASSERT_FALSE(betrieb.storeRecipe(0, eintopf()).refused());
+    ASSERT_FALSE(betrieb.run(StoreRecipe{0, eintopf()}).refused());
     states.append(bytes(betrieb));
     for (auto i = states.size() - 1; i > 0; --i) {
         ASSERT_FALSE(betrieb.undo().refused());
@@ -114,7 +143,7 @@ TEST(Undo, KeepsTheNewestHundredSteps) {
     fillBusiness(betrieb);
     QByteArray afterTwenty;
     for (int i = 0; i < 120; ++i) {
-        ASSERT_FALSE(betrieb.recordSale(1, QDate(2024, 1, 1).addDays(i), 1).refused());
+        ASSERT_FALSE(betrieb.run(RecordSale{1, QDate(2024, 1, 1).addDays(i), 1}).refused());
         if (i == 19)
             afterTwenty = bytes(betrieb);
     }
@@ -130,11 +159,11 @@ TEST(Undo, KeepsTheNewestHundredSteps) {
 TEST(Undo, ANewOperationAfterUndoDropsTheStepsToRedo) {
     Betrieb betrieb;
     fillBusiness(betrieb);
-    ASSERT_FALSE(betrieb.recordSale(0, QDate(2024, 4, 1), 1).refused());
+    ASSERT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 4, 1), 1}).refused());
     const QByteArray first = bytes(betrieb);
-    ASSERT_FALSE(betrieb.recordSale(0, QDate(2024, 4, 2), 1).refused());
+    ASSERT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 4, 2), 1}).refused());
     ASSERT_FALSE(betrieb.undo().refused());
-    ASSERT_FALSE(betrieb.addRecipe(eintopf()).refused());
+    ASSERT_FALSE(betrieb.run(AddRecipe{eintopf()}).refused());
     EXPECT_FALSE(betrieb.history().canRedo());
     EXPECT_TRUE(betrieb.redo().refused());
     EXPECT_EQ(betrieb.history().size(), 2u);
@@ -146,16 +175,32 @@ TEST(Undo, RefusedOperationsAndChangesOfNothingRecordNothing) {
     Betrieb betrieb;
     fillBusiness(betrieb);
     const QList<std::function<Change(Betrieb&)>> operations = {
-        [](Betrieb& b) { return b.deleteIngredient(0); },
-        [](Betrieb& b) { return b.storeIngredient(7, {}, german()); },
-        [](Betrieb& b) { return b.deleteRecipe(2); },
-        [](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 5), 2147483647); },
-        [](Betrieb& b) { return b.deleteSales(0, {2}); },
-        [](Betrieb& b) { return b.deleteSales(0, {}); },
-        [](Betrieb& b) { return b.importIngredients("", false, german()); },
-        [](Betrieb& b) { return b.setGroupName(40, {}); },
-        [](Betrieb& b) { return b.setGroupName(0, b.daten().gruppen.storedName(0)); },
-        [](Betrieb& b) { return b.setGroupVat(0, b.daten().gruppen.GetGruppeMwst(0)); },
+        [](Betrieb& b) { return b.run(DeleteIngredient{0}); },
+        [](Betrieb& b) {
+            return b.run(StoreIngredient{7, {}, german()});
+        },
+        [](Betrieb& b) { return b.run(DeleteRecipe{2}); },
+        [](Betrieb& b) {
+            return b.run(RecordSale{0, QDate(2024, 3, 5), 2147483647});
+        },
+        [](Betrieb& b) {
+            return b.run(DeleteSales{0, {2}});
+        },
+        [](Betrieb& b) {
+            return b.run(DeleteSales{0, {}});
+        },
+        [](Betrieb& b) {
+            return b.run(ImportIngredients{"", false, german()});
+        },
+        [](Betrieb& b) {
+            return b.run(SetGroupName{40, {}});
+        },
+        [](Betrieb& b) {
+            return b.run(SetGroupName{0, b.daten().gruppen.storedName(0)});
+        },
+        [](Betrieb& b) {
+            return b.run(SetGroupVat{0, b.daten().gruppen.GetGruppeMwst(0)});
+        },
     };
     for (qsizetype i = 0; i < operations.size(); ++i) {
         operations.at(i)(betrieb);
@@ -167,8 +212,8 @@ TEST(Undo, NeuAndReadingAFileStartTheHistoryAnew) {
     for (const bool neu : {true, false}) {
         Betrieb betrieb;
         fillBusiness(betrieb);
-        ASSERT_FALSE(betrieb.recordSale(0, QDate(2024, 4, 1), 1).refused());
-        ASSERT_FALSE(betrieb.recordSale(0, QDate(2024, 4, 2), 1).refused());
+        ASSERT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 4, 1), 1}).refused());
+        ASSERT_FALSE(betrieb.run(RecordSale{0, QDate(2024, 4, 2), 1}).refused());
         ASSERT_FALSE(betrieb.undo().refused());
         betrieb.markUnsaved();
         if (neu) {
@@ -189,12 +234,12 @@ TEST(Undo, ChangesOfOneGroupFieldInARowAreOneStep) {
     fillBusiness(betrieb);
     const QByteArray before = bytes(betrieb);
     for (const char* typed : {"E", "Ei", "Ein"})
-        betrieb.setGroupName(3, QString::fromUtf8(typed));
+        betrieb.run(SetGroupName{3, QString::fromUtf8(typed)});
     EXPECT_EQ(betrieb.history().size(), 1u);
-    betrieb.setGroupVat(3, 7);
-    betrieb.setGroupVat(3, 8);
-    betrieb.setGroupName(4, QStringLiteral("F"));
-    betrieb.setGroupName(3, QStringLiteral("Eint"));
+    betrieb.run(SetGroupVat{3, 7});
+    betrieb.run(SetGroupVat{3, 8});
+    betrieb.run(SetGroupName{4, QStringLiteral("F")});
+    betrieb.run(SetGroupName{3, QStringLiteral("Eint")});
     EXPECT_EQ(betrieb.history().size(), 4u);
     for (const char* name : {"Gruppe 4 umbenennen", "Gruppe 5 umbenennen", "MwSt-Satz von Gruppe 4 ändern"}) {
         EXPECT_EQ(betrieb.history().undoName(), QString::fromUtf8(name));
@@ -207,7 +252,7 @@ TEST(Undo, ChangesOfOneGroupFieldInARowAreOneStep) {
 
     betrieb.redo();
     for (const QString& typed : {QStringLiteral("E"), betrieb.daten().gruppen.storedName(6)})
-        betrieb.setGroupName(6, typed);
+        betrieb.run(SetGroupName{6, typed});
     EXPECT_EQ(betrieb.history().size(), 1u) << "typed and taken back: no step";
     EXPECT_FALSE(betrieb.history().canRedo());
 }
@@ -217,19 +262,19 @@ TEST(Undo, KnowsWhetherTheDataIsTheSavedState) {
     fillBusiness(betrieb);
     const UndoHistory& history = betrieb.history();
     EXPECT_TRUE(history.isSaved()) << "data just read";
-    betrieb.setGroupName(3, QStringLiteral("E"));
+    betrieb.run(SetGroupName{3, QStringLiteral("E")});
     EXPECT_FALSE(history.isSaved());
     betrieb.undo();
     EXPECT_TRUE(history.isSaved()) << "undone back to what the file holds";
     betrieb.redo();
     betrieb.markSaved();
-    betrieb.setGroupName(3, QStringLiteral("Ei"));
+    betrieb.run(SetGroupName{3, QStringLiteral("Ei")});
     EXPECT_EQ(history.size(), 2u) << "typing after saving is a step of its own";
     betrieb.undo();
     EXPECT_TRUE(history.isSaved());
     betrieb.undo();
     EXPECT_FALSE(history.isSaved());
-    betrieb.recordSale(0, QDate(2024, 4, 1), 1);
+    betrieb.run(RecordSale{0, QDate(2024, 4, 1), 1});
     EXPECT_FALSE(history.isSaved()) << "the saved state was among the steps dropped";
     betrieb.undo();
     EXPECT_FALSE(history.isSaved());
@@ -242,7 +287,7 @@ TEST(Undo, TheSavedStateGoesWithTheOldestStep) {
     Betrieb betrieb;
     fillBusiness(betrieb);
     for (std::size_t i = 0; i < UndoHistory::kept + 1; ++i)
-        betrieb.recordSale(1, QDate(2024, 1, 1).addDays(static_cast<qint64>(i)), 1);
+        betrieb.run(RecordSale{1, QDate(2024, 1, 1).addDays(static_cast<qint64>(i)), 1});
     while (betrieb.history().canUndo())
         betrieb.undo();
     EXPECT_FALSE(betrieb.history().isSaved());
@@ -267,9 +312,9 @@ TEST(Undo, AnUndoWithoutMemoryChangesNothing) {
     FailingLater allocator;
     Betrieb betrieb(allocator);
     for (int i = 0; i < 100; ++i)
-        betrieb.addIngredient({QStringLiteral("Zutat %1").arg(i), {}, {}, QStringLiteral("kg"), 1, 1}, german());
+        betrieb.run(AddIngredient{{QStringLiteral("Zutat %1").arg(i), {}, {}, QStringLiteral("kg"), 1, 1}, german()});
     const QByteArray hundred = bytes(betrieb);
-    betrieb.addIngredient({QStringLiteral("Zucker"), {}, {}, QStringLiteral("kg"), 1, 1}, german());
+    betrieb.run(AddIngredient{{QStringLiteral("Zucker"), {}, {}, QStringLiteral("kg"), 1, 1}, german()});
     const QByteArray added = bytes(betrieb);
     allocator.failing = true;
     const Change refused = betrieb.undo();

@@ -170,7 +170,7 @@ TEST_F(PriceListTest, TheRecipesShowTheRecipeListsFiguresBeforeAndAfter) {
     const TextTable preview = preislisteRezepteTabelle(list, betrieb.daten(), german());
     EXPECT_EQ(serializeDatenbestand(betrieb.daten()), before);
     const TextTable alt = rezepteTabelle(betrieb.daten(), 0, german());
-    ASSERT_FALSE(betrieb.applyPrices(list.updates, german()).refused());
+    ASSERT_FALSE(betrieb.run(ApplyPrices{list.updates, german()}).refused());
     const TextTable neu = rezepteTabelle(betrieb.daten(), 0, german());
 
     ASSERT_EQ(preview.rows.size(), 2) << "the salad uses no ingredient of the list";
@@ -207,13 +207,13 @@ TEST_F(PriceListTest, ApplyingIsTheDialogsStoreInOneStep) {
         IngredientValues values = ingredientValues(byHand.daten().zutats[static_cast<std::uint32_t>(nr)]);
         values.preis = preis;
         values.menge = menge;
-        ASSERT_FALSE(byHand.storeIngredient(nr, values, german()).refused());
+        ASSERT_FALSE(byHand.run(StoreIngredient{nr, values, german()}).refused());
     }
 
     Betrieb betrieb;
     betrieb.replaceWith(daten);
     const QByteArray before = serializeDatenbestand(betrieb.daten());
-    const Change change = betrieb.applyPrices({{2, 9, 9}, {0, 12, 1}, {2, 2.49999999, 3.00001}}, german());
+    const Change change = betrieb.run(ApplyPrices{{{2, 9, 9}, {0, 12, 1}, {2, 2.49999999, 3.00001}}, german()});
     ASSERT_FALSE(change.refused()) << change.refusal.toStdString();
     EXPECT_EQ(change.parts, Change::Catalogue);
     EXPECT_EQ(serializeDatenbestand(betrieb.daten()), serializeDatenbestand(byHand.daten()));
@@ -224,7 +224,7 @@ TEST_F(PriceListTest, ApplyingIsTheDialogsStoreInOneStep) {
     EXPECT_FALSE(betrieb.redo().refused());
     EXPECT_EQ(serializeDatenbestand(betrieb.daten()), serializeDatenbestand(byHand.daten()));
 
-    EXPECT_FALSE(betrieb.applyPrices({}, german()).refused());
+    EXPECT_FALSE(betrieb.run(ApplyPrices{{}, german()}).refused());
     EXPECT_EQ(betrieb.history().size(), 1u) << "nothing to apply records no step";
 }
 

@@ -130,14 +130,22 @@ TEST(ExtensionBlock, EveryOperationKeepsTheSectionsAndNeuDropsThem) {
         const char* what;
         std::function<Change(Betrieb&)> operation;
     } operations[] = {
-        {"a sale", [](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 7), 2); }},
+        {"a sale",
+         [](Betrieb& b) {
+             return b.run(RecordSale{0, QDate(2024, 3, 7), 2});
+         }},
         {"a CSV import",
-         [&locale](Betrieb& b) { return b.importIngredients("Zucker;Hof;;;2,5;1;kg\r\n", false, locale); }},
-        {"an ingredient deleted", [](Betrieb& b) { return b.deleteIngredient(1); }},
-        {"a group renamed", [](Betrieb& b) { return b.setGroupName(2, QStringLiteral("Eis")); }},
+         [&locale](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;Hof;;;2,5;1;kg\r\n", false, locale});
+         }},
+        {"an ingredient deleted", [](Betrieb& b) { return b.run(DeleteIngredient{1}); }},
+        {"a group renamed",
+         [](Betrieb& b) {
+             return b.run(SetGroupName{2, QStringLiteral("Eis")});
+         }},
         {"a sale undone and done again",
          [](Betrieb& b) {
-             b.recordSale(1, QDate(2024, 3, 7), 1);
+             b.run(RecordSale{1, QDate(2024, 3, 7), 1});
              b.undo();
              return b.redo();
          }},
@@ -182,7 +190,7 @@ TEST(ExtensionBlock, TheWorkingCopyAndItsJournalCarryTheSections) {
         Betrieb betrieb;
         betrieb.replaceWith(gelesen);
         ASSERT_TRUE(window.save(betrieb.daten(), {}).isEmpty());
-        betrieb.recordSale(0, QDate(2024, 3, 7), 2);
+        betrieb.run(RecordSale{0, QDate(2024, 3, 7), 2});
         ASSERT_TRUE(window.record(betrieb.daten(), {}, betrieb.takeJournalEntries()).isEmpty());
     }
     WorkingCopy window;

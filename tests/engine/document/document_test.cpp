@@ -37,7 +37,9 @@ protected:
         return *document;
     }
 
-    static Change renameFirstGroup(Betrieb& betrieb) { return betrieb.setGroupName(0, QStringLiteral("Eintöpfe")); }
+    static Change renameFirstGroup(Betrieb& betrieb) {
+        return betrieb.run(SetGroupName{0, QStringLiteral("Eintöpfe")});
+    }
 
     QString dataFile() const { return home.filePath(QStringLiteral("betrieb.zat")); }
     static QString journal() { return workingCopyPath(false) + QStringLiteral(".journal"); }

@@ -78,7 +78,7 @@ TEST_F(VerkaeufePageTest, ASaleRefillsTheSalesAndTheEvaluationAndNotTheCatalogue
 
     child<QTabWidget>("PageControl1").setCurrentIndex(TMainForm::Auswertung);
     QSignalSpy evaluationRebuilt(&list("ListView4").listModel(), &QAbstractItemModel::modelReset);
-    form->change([](Betrieb& betrieb) { return betrieb.recordSale(1, QDate::currentDate(), 1); });
+    form->change([](Betrieb& betrieb) { return betrieb.run(RecordSale{1, QDate::currentDate(), 1}); });
     EXPECT_EQ(evaluationRebuilt.count(), 1);
     EXPECT_EQ(ingredientsRebuilt.count(), 0);
 }

@@ -53,7 +53,7 @@ protected:
     // A change by a command of the window, which reaches the working copy only.
     void changeInWindow() { deleteRecipe(*form); }
     static void deleteRecipe(TMainForm& window) {
-        window.change([](Betrieb& betrieb) { return betrieb.deleteRecipe(0); });
+        window.change([](Betrieb& betrieb) { return betrieb.run(DeleteRecipe{0}); });
     }
     QString changedElsewhere(const QString& file) const {
         return QStringLiteral("„%1“ wurde inzwischen von einem anderen Programm geändert. Überschreiben Sie die "
@@ -165,7 +165,7 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     EXPECT_EQ(readFile(saved), businessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
 
-    form->change([](Betrieb& betrieb) { return betrieb.setGroupName(0, QStringLiteral("Eintöpfe")); });
+    form->change([](Betrieb& betrieb) { return betrieb.run(SetGroupName{0, QStringLiteral("Eintöpfe")}); });
     EXPECT_EQ(dialogs->errors().size(), 2);
     EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten())) << "the change that failed is written with the next";
 }

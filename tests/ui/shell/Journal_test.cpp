@@ -78,7 +78,7 @@ TEST_F(JournalTest, ASaleIsAppendedToTheJournalAndClosingRewritesTheWorkingCopy)
 // A window that ended without closing (a crash) shows its sales again at the next start, with its undo history.
 TEST_F(JournalTest, AStartAfterACrashReplaysTheSalesWithTheirHistory) {
     recordSale(QDate(2024, 3, 5));
-    form->change([](Betrieb& b) { return b.setGroupName(0, QStringLiteral("Eintöpfe")); });
+    form->change([](Betrieb& b) { return b.run(SetGroupName{0, QStringLiteral("Eintöpfe")}); });
     const QByteArray crashed = dataNow();
     form.reset();
     startOnSales();

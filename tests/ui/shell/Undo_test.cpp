@@ -192,8 +192,8 @@ TEST_F(UndoTest, TheMenuBearbeitenNamesTheStepsAndIsDisabledWithoutOne) {
         child<QAction>("Wiederholen1").shortcuts(),
         QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 
-    form->change([](Betrieb& b) { return b.deleteRecipe(0); });
-    form->change([](Betrieb& b) { return b.deleteIngredient(1); });
+    form->change([](Betrieb& b) { return b.run(DeleteRecipe{0}); });
+    form->change([](Betrieb& b) { return b.run(DeleteIngredient{1}); });
     EXPECT_EQ(menuText("Rueckgaengig1"), "Rückgängig: Zutat „Butter“ löschen");
     undo();
     EXPECT_EQ(menuText("Rueckgaengig1"), "Rückgängig: Rezept „Kuchen“ löschen");
@@ -215,7 +215,7 @@ TEST_F(UndoTest, TheTitleShowsWhetherTheOpenFileHoldsTheData) {
     ASSERT_TRUE(saved.endsWith(QStringLiteral("betrieb.zat]"))) << saved.toStdString();
     const QString unsaved = saved + QLatin1Char('*');
 
-    form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
+    form->change([](Betrieb& b) { return b.run(RecordSale{0, QDate(2024, 3, 6), 1}); });
     EXPECT_EQ(form->windowTitle(), unsaved);
     undo();
     EXPECT_EQ(form->windowTitle(), saved) << "undone back to what the file holds";
@@ -242,7 +242,7 @@ TEST_F(UndoTest, ClosingAsksWhenTheWorkingCopyCannotBeWritten) {
     {
         // Smaller than the journal's header: the sale cannot be recorded in it either.
         const FileSizeLimit full(60);
-        form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
+        form->change([](Betrieb& b) { return b.run(RecordSale{0, QDate(2024, 3, 6), 1}); });
         ASSERT_EQ(dialogs->errors().size(), 1);
         dialogs->choices = {1};
         EXPECT_FALSE(form->close());
@@ -265,7 +265,7 @@ TEST_F(UndoTest, ClosingAsksWhenTheWorkingCopyCannotBeWritten) {
     form->show();
     {
         const FileSizeLimit full(60);
-        form->change([](Betrieb& b) { return b.recordSale(0, QDate(2024, 3, 6), 1); });
+        form->change([](Betrieb& b) { return b.run(RecordSale{0, QDate(2024, 3, 6), 1}); });
         dialogs->choices = {0};
         EXPECT_TRUE(form->close()) << "Beenden closes all the same";
     }
@@ -275,7 +275,7 @@ TEST_F(UndoTest, ClosingAsksWhenTheWorkingCopyCannotBeWritten) {
 // A text field with typing of its own to undo takes Ctrl+Z; without, the window's step is undone.
 TEST_F(UndoTest, CtrlZInATextFieldUndoesTheTypingFirst) {
     startActive();
-    form->change([](Betrieb& b) { return b.deleteIngredient(1); });
+    form->change([](Betrieb& b) { return b.run(DeleteIngredient{1}); });
     const QByteArray deleted = dataNow();
     showTab(TMainForm::Zutaten);
     auto& search = child<QLineEdit>("SuchEd");

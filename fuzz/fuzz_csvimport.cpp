@@ -15,8 +15,8 @@
 //   whole text after the existing ones, which stay unchanged; texts come from the cells, the two numbers from
 //   cells 5 and 6 read in the locale or 0.
 
-#include "engine/core/numbertext.h"
 #include "engine/csv/csvimport.h"
+#include "engine/text/numbertext.h"
 
 #include "fuzzcheck.h"
 

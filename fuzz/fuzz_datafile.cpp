@@ -22,15 +22,15 @@
 //   ingredient and recipe, each recipe's sales list, and the evaluation of a year with every key figure.
 
 #include "engine/catalogue/lists.h"
-#include "engine/core/blocksource.h"
-#include "engine/core/crc32.h"
-#include "engine/core/datafile.h"
-#include "engine/core/datafilereader.h"
-#include "engine/core/extensionblock.h"
-#include "engine/core/numbertext.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesoverview.h"
+#include "engine/storage/blocksource.h"
+#include "engine/storage/crc32.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/datafilereader.h"
+#include "engine/storage/extensionblock.h"
+#include "engine/text/numbertext.h"
 
 #include "fuzzcheck.h"
 

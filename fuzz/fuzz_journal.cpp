@@ -11,8 +11,8 @@
 //   it was, and a replay adds no entry of its own.
 
 #include "engine/business/betrieb.h"
-#include "engine/core/datafile.h"
-#include "engine/core/journal.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/journal.h"
 
 #include "fuzzcheck.h"
 

@@ -21,7 +21,7 @@
 //   A value that is not finite (NaN, ±infinity) is written as 0 in the form asked for (general "0", fixed(d, n)
 //   as fixed(0, n)), never as "nan" or "inf"; rounded() gives it back unchanged.
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 #include "fuzzcheck.h"
 

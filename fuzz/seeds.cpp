@@ -8,9 +8,9 @@
 
 #include "engine/business/betrieb.h"
 #include "engine/catalogue/lists.h"
-#include "engine/core/datafile.h"
-#include "engine/core/journal.h"
 #include "engine/csv/csvexport.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/journal.h"
 
 #include <QByteArray>
 #include <QDir>

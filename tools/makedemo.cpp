@@ -6,8 +6,8 @@
 #include "engine/business/betrieb.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
-#include "engine/core/datafile.h"
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/storage/datafile.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "engine/naiveevaluation.h"
 
 #include "engine/catalogue/lists.h"
-#include "engine/core/numbertext.h"
 #include "engine/costing/listfigures.h"
+#include "engine/text/numbertext.h"
 
 namespace tw::bench {
 

@@ -1,13 +1,13 @@
 #include "cli/datafiles.h"
 
 #include "cli/clierror.h"
-#include "engine/core/datafile.h"
-#include "engine/core/fileidentity.h"
-#include "engine/core/filelock.h"
-#include "engine/core/filereading.h"
-#include "engine/core/journal.h"
-#include "engine/core/programfiles.h"
 #include "engine/document/document.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/fileidentity.h"
+#include "engine/storage/filelock.h"
+#include "engine/storage/filereading.h"
+#include "engine/storage/journal.h"
+#include "engine/storage/programfiles.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/business/betrieb.h"
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/help.h"
-#include "engine/core/dynaarray.h"
+#include "engine/model/dynaarray.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 #include "cli/datafiles.h"
-#include "engine/core/sectionkinds.h"
+#include "engine/storage/sectionkinds.h"
 
 namespace tw::cli {
 

@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/values.h"
 #include "engine/catalogue/lists.h"
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/evaluationrange.h"
 #include "engine/sales/marginvariance.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 #include "engine/tables/listtitles.h"
 #include "engine/tables/texttable.h"
 

@@ -1,7 +1,7 @@
 #include "cli/dispatch.h"
-#include "engine/core/dynaarray.h"
-#include "engine/core/platform/console.h"
-#include "engine/core/platform/filesizesignal.h"
+#include "engine/model/dynaarray.h"
+#include "engine/storage/platform/console.h"
+#include "engine/storage/platform/filesizesignal.h"
 #include "painting/safepainting.h"
 
 #include <QCoreApplication>

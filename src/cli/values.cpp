@@ -1,7 +1,7 @@
 #include "cli/values.h"
 
 #include "cli/clierror.h"
-#include "engine/core/dayrange.h"
+#include "engine/text/dayrange.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "painting/diagramaxis.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 #include <cmath>
 #include <limits>

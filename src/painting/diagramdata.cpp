@@ -1,7 +1,7 @@
 #include "painting/diagramdata.h"
 
-#include "engine/core/numbertext.h"
 #include "engine/sales/evaluation.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

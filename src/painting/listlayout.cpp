@@ -1,6 +1,6 @@
 #include "painting/listlayout.h"
 
-#include "engine/core/datetext.h"
+#include "engine/text/datetext.h"
 #include "painting/celllines.h"
 
 #include <algorithm>

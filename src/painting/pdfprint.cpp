@@ -1,7 +1,7 @@
 #include "painting/pdfprint.h"
 
-#include "engine/core/dynaarray.h"
-#include "engine/core/safewrite.h"
+#include "engine/model/dynaarray.h"
+#include "engine/storage/safewrite.h"
 #include "painting/safepainting.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "painting/printjob.h"
 
 #include <QDate>

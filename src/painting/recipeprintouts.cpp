@@ -1,6 +1,6 @@
 #include "painting/recipeprintouts.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 #include "painting/listprinter.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include "painting/scatterlayout.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 #include "painting/diagramaxis.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "clirunner.h"
 
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clirunner.h"
 
-#include "engine/core/datafile.h"
-#include "engine/core/extensionblock.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/extensionblock.h"
 #include "support/files.h"
 #include "support/testdata.h"
 

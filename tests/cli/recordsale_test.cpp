@@ -1,8 +1,8 @@
 #include "clirunner.h"
 
-#include "engine/core/datafolder.h"
-#include "engine/core/journal.h"
-#include "engine/core/workingcopy.h"
+#include "engine/storage/datafolder.h"
+#include "engine/storage/journal.h"
+#include "engine/storage/workingcopy.h"
 #include "support/files.h"
 #include "support/testdata.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "stress/killloop.h"
 #include "stress/stressdata.h"
 #include "support/files.h"

@@ -1,5 +1,5 @@
-#include "engine/core/blocksource.h"
-#include "engine/core/datafile.h"
+#include "engine/storage/blocksource.h"
+#include "engine/storage/datafile.h"
 #include "stress/allocationcounter.h"
 #include "stress/stressdata.h"
 #include "support/files.h"

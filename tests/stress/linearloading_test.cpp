@@ -1,5 +1,5 @@
-#include "engine/core/datafile.h"
 #include "engine/csv/csvimport.h"
+#include "engine/storage/datafile.h"
 #include "stress/allocationcounter.h"
 #include "support/files.h"
 #include "support/testdata.h"

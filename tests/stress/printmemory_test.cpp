@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "support/files.h"
 #include "support/testdata.h"
 

@@ -21,7 +21,7 @@
 //
 // Forking from one prepared process makes a round cost milliseconds instead of a program start.
 
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "stress/stressdata.h"
 #include "support/testdata.h"
 #include "ui/kit/Dialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/datafile.h"
-#include "engine/core/datafolder.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/datafolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/files.h"
 #include "support/startingdata.h"

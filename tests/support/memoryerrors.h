@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/dynaarray.h"
+#include "engine/model/dynaarray.h"
 
 #include <QStringList>
 

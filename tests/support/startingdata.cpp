@@ -2,8 +2,8 @@
 
 #include "engine/business/betrieb.h"
 #include "engine/business/operationjournal.h"
-#include "engine/core/datafile.h"
-#include "engine/core/workingcopy.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/workingcopy.h"
 
 namespace tw::testing {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/dispatch.h"
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "support/files.h"
 #include "support/testdata.h"
 #include "sweep/iosweep.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/business/betrieb.h"
-#include "engine/core/workingcopy.h"
+#include "engine/storage/workingcopy.h"
 #include "support/MainFormFixture.h"
 #include "sweep/iosweep.h"
 #include "ui/catalogue/ZutatForm.h"

@@ -5,8 +5,8 @@
 #include "engine/business/undohistory.h"
 #include "engine/catalogue/ingredientoperations.h"
 #include "engine/catalogue/recipeoperations.h"
-#include "engine/core/datenbestand.h"
 #include "engine/groups/groupoperations.h"
+#include "engine/model/datenbestand.h"
 #include "engine/sales/salesdays.h"
 #include "engine/sales/salesoperations.h"
 

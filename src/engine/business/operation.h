@@ -4,7 +4,7 @@
 #include "engine/business/change.h"
 #include "engine/business/operationjournal.h"
 #include "engine/business/undostep.h"
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 #include "engine/sales/salesdays.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 
 #include <QHash>
 #include <QList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/catalogue/ingredientoperations.h"
 
-#include "engine/core/numbertext.h"
 #include "engine/csv/csvimport.h"
+#include "engine/text/numbertext.h"
 
 #include <QHash>
 #include <QPair>

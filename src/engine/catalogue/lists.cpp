@@ -1,8 +1,8 @@
 #include "engine/catalogue/lists.h"
 
-#include "engine/core/groupselector.h"
-#include "engine/core/numbertext.h"
 #include "engine/costing/listfigures.h"
+#include "engine/model/groupselector.h"
+#include "engine/text/numbertext.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 
 #include "engine/catalogue/ingredientedits.h"
 #include "engine/catalogue/ingredientnames.h"
-#include "engine/core/guardedmath.h"
-#include "engine/core/numbertext.h"
+#include "engine/costing/guardedmath.h"
 #include "engine/costing/listfigures.h"
 #include "engine/csv/csvimport.h"
+#include "engine/text/numbertext.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "engine/catalogue/recipestore.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/datenbestand.h"
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/model/datenbestand.h"
 
 #include <optional>
 

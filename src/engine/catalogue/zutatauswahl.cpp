@@ -1,8 +1,8 @@
 #include "engine/catalogue/zutatauswahl.h"
 
 #include "engine/catalogue/lists.h"
-#include "engine/core/numbertext.h"
 #include "engine/costing/linecost.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

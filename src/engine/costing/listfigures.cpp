@@ -1,6 +1,6 @@
 #include "engine/costing/listfigures.h"
 
-#include "engine/core/guardedmath.h"
+#include "engine/costing/guardedmath.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "engine/costing/preisjeeinheit.h"
 
-#include "engine/core/guardedmath.h"
-#include "engine/core/numbertext.h"
+#include "engine/costing/guardedmath.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

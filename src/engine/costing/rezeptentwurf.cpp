@@ -1,9 +1,9 @@
 #include "engine/costing/rezeptentwurf.h"
 
-#include "engine/core/guardedmath.h"
-#include "engine/core/numbertext.h"
+#include "engine/costing/guardedmath.h"
 #include "engine/costing/linecost.h"
 #include "engine/costing/listfigures.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

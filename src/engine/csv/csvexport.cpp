@@ -1,7 +1,7 @@
 #include "engine/csv/csvexport.h"
 
-#include "engine/core/safewrite.h"
 #include "engine/csv/formulaguard.h"
+#include "engine/storage/safewrite.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "engine/csv/csvimport.h"
 
-#include "engine/core/numbertext.h"
 #include "engine/csv/formulaguard.h"
+#include "engine/text/numbertext.h"
 
 #include <QStringDecoder>
 

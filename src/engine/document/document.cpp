@@ -2,9 +2,9 @@
 #include "engine/document/document.h"
 
 #include "engine/business/operationjournal.h"
-#include "engine/core/datafile.h"
-#include "engine/core/fileidentity.h"
-#include "engine/core/programfiles.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/fileidentity.h"
+#include "engine/storage/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/business/betrieb.h"
-#include "engine/core/opendatafile.h"
-#include "engine/core/workingcopy.h"
+#include "engine/storage/opendatafile.h"
+#include "engine/storage/workingcopy.h"
 
 #include <QList>
 #include <QString>

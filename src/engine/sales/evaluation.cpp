@@ -1,11 +1,11 @@
 #include "engine/sales/evaluation.h"
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 
-#include "engine/core/datetext.h"
-#include "engine/core/guardedmath.h"
-#include "engine/core/numbertext.h"
+#include "engine/costing/guardedmath.h"
 #include "engine/sales/recosting.h"
 #include "engine/sales/salesmonths.h"
+#include "engine/text/datetext.h"
+#include "engine/text/numbertext.h"
 
 #include <array>
 #include <limits>

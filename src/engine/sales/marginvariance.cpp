@@ -1,11 +1,11 @@
 #include "engine/sales/marginvariance.h"
 
-#include "engine/core/amounttext.h"
-#include "engine/core/groupselector.h"
-#include "engine/core/numbertext.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/recosting.h"
 #include "engine/sales/salesmonths.h"
+#include "engine/text/amounttext.h"
+#include "engine/text/numbertext.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "engine/sales/menuanalysis.h"
 
-#include "engine/core/groupselector.h"
-#include "engine/core/numbertext.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/recosting.h"
 #include "engine/sales/salesmonths.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

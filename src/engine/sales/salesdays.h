@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,11 +1,11 @@
 #include "engine/sales/salesimport.h"
 
-#include "engine/core/datetext.h"
-#include "engine/core/dayrange.h"
-#include "engine/core/numbertext.h"
-#include "engine/core/typeddate.h"
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
+#include "engine/text/datetext.h"
+#include "engine/text/dayrange.h"
+#include "engine/text/numbertext.h"
+#include "engine/text/typeddate.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "engine/sales/saleslist.h"
 
-#include "engine/core/datetext.h"
-#include "engine/core/numbertext.h"
+#include "engine/text/datetext.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/records.h"
+#include "engine/model/records.h"
 #include "engine/tables/texttable.h"
 
 #include <QLocale>

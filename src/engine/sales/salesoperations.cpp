@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/sales/salesoperations.h"
 
-#include "engine/core/dayrange.h"
 #include "engine/sales/saleslist.h"
 #include "engine/sales/salesrecording.h"
+#include "engine/text/dayrange.h"
 
 #include <QHash>
 #include <QPair>

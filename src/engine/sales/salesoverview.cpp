@@ -1,7 +1,7 @@
 #include "engine/sales/salesoverview.h"
 
-#include "engine/core/groupselector.h"
-#include "engine/core/numbertext.h"
+#include "engine/model/groupselector.h"
+#include "engine/text/numbertext.h"
 
 #include <cstdint>
 

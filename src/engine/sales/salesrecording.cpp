@@ -1,6 +1,6 @@
 #include "engine/sales/salesrecording.h"
 
-#include "engine/core/guardedmath.h"
+#include "engine/costing/guardedmath.h"
 #include "engine/costing/listfigures.h"
 
 #include <cmath>

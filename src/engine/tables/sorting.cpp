@@ -1,6 +1,6 @@
 #include "engine/tables/sorting.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 #include <QCollatorSortKey>
 

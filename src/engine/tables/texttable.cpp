@@ -1,6 +1,6 @@
 #include "engine/tables/texttable.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 namespace tw {
 

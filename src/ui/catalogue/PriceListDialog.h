@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/catalogue/pricelist.h"
-#include "engine/core/datenbestand.h"
+#include "engine/model/datenbestand.h"
 
 #include <QDialog>
 #include <QLocale>

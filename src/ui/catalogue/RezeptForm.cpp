@@ -1,7 +1,7 @@
 #include "ui/catalogue/RezeptForm.h"
 
-#include "engine/core/numbertext.h"
 #include "engine/costing/editorlines.h"
+#include "engine/text/numbertext.h"
 #include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/FileNameField.h"

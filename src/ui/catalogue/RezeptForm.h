@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/gruppentabelle.h"
 #include "engine/costing/portionscaling.h"
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/model/gruppentabelle.h"
 #include "ui/kit/Dialogs.h"
 
 #include <QDialog>

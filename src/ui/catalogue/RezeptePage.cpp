@@ -2,9 +2,9 @@
 
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
-#include "engine/core/numbertext.h"
 #include "engine/costing/editorlines.h"
 #include "engine/tables/listtitles.h"
+#include "engine/text/numbertext.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"

@@ -1,6 +1,6 @@
 #include "ui/catalogue/ZeigeBildForm.h"
 
-#include "engine/core/filereading.h"
+#include "engine/storage/filereading.h"
 #include "ui/kit/Mnemonics.h"
 #include "ui/kit/ScreenFit.h"
 

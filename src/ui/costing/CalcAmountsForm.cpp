@@ -1,6 +1,6 @@
 #include "ui/costing/CalcAmountsForm.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 #include "ui/costing/FigureObjectNames.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/Mnemonics.h"

@@ -1,8 +1,8 @@
 #include "ui/kit/DatePicker.h"
 
-#include "engine/core/datetext.h"
-#include "engine/core/dayrange.h"
-#include "engine/core/typeddate.h"
+#include "engine/text/datetext.h"
+#include "engine/text/dayrange.h"
+#include "engine/text/typeddate.h"
 
 #include <QCalendarWidget>
 #include <QFontMetrics>

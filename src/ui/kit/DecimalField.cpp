@@ -1,6 +1,6 @@
 #include "ui/kit/DecimalField.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

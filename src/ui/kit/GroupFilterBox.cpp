@@ -1,7 +1,7 @@
 #include "ui/kit/GroupFilterBox.h"
 
 #include "engine/catalogue/lists.h"
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 
 #include <QSignalBlocker>
 

@@ -1,7 +1,7 @@
 #include "ui/kit/PageContext.h"
 
-#include "engine/core/filereading.h"
-#include "engine/core/programfiles.h"
+#include "engine/storage/filereading.h"
+#include "engine/storage/programfiles.h"
 #include "ui/kit/ReportListView.h"
 
 #include <exception>

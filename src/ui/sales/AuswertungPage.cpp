@@ -1,7 +1,7 @@
 #include "ui/sales/AuswertungPage.h"
 
 #include "engine/catalogue/lists.h"
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/evaluation.h"
 #include "engine/sales/evaluationrange.h"
 #include "engine/tables/listtitles.h"

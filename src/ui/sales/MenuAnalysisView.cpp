@@ -1,6 +1,6 @@
 #include "ui/sales/MenuAnalysisView.h"
 
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/menuanalysis.h"
 #include "engine/tables/listtitles.h"
 #include "painting/scatterpainter.h"

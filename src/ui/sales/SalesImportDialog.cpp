@@ -1,6 +1,6 @@
 #include "ui/sales/SalesImportDialog.h"
 
-#include "engine/core/numbertext.h"
+#include "engine/text/numbertext.h"
 #include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/gruppentabelle.h"
+#include "engine/model/gruppentabelle.h"
 #include "ui/kit/PageContext.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "ui/shell/MainForm.h"
 
-#include "engine/core/platform/filesizesignal.h"
+#include "engine/storage/platform/filesizesignal.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/Mnemonics.h"

@@ -1,4 +1,4 @@
-#include "engine/core/dynaarray.h"
+#include "engine/model/dynaarray.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/TellerwerkApplication.h"

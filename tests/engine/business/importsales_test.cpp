@@ -1,5 +1,5 @@
 #include "engine/business/betrieb.h"
-#include "engine/core/datafile.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

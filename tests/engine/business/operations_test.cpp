@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/business/betrieb.h"
 #include "engine/business/operationjournal.h"
-#include "engine/core/datafile.h"
 #include "engine/sales/salesimport.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/business/betrieb.h"
-#include "engine/core/datafile.h"
 #include "engine/sales/salesrecording.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/catalogue/lists.h"
-#include "engine/core/groupselector.h"
+#include "engine/model/groupselector.h"
 #include "engine/sales/salesoverview.h"
 
 #include "support/testdata.h"

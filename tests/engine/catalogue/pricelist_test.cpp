@@ -3,8 +3,8 @@
 #include "engine/business/betrieb.h"
 #include "engine/catalogue/ingredientnames.h"
 #include "engine/catalogue/lists.h"
-#include "engine/core/datafile.h"
 #include "engine/costing/preisjeeinheit.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

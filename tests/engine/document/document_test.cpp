@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/datafile.h"
-#include "engine/core/datafolder.h"
 #include "engine/document/document.h"
+#include "engine/storage/datafile.h"
+#include "engine/storage/datafolder.h"
 #include "support/files.h"
 #include "support/startingdata.h"
 #include "support/testdata.h"

@@ -1,8 +1,8 @@
 #include "engine/sales/evaluation.h"
 
-#include "engine/core/numbertext.h"
 #include "engine/costing/listfigures.h"
 #include "engine/sales/salesrecording.h"
+#include "engine/text/numbertext.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/sales/salesrecording.h"
 
-#include "engine/core/datafile.h"
 #include "engine/costing/listfigures.h"
+#include "engine/storage/datafile.h"
 #include "support/testdata.h"
 
 #include <gtest/gtest.h>

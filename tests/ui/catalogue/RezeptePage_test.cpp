@@ -1,7 +1,7 @@
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
-#include "engine/core/numbertext.h"
 #include "engine/costing/editorlines.h"
+#include "engine/text/numbertext.h"
 #include "support/MainFormFixture.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"

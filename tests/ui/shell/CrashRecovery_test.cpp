@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/core/journal.h"
+#include "engine/storage/journal.h"
 #include "support/MainFormFixture.h"
 #include "support/tmpfs.h"
 #include "ui/kit/DecimalField.h"

@@ -1,7 +1,7 @@
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
 
-#include "engine/core/safewrite.h"
+#include "engine/storage/safewrite.h"
 
 #include <QAction>
 #include <QDir>

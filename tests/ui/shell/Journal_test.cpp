@@ -1,5 +1,5 @@
-#include "engine/core/filestamp.h"
-#include "engine/core/journal.h"
+#include "engine/storage/filestamp.h"
+#include "engine/storage/journal.h"
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
 #include "ui/kit/DecimalField.h"

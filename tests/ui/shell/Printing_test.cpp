@@ -1,5 +1,5 @@
-#include "engine/core/datafolder.h"
-#include "engine/core/datetext.h"
+#include "engine/storage/datafolder.h"
+#include "engine/text/datetext.h"
 #include "painting/pdfprint.h"
 #include "support/MainFormFixture.h"
 #include "support/pdftext.h"

@@ -1,5 +1,5 @@
 #include "engine/catalogue/pricelist.h"
-#include "engine/core/gruppentabelle.h"
+#include "engine/model/gruppentabelle.h"
 #include "support/MainFormFixture.h"
 #include "support/testdata.h"
 #include "ui/catalogue/PriceListDialog.h"

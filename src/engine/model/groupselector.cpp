@@ -1,0 +1,20 @@
+#include "engine/model/groupselector.h"
+
+namespace tw {
+
+bool passesFilter(int filterIndex, int gruppe) {
+    if (filterIndex < 0)
+        return false;
+    return filterIndex == 0 || (filterIndex == 1 && gruppe < Gruppentabelle::ersteGetraenkegruppe) ||
+           (filterIndex == 2 && gruppe >= Gruppentabelle::ersteGetraenkegruppe) || gruppe == filterIndex - 3;
+}
+
+QStringList filterEntries(const Gruppentabelle& gruppen) {
+    QStringList entries{QStringLiteral("Alle"), QStringLiteral("Alle Speisen"), QStringLiteral("Alle Getränke")};
+    entries.reserve(groupSelectorCount);
+    for (int n = 0; n < Gruppentabelle::anzahl; ++n)
+        entries.append(gruppen.GetGruppe(n));
+    return entries;
+}
+
+} // namespace tw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/model/dynaarray.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tw {
+
+// One catalogue ingredient.
+struct TZutatRec {
+    QString name;
+    QString lieferant;
+    QString gruppe;         // free text, unrelated to the recipe groups
+    QString preisjeeinheit; // stored text, never recomputed
+    QString einheit;
+    double preis = 0; // price paid for `menge`
+    double menge = 0; // purchase amount in `einheit`
+};
+
+// One ingredient used in a recipe.
+struct TRezeptZeileRec {
+    std::int32_t zutatnr = 0; // index in the catalogue
+    double menge = 0;
+    double gewichtsverlust = 0; // percent
+};
+
+// The sales of one recipe on one calendar day; money fields are totals of the day.
+struct TVerkaufRec {
+    std::uint16_t jahr = 0;
+    std::uint16_t monat = 0;
+    std::uint16_t tag = 0;
+    std::int32_t portionen = 0;
+    double umsatznetto = 0;
+    double umsatzbrutto = 0;
+    double wareneinsatz = 0;
+    double wequote = 0;
+    double db = 0;
+};
+
+// One recipe with its ingredient lines and its daily sales.
+struct TRezeptRec {
+    QString name;
+    double portionen = 0;
+    QString bilddatei;
+    std::int32_t gruppe = 0; // 0..19 food groups, 20..39 drink groups
+    double vkbrutto = 0;     // actual gross selling price per portion
+    QString beschreibung;
+    TDynaArray<TVerkaufRec> verkaeufe;
+    TDynaArray<TRezeptZeileRec> zeilen;
+    bool zutatenrezeptur = false; // not written to data files
+};
+
+} // namespace tw

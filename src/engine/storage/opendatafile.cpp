@@ -1,0 +1,51 @@
+#include "engine/storage/opendatafile.h"
+
+#include "engine/storage/blocksource.h"
+#include "engine/storage/filereading.h"
+#include "engine/storage/safewrite.h"
+
+namespace tw {
+
+OpenDataFile::OpenDataFile(const QString& path, bool locked) : path_(path) {
+    if (locked)
+        lock_.emplace(path, LockHolder::Window, std::chrono::milliseconds(0));
+}
+
+FileResult OpenDataFile::load(Datenbestand& daten) {
+    FileBlocks file(path_, maxReadableFileBytes);
+    if (!file.opened().ok())
+        return file.opened();
+    QCryptographicHash checksum(fileChecksumAlgorithm);
+    ChecksummedBlocks summed(file, checksum);
+    const FileResult result = replaceFromBlocks(daten, summed);
+    if (result.ok())
+        stamp_ = stampFileWithChecksum(path_, checksum.result());
+    return result;
+}
+
+void OpenDataFile::adopt() {
+    stamp_ = stampFileWithChecksum(path_, fileChecksumOf(path_));
+}
+
+QString OpenDataFile::keptOut() {
+    if (!lock_ || lock_->retry() || !lock_->heldByAnother())
+        return {};
+    return lock_->usedByText(path_);
+}
+
+bool OpenDataFile::changedElsewhere() const {
+    return changedSince(path_, stamp_);
+}
+
+FileResult OpenDataFile::save(const Datenbestand& daten) {
+    if (lock_ && !lock_->retry())
+        return {FileResult::Status::Failed,
+                lock_->keptOutText(path_) + QStringLiteral("; sie wurde nicht gespeichert.")};
+    const QByteArray bytes = serializeDatenbestand(daten);
+    const FileResult result = writeFileSafely(path_, bytes);
+    if (result.ok())
+        stamp_ = stampFile(path_, bytes);
+    return result;
+}
+
+} // namespace tw

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/storage/platform/nativepath.h"
+
+namespace tw::native {
+
+// Windows only: the user's roaming application data folder as the shell reports it
+// ("C:\Users\NAME\AppData\Roaming"); empty when the shell reports none.
+NativeString roamingAppDataFolder();
+
+} // namespace tw::native

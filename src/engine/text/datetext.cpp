@@ -1,0 +1,16 @@
+#include "engine/text/datetext.h"
+
+#include <QRegularExpression>
+
+namespace tw {
+
+QString shortDateFormat(const QLocale& locale) {
+    static const QRegularExpression year(QStringLiteral("y+"));
+    return locale.dateFormat(QLocale::ShortFormat).replace(year, QStringLiteral("yyyy"));
+}
+
+QString shortDateText(QDate date, const QLocale& locale) {
+    return locale.toString(date, shortDateFormat(locale));
+}
+
+} // namespace tw

@@ -14,21 +14,8 @@ step=${5:?step KB}
 shift 5
 [ $# -gt 0 ] || set -- sales
 
-# Fontconfig that runs short of memory takes a font folder's cache for missing and writes the folder's fonts anew, as
-# none when it cannot read them, into the first cache folder it may write: each run gets a configuration whose first
-# cache folder is a fresh one of its own, so no run empties the system's font cache.
-fresh_font_configuration() { # FOLDER
-  rm -rf "$1/fontconfig-cache"
-  cat >"$1/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <cachedir>$1/fontconfig-cache</cachedir>
-  <include>${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
-</fontconfig>
-EOF
-  echo "$1/fonts.conf"
-}
+# fresh_font_configuration FOLDER: a font configuration of its own, so that no run empties the system's font cache.
+source "$(dirname "$0")/fresh-font-configuration.sh"
 
 out=$(mktemp -d)
 fonts=$(mktemp -d)

@@ -367,15 +367,9 @@ void BM_PriceListApply(benchmark::State& state) {
 }
 BENCHMARK(BM_PriceListApply)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
-// A start after a crash: 10,000 entries of a session's journal (one sale each, every recipe in turn, on the days
-// of 2024) read from its bytes and replayed on the large business, made untimed for each iteration.
-void BM_ReplayJournal(benchmark::State& state) {
-    constexpr int entries = 10000;
-    QByteArray journal = journalHeader({});
-    for (int i = 0; i < entries; ++i)
-        journal +=
-            journalOperation(journalEntry(JournalOp::RecordSale, i % 2000, QDate(2024, 1, 1).addDays(i % 366), 1));
-    const QByteArray bytes = serializeDatenbestand(business(state));
+// Reads the journal and replays its entries on a fresh copy of the data file's bytes, made untimed, in each
+// iteration.
+void replayEachIteration(benchmark::State& state, const QByteArray& bytes, const QByteArray& journal, int entries) {
     for (auto _ : state) {
         state.PauseTiming();
         Betrieb betrieb;
@@ -388,6 +382,18 @@ void BM_ReplayJournal(benchmark::State& state) {
         }
     }
     state.counters["journal_KiB"] = static_cast<double>(journal.size()) / 1024;
+}
+
+// A start after a crash: 10,000 entries of a session's journal (one sale each, every recipe in turn, on the days
+// of 2024) read from its bytes and replayed on the large business, made untimed for each iteration.
+void BM_ReplayJournal(benchmark::State& state) {
+    constexpr int entries = 10000;
+    QByteArray journal = journalHeader({});
+    for (int i = 0; i < entries; ++i)
+        journal +=
+            journalOperation(journalEntry(JournalOp::RecordSale, i % 2000, QDate(2024, 1, 1).addDays(i % 366), 1));
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    replayEachIteration(state, bytes, journal, entries);
 }
 BENCHMARK(BM_ReplayJournal)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
@@ -422,18 +428,7 @@ void BM_ReplayJournalManySalesPerRecipe(benchmark::State& state) {
         journal += journalOperation(
             journalEntry(JournalOp::RecordSale, i % recipes, first.addDays((i * 7919LL) % days), 1 + i % 5));
     const QByteArray bytes = serializeDatenbestand(daten);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Betrieb betrieb;
-        const bool parsed = takeCopy(bytes, betrieb);
-        state.ResumeTiming();
-        const JournalContents contents = parseJournal(journal);
-        if (!parsed || replayJournal(betrieb, contents.entries) != entries) {
-            state.SkipWithError("an entry was refused");
-            break;
-        }
-    }
-    state.counters["journal_KiB"] = static_cast<double>(journal.size()) / 1024;
+    replayEachIteration(state, bytes, journal, entries);
 }
 BENCHMARK(BM_ReplayJournalManySalesPerRecipe)
     ->Args({2000, 200000})

@@ -19,6 +19,10 @@ TextTable verkaufslisteTabelle(const TRezeptRec& rezept, const QLocale& locale) 
     return table;
 }
 
+QString portionenText(qint64 portionen) {
+    return portionen == 1 ? QStringLiteral("1 Portion") : QStringLiteral("%1 Portionen").arg(portionen);
+}
+
 bool loescheVerkauf(TRezeptRec& rezept, int position) {
     if (position < 0 || static_cast<std::uint32_t>(position) >= rezept.verkaeufe.count())
         return false;

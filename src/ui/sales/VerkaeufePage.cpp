@@ -21,11 +21,47 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace tw {
+
+namespace {
+
+// What tells each recipe from its neighbours, by "Nr", so that a refill can see where one was put in or taken out.
+QStringList recipeMarks(const Datenbestand& daten) {
+    QStringList marks;
+    marks.reserve(daten.rezepte.count());
+    for (const TRezeptRec& rezept : daten.rezepte) {
+        marks.append(QStringList{rezept.name, QString::number(rezept.gruppe), QString::number(rezept.vkbrutto, 'g', 17),
+                                 QString::number(rezept.portionen), QString::number(rezept.zeilen.count())}
+                         .join(QChar(0x1f)));
+    }
+    return marks;
+}
+
+// The "Nr" the recipe numbered `nr` in `before` has in `after`, or −1 when it is gone: a recipe put in or taken out
+// shifts those behind it by one. A change of more recipes than that keeps none.
+int followedNr(int nr, const QStringList& before, const QStringList& after) {
+    if (nr < 0 || nr >= before.size())
+        return -1;
+    qsizetype firstDifferent = 0;
+    while (firstDifferent < std::min(before.size(), after.size()) && before[firstDifferent] == after[firstDifferent])
+        ++firstDifferent;
+    if (after.size() == before.size())
+        return nr;
+    if (after.size() == before.size() + 1)
+        return nr < firstDifferent ? nr : nr + 1;
+    if (after.size() == before.size() - 1)
+        return nr < firstDifferent ? nr : nr == firstDifferent ? -1 : nr - 1;
+    return -1;
+}
+
+} // namespace
 
 VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
     : TabPage(context, parent), groupFilter(new GroupFilterBox(this)), dayPicker(new DatePicker(context.locale, this)),
@@ -136,10 +172,9 @@ void VerkaeufePage::VerkaufBtnClick() {
     if (context().change([&](Betrieb& betrieb) { return betrieb.run(RecordSale{nr, day, portions}); }).refused())
         return;
     // The list shows the day of "Anzeigen für diesen Tag:", which may be another: the status line names the sale.
-    context().status(
-        QStringLiteral("%1 Portionen „%2“ am %3 erfasst.")
-            .arg(portions)
-            .arg(context().daten.rezepte[static_cast<std::uint32_t>(nr)].name, shortDateText(day, context().locale)));
+    context().status(QStringLiteral("%1 „%2“ am %3 erfasst.")
+                         .arg(portionenText(portions), context().daten.rezepte[static_cast<std::uint32_t>(nr)].name,
+                              shortDateText(day, context().locale)));
     portionField->setValue(1);
     salesList->selectRowWithNr(nr);
 }
@@ -184,10 +219,16 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
                          : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size()));
 }
 
+// The selected recipe's row stays selected where the refilled list still shows it.
 void VerkaeufePage::refill() {
+    QStringList marks = recipeMarks(context().daten);
+    const int kept = followedNr(salesList->selectedNr(), shownRecipes, marks);
     salesList->setTable(
         verkaeufeTabelle(context().daten, groupFilter->currentIndex(), dayPicker->date(), context().locale));
     groupFilter->refill(context().daten.gruppen);
+    shownRecipes = std::move(marks);
+    if (kept >= 0)
+        salesList->selectRowWithNr(kept);
 }
 
 std::optional<TablePrintout> VerkaeufePage::printout() const {

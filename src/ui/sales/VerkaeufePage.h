@@ -2,6 +2,8 @@
 
 #include "ui/kit/TabPage.h"
 
+#include <QStringList>
+
 class QCalendarWidget;
 
 namespace tw {
@@ -41,6 +43,8 @@ private:
     QCalendarWidget* calendar = nullptr;
     WholeNumberField* portionField = nullptr;
     TVerkaufsListeForm* salesListDialog_ = nullptr;
+    // The recipes as the list was last filled from, by "Nr", to follow the selected one through a refill.
+    QStringList shownRecipes;
 };
 
 } // namespace tw

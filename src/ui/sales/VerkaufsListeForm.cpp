@@ -53,11 +53,10 @@ void TVerkaufsListeForm::BitBtn2Click() {
         return;
     }
     const QStringList row = list_->listModel().table().rows.value(position);
-    if (!dialogs_.confirmDeletion(
-            this, QStringLiteral("Abverkauf löschen"),
-            QStringLiteral("Wollen Sie den Abverkauf „%1“ vom %2 (%3 Portionen) wirklich löschen?")
-                .arg(row.value(VerkaufslisteSpalte::Name), row.value(VerkaufslisteSpalte::Datum),
-                     row.value(VerkaufslisteSpalte::Menge))))
+    if (!dialogs_.confirmDeletion(this, QStringLiteral("Abverkauf löschen"),
+                                  QStringLiteral("Wollen Sie den Abverkauf „%1“ vom %2 (%3) wirklich löschen?")
+                                      .arg(row.value(VerkaufslisteSpalte::Name), row.value(VerkaufslisteSpalte::Datum),
+                                           portionenText(row.value(VerkaufslisteSpalte::Menge).toLongLong()))))
         return;
     if (deleteRecord_)
         deleteRecord_(position);

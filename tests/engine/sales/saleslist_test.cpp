@@ -28,5 +28,11 @@ TEST(SalesList, ShowsTheRecordsInStoredOrderAndDeletesOne) {
     EXPECT_FALSE(loescheVerkauf(suppe, -1));
 }
 
+TEST(SalesList, CountsPortionsInTheSingularForOneOnly) {
+    EXPECT_EQ(portionenText(1), "1 Portion");
+    for (const qint64 portionen : {0, 2, 11, 100000000})
+        EXPECT_EQ(portionenText(portionen), QStringLiteral("%1 Portionen").arg(portionen));
+}
+
 } // namespace
 } // namespace tw::testing

@@ -1,4 +1,5 @@
 #include "engine/catalogue/lists.h"
+#include "engine/catalogue/recipeoperations.h"
 #include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
@@ -8,6 +9,8 @@
 #include "ui/sales/VerkaufsListeForm.h"
 #include "ui/shell/GroupSettingsPage.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +50,12 @@ protected:
         click("VerkaufBtn");
     }
     const TRezeptRec& suppe() const { return form->daten().rezepte[1]; }
+    // A shortcut of the window's, pressed with the focus on the tabs, which take no key of these.
+    void pressInWindow(QKeyCombination key) {
+        auto& tabs = child<QTabWidget>("PageControl1");
+        tabs.setFocus();
+        QTest::keyClick(&tabs, key.key(), key.keyboardModifiers());
+    }
 };
 
 // The day field and the calendar offer the program's days only, 1900 to 2199, as the evaluation's fields do.
@@ -139,6 +148,50 @@ TEST_F(VerkaeufePageTest, RecordingAddsToTheDayAppendsAnotherAndReselectsTheRow)
     ASSERT_EQ(suppe().verkaeufe.count(), 2u) << "another day, even an earlier one, is appended";
     EXPECT_EQ(suppe().verkaeufe[1].tag, 1);
     EXPECT_EQ(sales().selectedNr(), 1);
+}
+
+// Undo and redo refill the list; the recipe stays selected, so that "Hinzufügen" records the next sale at once.
+TEST_F(VerkaeufePageTest, UndoAndRedoKeepTheSelectedRecipe) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("1"));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "1 Portion „Suppe“ am 05.03.2024 erfasst.");
+
+    child<QAction>("Rueckgaengig1").trigger();
+    ASSERT_EQ(suppe().verkaeufe.count(), 0u);
+    EXPECT_EQ(sales().selectedNr(), 1) << "after Rückgängig";
+    pressInWindow(Qt::CTRL | Qt::Key_Y);
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(sales().selectedNr(), 1) << "after Wiederholen";
+    pressInWindow(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(sales().selectedNr(), 1) << "after Strg+Z";
+
+    click("VerkaufBtn");
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 1);
+}
+
+// A recipe put back or taken out before the selected one moves its "Nr"; the selection follows the recipe.
+TEST_F(VerkaeufePageTest, TheSelectionFollowsTheRecipeWhenUndoShiftsItsNr) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    ASSERT_FALSE(form->change([](Betrieb& betrieb) { return betrieb.run(DeleteRecipe{0}); }).refused());
+    EXPECT_EQ(sales().selectedNr(), 0) << "Suppe moved up";
+
+    pressInWindow(Qt::CTRL | Qt::Key_Z);
+    ASSERT_EQ(form->daten().rezepte.count(), 2u);
+    EXPECT_EQ(sales().selectedNr(), 1) << "Bier is back before Suppe";
+    pressInWindow(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(sales().selectedNr(), 0);
+    pressInWindow(Qt::CTRL | Qt::Key_Z);
+
+    record(QDate(2024, 3, 5), QStringLiteral("2"));
+    EXPECT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe.count(), 0u);
+
+    ASSERT_FALSE(form->change([](Betrieb& betrieb) { return betrieb.run(DeleteRecipe{1}); }).refused());
+    EXPECT_EQ(sales().selectedNr(), -1) << "the selected recipe is gone";
 }
 
 TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChangesNothing) {

@@ -2,6 +2,8 @@
 #include "engine/business/operationjournal.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/pricelist.h"
+#include "engine/document/document.h"
+#include "engine/groups/groupoperations.h"
 #include "engine/measuredprocess.h"
 #include "engine/naiveevaluation.h"
 #include "engine/plainfile.h"
@@ -93,6 +95,46 @@ void BM_Save(benchmark::State& state) {
     reportAgainstPlain(state, program, plain);
 }
 BENCHMARK(BM_Save)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Closing with a change after "Speichern" has been chosen, as the window does it: the open data file is saved, then
+// the working copy rewritten and its journal started anew. Against writing the same bytes plainly with a sync to the
+// two files (dd conv=fsync of each), in turns. The document is opened and changed untimed before each iteration.
+void BM_SaveAndClose(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("daten")).toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("gross.zat"));
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    if (!SaveOptionsFile(business(state), path).ok()) {
+        state.SkipWithError("cannot write into the temporary folder");
+        return;
+    }
+    const QString plainData = dir.filePath(QStringLiteral("datei.bin"));
+    const QString plainCopy = dir.filePath(QStringLiteral("kopie.bin"));
+    double program = 0, plain = 0;
+    int round = 0;
+    for (auto _ : state) {
+        auto document = std::make_unique<Document>();
+        document->recover();
+        const bool opened = document->open(path).done;
+        document->run([&](Betrieb& betrieb) {
+            return betrieb.run(SetGroupName{0, QStringLiteral("Gruppe %1").arg(++round % 10)});
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const bool saved = opened && document->save().done && !document->close().has_value();
+        const double seconds = secondsSince(start);
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (!saved || !writePlainly(plainData, bytes) || !writePlainly(plainCopy, bytes)) {
+            state.SkipWithError("cannot write into the temporary folder");
+            break;
+        }
+        plain += secondsSince(plainStart);
+        program += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(state.iterations() * 2 * bytes.size());
+    reportAgainstPlain(state, program, plain);
+}
+BENCHMARK(BM_SaveAndClose)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Reading a data file ("Öffnen...", the working copy at start) against reading its bytes plainly, in turns.
 void BM_Load(benchmark::State& state) {

@@ -324,11 +324,13 @@ void Document::dataSaved(Outcome& outcome) {
     betrieb_.markSaved();
 }
 
-// The working copy is rewritten whole and the journal started anew. When that fails but the journal holds every
-// change, nothing is lost either: the next start replays it.
+// The working copy is rewritten whole and the journal started anew; a data file that closing just saved is copied
+// rather than written again. When that fails but the journal holds every change, nothing is lost either: the next
+// start replays it.
 std::optional<Document::Choice> Document::close() {
     const bool held = appendToJournal().isEmpty() && workingCopy_->current();
-    const QString failure = workingCopy_->save(betrieb_.daten(), origin_);
+    const std::optional<WrittenFile> same = savedInOpenFile() ? openFile_->written() : std::nullopt;
+    const QString failure = workingCopy_->save(betrieb_.daten(), origin_, same);
     workingCopyCurrent_ = true;
     if (failure.isEmpty() || held || savedInOpenFile())
         return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -21,42 +22,57 @@ using datafilelayout::verkaufBytes;
 using datafilelayout::zeileBytes;
 using datafilelayout::zutatMinBytes;
 
-// Writes the fields of the file in little-endian order into bytes sized once for the whole file.
+// Writes the fields of the file in little-endian order into a block of fixed size, handed to the sink whenever it
+// is full, so that no copy of the whole file is held.
 class Writer final {
 public:
-    explicit Writer(qsizetype size) : bytes_(size, Qt::Uninitialized), at_(bytes_.data()), end_(at_ + size) {}
+    explicit Writer(const ByteSink& sink) : sink_(sink), block_(blockBytes, Qt::Uninitialized) {
+        begin_ = block_.data();
+        at_ = begin_;
+        end_ = begin_ + blockBytes;
+    }
 
     void i32(std::int32_t v) { put(qToLittleEndian(v)); }
     void u16(std::uint16_t v) { put(qToLittleEndian(v)); }
     void f64(double v) { put(qToLittleEndian(std::bit_cast<std::uint64_t>(v))); }
     void count(std::uint32_t n) { i32(static_cast<std::int32_t>(n)); }
     void bytes(QByteArrayView piece) {
-        if (piece.isEmpty())
-            return;
-        room(piece.size());
-        std::memcpy(at_, piece.data(), static_cast<std::size_t>(piece.size()));
-        at_ += piece.size();
+        while (!piece.isEmpty()) {
+            room(1);
+            const qsizetype taken = std::min(piece.size(), qsizetype(end_ - at_));
+            std::memcpy(at_, piece.data(), static_cast<std::size_t>(taken));
+            at_ += taken;
+            piece = piece.sliced(taken);
+        }
     }
 
     // WriteFileText: the number of UTF-16 units, then the units.
     void text(const QString& s) {
         i32(static_cast<std::int32_t>(s.size()));
-        room(2 * s.size());
-        qToLittleEndian<char16_t>(s.utf16(), s.size(), at_);
-        at_ += 2 * s.size();
+        const auto* units = s.utf16();
+        for (qsizetype left = s.size(); left > 0;) {
+            room(2);
+            const qsizetype taken = std::min(left, qsizetype(end_ - at_) / 2);
+            qToLittleEndian<char16_t>(units, taken, at_);
+            at_ += 2 * taken;
+            units += taken;
+            left -= taken;
+        }
     }
 
-    QByteArray finished() {
-        if (at_ != end_)
-            qFatal("The data file's size was miscounted");
-        return std::move(bytes_);
-    }
+    void finish() { flush(); }
 
 private:
-    // The size is counted from the same data beforehand; writing beyond it would be a fault of that count.
-    void room(qsizetype bytes) const {
+    static constexpr qsizetype blockBytes = qsizetype(1) << 20;
+
+    void room(qsizetype bytes) {
         if (end_ - at_ < bytes)
-            qFatal("The data file's size was miscounted");
+            flush();
+    }
+    void flush() {
+        if (at_ != begin_)
+            sink_(QByteArrayView(begin_, at_ - begin_));
+        at_ = begin_;
     }
     template <typename V> void put(V v) {
         room(sizeof v);
@@ -64,7 +80,9 @@ private:
         at_ += sizeof v;
     }
 
-    QByteArray bytes_;
+    const ByteSink& sink_;
+    QByteArray block_;
+    char* begin_;
     char* at_;
     char* end_;
 };
@@ -87,8 +105,15 @@ qsizetype serializedSize(const Datenbestand& daten, const QByteArray& block) {
 } // namespace
 
 QByteArray serializeDatenbestand(const Datenbestand& daten) {
+    QByteArray bytes;
+    bytes.reserve(serializedSize(daten, extensionBlock(daten.extensions)));
+    writeDatenbestand(daten, [&bytes](QByteArrayView piece) { bytes.append(piece); });
+    return bytes;
+}
+
+void writeDatenbestand(const Datenbestand& daten, const ByteSink& sink) {
     const QByteArray block = extensionBlock(daten.extensions);
-    Writer out(serializedSize(daten, block));
+    Writer out(sink);
     out.count(daten.zutats.count());
     for (const TZutatRec& z : daten.zutats) {
         out.text(z.name);
@@ -132,7 +157,7 @@ QByteArray serializeDatenbestand(const Datenbestand& daten) {
         out.f64(daten.gruppen.GetGruppeWE(nr));
     }
     out.bytes(block);
-    return out.finished();
+    out.finish();
 }
 
 FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target, const SectionKinds& known) {
@@ -141,7 +166,7 @@ FileResult parseDatenbestand(const QByteArray& bytes, Datenbestand& target, cons
 }
 
 FileResult SaveOptionsFile(const Datenbestand& daten, const QString& fname) {
-    return writeFileSafely(fname, serializeDatenbestand(daten));
+    return writeFileSafely(fname, [&daten](const ByteSink& sink) { writeDatenbestand(daten, sink); });
 }
 
 FileResult replaceFromBlocks(Datenbestand& daten, BlockSource& source) {

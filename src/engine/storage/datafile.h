@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/datenbestand.h"
+#include "engine/storage/bytesink.h"
 #include "engine/storage/fileresult.h"
 #include "engine/storage/sectionkinds.h"
 
@@ -14,6 +15,9 @@ class BlockSource;
 // The data file as bytes: the catalogue, the recipes with their lines and sales, then the forty groups, and the
 // extension block when the data set carries sections.
 QByteArray serializeDatenbestand(const Datenbestand& daten);
+
+// The same bytes handed to `sink` in blocks as they are made, for writing files without holding them whole.
+void writeDatenbestand(const Datenbestand& daten, const ByteSink& sink);
 
 // Reads a complete data file into `target`, which must be empty with its own group table; the sections of the
 // extension block are checked by the kinds `known` names. On failure `target` holds whatever was read; callers

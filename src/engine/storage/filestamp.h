@@ -18,6 +18,12 @@ struct FileStamp {
     QByteArray checksum;
 };
 
+// A file as this program last wrote it.
+struct WrittenFile {
+    QString path;
+    FileStamp stamp;
+};
+
 // How the checksum kept in a stamp is made.
 constexpr QCryptographicHash::Algorithm fileChecksumAlgorithm = QCryptographicHash::Sha1;
 

@@ -20,11 +20,13 @@ FileResult OpenDataFile::load(Datenbestand& daten) {
     const FileResult result = replaceFromBlocks(daten, summed);
     if (result.ok())
         stamp_ = stampFileWithChecksum(path_, checksum.result());
+    written_ = false;
     return result;
 }
 
 void OpenDataFile::adopt() {
     stamp_ = stampFileWithChecksum(path_, fileChecksumOf(path_));
+    written_ = false;
 }
 
 QString OpenDataFile::keptOut() {
@@ -41,11 +43,24 @@ FileResult OpenDataFile::save(const Datenbestand& daten) {
     if (lock_ && !lock_->retry())
         return {FileResult::Status::Failed,
                 lock_->keptOutText(path_) + QStringLiteral("; sie wurde nicht gespeichert.")};
-    const QByteArray bytes = serializeDatenbestand(daten);
-    const FileResult result = writeFileSafely(path_, bytes);
+    // The checksum of the stamp is made from the blocks as they are written.
+    QCryptographicHash checksum(fileChecksumAlgorithm);
+    const FileResult result = writeFileSafely(path_, [&](const ByteSink& sink) {
+        writeDatenbestand(daten, [&](QByteArrayView block) {
+            checksum.addData(block);
+            sink(block);
+        });
+    });
     if (result.ok())
-        stamp_ = stampFile(path_, bytes);
+        stamp_ = stampFileWithChecksum(path_, checksum.result());
+    written_ = result.ok();
     return result;
+}
+
+std::optional<WrittenFile> OpenDataFile::written() const {
+    if (!written_)
+        return std::nullopt;
+    return WrittenFile{path_, stamp_};
 }
 
 } // namespace tw

@@ -34,11 +34,14 @@ public:
     // Writes the data set and remembers the file as written. Without the lock nothing is written: a lock that cannot
     // be made (a folder in its place, a file system without locks) fails like a write, naming the reason.
     FileResult save(const Datenbestand& daten);
+    // The file as the last save here wrote it, unless it was read or adopted since then.
+    std::optional<WrittenFile> written() const;
 
 private:
     QString path_;
     std::optional<FileLock> lock_;
     FileStamp stamp_;
+    bool written_ = false;
 };
 
 } // namespace tw

@@ -20,8 +20,14 @@ FileResult cannotWrite(const QString& fname, const native::Error& error) {
                                             .arg(QDir::toNativeSeparators(fname), systemErrorText(error))};
 }
 
-native::Error writeAll(const native::File& file, const QByteArray& bytes) {
-    return native::writeAll(file, bytes.constData(), std::size_t(bytes.size()));
+// Writes what the source hands out and keeps the first failure; the pieces after it are dropped.
+native::Error writeAll(const native::File& file, const ByteSource& source) {
+    native::Error error;
+    source([&](QByteArrayView piece) {
+        if (!error.failed() && !piece.isEmpty())
+            error = native::writeAll(file, piece.data(), std::size_t(piece.size()));
+    });
+    return error;
 }
 
 // Temporary files are named ".NAME.XXXXXXXX.tmp" beside the file NAME they replace. Where that would be longer
@@ -82,10 +88,12 @@ Temporary createTemporary(const QDir& folder, const QString& base) {
 }
 
 // Devices, pipes and terminals take the bytes as they come.
-FileResult writeIntoDevice(const QString& fname, const QByteArray& bytes) {
+FileResult writeIntoDevice(const QString& fname, const ByteSource& bytes, const std::function<QString()>& beforeWrite) {
     const native::OpenedFile device = native::openDeviceForWriting(nativePath(fname));
     if (!device.file.valid())
         return cannotWrite(fname, device.error);
+    if (const QString refused = beforeWrite ? beforeWrite() : QString(); !refused.isEmpty())
+        return {FileResult::Status::Failed, refused};
     if (const native::Error error = writeAll(device.file, bytes); error.failed())
         return cannotWrite(fname, error);
     return {};
@@ -94,12 +102,17 @@ FileResult writeIntoDevice(const QString& fname, const QByteArray& bytes) {
 } // namespace
 
 FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
+    return writeFileSafely(fname, [&bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+FileResult writeFileSafely(const QString& fname, const ByteSource& bytes,
+                           const std::function<QString()>& beforeReplace) {
     const native::Result<native::FileInfo> existing = native::pathInfo(nativePath(fname));
     const bool exists = existing.ok();
     if (exists && existing.value.kind == native::FileKind::Folder)
         return cannotWrite(fname, {native::ErrorKind::IsFolder, 0});
     if (exists && existing.value.kind != native::FileKind::Regular)
-        return writeIntoDevice(fname, bytes);
+        return writeIntoDevice(fname, bytes, beforeReplace);
     // A file the user made read-only stays as it is.
     if (exists) {
         if (const native::Error error = native::checkWritable(nativePath(fname)); error.failed())
@@ -124,12 +137,24 @@ FileResult writeFileSafely(const QString& fname, const QByteArray& bytes) {
     if (!temp.file.valid())
         return cannotWrite(fname, temp.error);
     native::Error error;
-    if (exists)
-        error = native::keepOwnerAndPermissions(temp.file, existing.value);
-    if (!error.failed())
-        error = writeAll(temp.file, bytes);
-    if (!error.failed())
-        error = native::sync(temp.file);
+    // Memory running out while the bytes are made leaves no temporary file behind.
+    try {
+        if (exists)
+            error = native::keepOwnerAndPermissions(temp.file, existing.value);
+        if (!error.failed())
+            error = writeAll(temp.file, bytes);
+        if (!error.failed())
+            error = native::sync(temp.file);
+        if (!error.failed() && beforeReplace) {
+            if (const QString refused = beforeReplace(); !refused.isEmpty()) {
+                native::removeFile(temp.path);
+                return {FileResult::Status::Failed, refused};
+            }
+        }
+    } catch (...) {
+        native::removeFile(temp.path);
+        throw;
+    }
     if (!error.failed())
         error = native::replaceFile(temp.path, targetPath);
     if (error.failed()) {

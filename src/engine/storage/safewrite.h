@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/bytesink.h"
 #include "engine/storage/fileresult.h"
 
 #include <QByteArray>
@@ -13,5 +14,12 @@ namespace tw {
 // next write. A target that is not a regular file (a device, a pipe, a terminal) is written into directly and
 // never replaced. A failure gives a German message naming the file and the system's reason.
 FileResult writeFileSafely(const QString& fname, const QByteArray& bytes);
+
+// The same with the bytes that `source` hands out, written as they come, so that no copy of the whole file is
+// held. `beforeReplace`, when given, runs once the new bytes are on the medium, just before they replace the file
+// (for a device: just before they are written into it); a message from it is a failure that leaves the file as it
+// was.
+FileResult writeFileSafely(const QString& fname, const ByteSource& source,
+                           const std::function<QString()>& beforeReplace = {});
 
 } // namespace tw

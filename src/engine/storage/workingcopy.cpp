@@ -11,6 +11,7 @@
 #include "engine/storage/journalfile.h"
 #include "engine/storage/safewrite.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -282,15 +283,68 @@ QString WorkingCopy::startJournal(const QByteArray& checksum) {
     return failure;
 }
 
-// The journal announces the rewrite first, so that a start after a crash in between finds its changes in the
-// working copy instead of applying them twice. Without that record, such a start sets the journal aside.
-QString WorkingCopy::replaceWorkingCopy(const QByteArray& bytes) {
-    const QByteArray checksum = fileChecksum(bytes);
+// The journal announces the rewrite before the new bytes replace the working copy, so that a start after a crash in
+// between finds its changes in the working copy instead of applying them twice. Without that record, such a start
+// sets the journal aside. A data file just written with the same data is copied, with the checksum made while it was
+// written; otherwise the size and checksum of the record are made from the blocks as they are written.
+QString WorkingCopy::replaceWorkingCopy(const Datenbestand& daten, const std::optional<WrittenFile>& same) {
+    if (same) {
+        if (const std::optional<QString> copied = copyOf(*same))
+            return *copied;
+    }
+    QCryptographicHash summing(fileChecksumAlgorithm);
+    qint64 size = 0;
+    QByteArray checksum;
+    const FileResult written = writeFileSafely(
+        path_,
+        [&](const ByteSink& sink) {
+            writeDatenbestand(daten, [&](QByteArrayView block) {
+                summing.addData(block);
+                size += block.size();
+                sink(block);
+            });
+        },
+        [&] {
+            checksum = summing.result();
+            announceRewrite(size, checksum);
+            return QString();
+        });
+    return written.ok() ? replaced(checksum) : written.message;
+}
+
+// Nothing when the file is no longer as it was written or cannot be read whole: then the data is written instead.
+std::optional<QString> WorkingCopy::copyOf(const WrittenFile& same) {
+    if (!same.stamp.exists || changedSince(same.path, same.stamp))
+        return std::nullopt;
+    FileBlocks file(same.path, maxReadableFileBytes);
+    if (!file.opened().ok() || file.size() != same.stamp.size)
+        return std::nullopt;
+    bool unread = false;
+    const FileResult written = writeFileSafely(
+        path_,
+        [&](const ByteSink& sink) {
+            for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next())
+                sink(block);
+        },
+        [&] {
+            unread = !file.finish().ok() || changedSince(same.path, same.stamp);
+            if (unread)
+                return QStringLiteral("Die Datei „%1“ hat sich beim Lesen geändert.")
+                    .arg(QDir::toNativeSeparators(same.path));
+            announceRewrite(same.stamp.size, same.stamp.checksum);
+            return QString();
+        });
+    if (unread)
+        return std::nullopt;
+    return written.ok() ? replaced(same.stamp.checksum) : written.message;
+}
+
+void WorkingCopy::announceRewrite(qint64 size, const QByteArray& checksum) {
     if (journal_)
-        journal_->append(journalCompaction({bytes.size(), 0, 0, 0, checksum}));
-    const FileResult written = writeFileSafely(path_, bytes);
-    if (!written.ok())
-        return written.message;
+        journal_->append(journalCompaction({size, 0, 0, 0, checksum}));
+}
+
+QString WorkingCopy::replaced(const QByteArray& checksum) {
     journal_.reset();
     baseMissing_ = false;
     return startJournal(checksum);
@@ -299,7 +353,7 @@ QString WorkingCopy::replaceWorkingCopy(const QByteArray& bytes) {
 // A record that claims more unsaved changes is written before the data, one that claims fewer after it, so that
 // a crash in between never hides changes the working copy holds. When the record cannot claim them, the working
 // copy stays as it is: its journal still holds the changes, which a start offers back whatever the record says.
-QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
+QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const std::optional<WrittenFile>& same) {
     if (!writable_)
         return {};
     GetProgramDir(true);
@@ -311,7 +365,7 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin) {
             return failure;
     }
     unwritten_.clear();
-    const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
+    const QString failure = replaceWorkingCopy(daten, same);
     journaling_ = failure.isEmpty();
     current_ = failure.isEmpty();
     if (!failure.isEmpty() || origin.unsaved)
@@ -342,7 +396,7 @@ QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, con
             if (!failure.isEmpty())
                 return failure;
         }
-        const QString failure = replaceWorkingCopy(serializeDatenbestand(daten));
+        const QString failure = replaceWorkingCopy(daten, std::nullopt);
         if (!failure.isEmpty())
             return failure;
         unwritten_.clear();
@@ -361,7 +415,7 @@ QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, con
     if (baseMissing_) {
         // The changes apply to the empty data the window started with.
         const QList<QByteArray> changes = std::exchange(unwritten_, {});
-        const QString failure = replaceWorkingCopy(serializeDatenbestand(Datenbestand()));
+        const QString failure = replaceWorkingCopy(Datenbestand(), std::nullopt);
         unwritten_ = changes;
         if (!failure.isEmpty())
             return joined(originFailure, failure);

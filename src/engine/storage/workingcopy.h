@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/model/datenbestand.h"
+#include "engine/storage/filestamp.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace tw {
 
@@ -65,8 +67,10 @@ public:
     // written are tried again with the next call.
     QString record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries);
     // Writes the data set as the working copy with its origin and starts the journal anew: for where the undo
-    // history starts anew or ends. Returns the message of a failure.
-    QString save(const Datenbestand& daten, const Origin& origin);
+    // history starts anew or ends. `same`, when given, is a data file just written with this data set, whose bytes
+    // are copied instead of writing the data set again. Returns the message of a failure.
+    QString save(const Datenbestand& daten, const Origin& origin,
+                 const std::optional<WrittenFile>& same = std::nullopt);
     // Whether the working copy and its journal hold the data as of the last call of `record` or `save`.
     bool current() const { return current_; }
     // True while a change is appended to the journal; false while each write takes the whole working copy.
@@ -109,8 +113,14 @@ private:
     QString keepJournal(const QString& why, bool copy);
     // Starts a fresh journal for the working copy as it is on disk, of the checksum given (empty when unknown).
     QString startJournal(const QByteArray& checksum);
-    // Replaces the working copy by `bytes` and starts a journal for them.
-    QString replaceWorkingCopy(const QByteArray& bytes);
+    // Replaces the working copy by the data set, written in blocks or copied from `same`, and starts a journal for it.
+    QString replaceWorkingCopy(const Datenbestand& daten, const std::optional<WrittenFile>& same);
+    // Replaces the working copy by a copy of `same`; nothing when it could not be copied whole as it was written.
+    std::optional<QString> copyOf(const WrittenFile& same);
+    // Appends the record that announces a working copy of this size and checksum to the journal.
+    void announceRewrite(qint64 size, const QByteArray& checksum);
+    // Starts the journal for the working copy just written.
+    QString replaced(const QByteArray& checksum);
     QString appendUnwritten();
 
     QString path_;

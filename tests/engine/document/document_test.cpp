@@ -92,6 +92,29 @@ TEST_F(DocumentTest, OpensChangesSavesAndCloses) {
     EXPECT_EQ(readFile(workingCopyPath(false)), startingData()) << "closing writes the working copy whole";
 }
 
+// Closing after a save copies the file just written into the working copy, unless another program changed the file
+// since: then the data is written. Either way the next start finds the working copy and its journal in order.
+TEST_F(DocumentTest, ClosingAfterASaveGivesTheWorkingCopyTheDataSaved) {
+    for (const bool changedByAnother : {false, true}) {
+        SCOPED_TRACE(changedByAnother);
+        writeFile(dataFile(), serializeDatenbestand(business));
+        Document& doc = start();
+        ASSERT_TRUE(doc.open(dataFile()).done);
+        doc.run(renameFirstGroup);
+        ASSERT_TRUE(doc.save().done);
+        const QByteArray saved = serializeDatenbestand(doc.daten());
+        if (changedByAnother)
+            writeFile(dataFile(), serializeDatenbestand(business) + "anders");
+        EXPECT_FALSE(doc.close().has_value());
+        EXPECT_EQ(readFile(workingCopyPath(false)), saved);
+        document.reset();
+
+        EXPECT_EQ(serializeDatenbestand(start().daten()), saved);
+        EXPECT_TRUE(started.notices.isEmpty());
+        document.reset();
+    }
+}
+
 // A file that exists but cannot be read keeps the data and the file open before; one that does not exist yet is
 // taken as the file's name, so that saving creates it.
 TEST_F(DocumentTest, ADamagedFileKeepsTheDataAndAMissingOneIsTakenAsTheName) {

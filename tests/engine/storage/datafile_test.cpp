@@ -207,6 +207,32 @@ TEST(DataFile, EveryFieldIsWrittenInFileOrder) {
     EXPECT_TRUE(sameBytes(serializeDatenbestand(daten), smallBytes()));
 }
 
+// The file is written in blocks of a mebibyte: texts longer than a block, and fields that meet a block's end, come
+// out whole and in order, the same in the bytes and in the file saved.
+TEST(DataFile, FieldsAcrossTheWritersBlocksAreWrittenWhole) {
+    Datenbestand daten;
+    for (const int length : {300'001, 700'000, 1'200'003, 5})
+        addZutat(daten, QString(length, QChar(u'ä' + length % 7)), 0.1 * length, 3, QStringLiteral("kg"));
+    Bytes expected;
+    expected.i32(static_cast<std::int32_t>(daten.zutats.count()));
+    for (const TZutatRec& z : daten.zutats)
+        expected.text(z.name)
+            .text(z.lieferant)
+            .text(z.gruppe)
+            .text(z.preisjeeinheit)
+            .f64(z.preis)
+            .f64(z.menge)
+            .text(z.einheit);
+    expected.i32(0);
+    appendGroups(expected, defaultGroups());
+
+    EXPECT_TRUE(sameBytes(serializeDatenbestand(daten), expected.data));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gross.zat"));
+    ASSERT_TRUE(SaveOptionsFile(daten, path).ok());
+    EXPECT_TRUE(sameBytes(readFile(path), expected.data));
+}
+
 TEST(DataFile, EntriesTakeTheirFixedBytesPlusTwoPerCharacter) {
     Datenbestand daten;
     qsizetype size = serializeDatenbestand(daten).size();

@@ -154,15 +154,15 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     ASSERT_EQ(readFile(saved), businessBytes());
 
     {
-        // Smaller than the journal's header: nothing can be appended.
+        // Smaller than the journal's header: nothing can be appended. The change makes "Speichern" write the file.
         const FileSizeLimit full(60);
-        trigger("Speichern1");
         changeInWindow();
+        trigger("Speichern1");
     }
     ASSERT_EQ(dialogs->errors().size(), 2);
-    EXPECT_EQ(dialogs->errors()[0].text, cannotWrite(saved, "Die Datei wird zu groß."));
-    EXPECT_EQ(dialogs->errors()[1].text,
+    EXPECT_EQ(dialogs->errors()[0].text,
               cannotWrite(workingCopyPath(false) + QStringLiteral(".journal"), "Die Datei wird zu groß."));
+    EXPECT_EQ(dialogs->errors()[1].text, cannotWrite(saved, "Die Datei wird zu groß."));
     EXPECT_EQ(readFile(saved), businessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
 

@@ -13,6 +13,7 @@
 #include "engine/sales/salesimport.h"
 #include "engine/sales/salesoverview.h"
 #include "engine/storage/datafile.h"
+#include "engine/storage/datafolder.h"
 #include "engine/storage/journal.h"
 #include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
@@ -135,6 +136,70 @@ void BM_SaveAndClose(benchmark::State& state) {
     reportAgainstPlain(state, program, plain);
 }
 BENCHMARK(BM_SaveAndClose)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A document over a data folder of its own that has opened the large business from a data file, as the window
+// has after "Öffnen...": the working copy holds the data and its journal is empty.
+struct OpenedBusiness {
+    explicit OpenedBusiness(benchmark::State& state) {
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("daten")).toLocal8Bit());
+        bytes = serializeDatenbestand(business(state));
+        document = std::make_unique<Document>();
+        opened = SaveOptionsFile(business(state), file()).ok() && document->recover().done &&
+                 document->open(file()).done && QFileInfo::exists(workingCopyPath(false));
+        if (!opened)
+            state.SkipWithError("cannot open the business in the temporary folder");
+    }
+    ~OpenedBusiness() {
+        document.reset();
+        qunsetenv("XDG_DATA_HOME");
+    }
+    QString file() const { return dir.filePath(QStringLiteral("gross.zat")); }
+
+    QTemporaryDir dir;
+    QByteArray bytes;
+    // Made once the data folder is the temporary one, as the working copy's place is taken at construction.
+    std::unique_ptr<Document> document;
+    bool opened = false;
+};
+
+// "Speichern" and closing with nothing changed since the file was opened, each against writing the working copy's
+// bytes plainly with the same sync, in turns; a fixed count of iterations, as the command takes far less time than
+// the plain write beside it.
+template <typename Command> void unchangedAgainstPlain(benchmark::State& state, Command command) {
+    OpenedBusiness opened(state);
+    if (!opened.opened)
+        return;
+    const QString plainPath = opened.dir.filePath(QStringLiteral("bytes.bin"));
+    double program = 0, plain = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool done = command(*opened.document);
+        const double seconds = secondsSince(start);
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (!done || !writePlainly(plainPath, opened.bytes)) {
+            state.SkipWithError("the command or the plain write failed");
+            break;
+        }
+        plain += secondsSince(plainStart);
+        program += seconds;
+        state.SetIterationTime(seconds);
+    }
+    reportAgainstPlain(state, program, plain);
+}
+
+void BM_SaveUnchanged(benchmark::State& state) {
+    unchangedAgainstPlain(
+        state, [](Document& document) { return document.checkSave(false).refusal.isEmpty() && document.save().done; });
+}
+BENCHMARK(BM_SaveUnchanged)->Apply(atBothSizes)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Closing as the window does: the open file saved, then the working copy.
+void BM_CloseUnchanged(benchmark::State& state) {
+    unchangedAgainstPlain(state, [](Document& document) {
+        return document.checkSave(true).refusal.isEmpty() && document.save().done && !document.close();
+    });
+}
+BENCHMARK(BM_CloseUnchanged)->Apply(atBothSizes)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Reading a data file ("Öffnen...", the working copy at start) against reading its bytes plainly, in turns.
 void BM_Load(benchmark::State& state) {

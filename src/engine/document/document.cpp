@@ -259,6 +259,8 @@ Document::Outcome Document::openExample(const QString& path) {
 // The open data file is not written while another window holds it or the user keeps a change made by another
 // program.
 Document::SaveCheck Document::checkSave(bool closing) {
+    if (openFileHoldsData())
+        return {};
     const QString keptOut = openFile_->keptOut();
     if (!keptOut.isEmpty())
         return {keptOut + QStringLiteral("; sie wurde nicht gespeichert. Ihre Änderungen sichern Sie mit "
@@ -275,8 +277,14 @@ Document::SaveCheck Document::checkSave(bool closing) {
     return {{}, Choice{QStringLiteral("Speichern"), changed, {QStringLiteral("Überschreiben"), keep}, 1}};
 }
 
+// A file that holds the data already is not written again; the origin record still learns that it holds them.
 Document::Outcome Document::save() {
     Outcome outcome;
+    if (openFileHoldsData()) {
+        originSaved(outcome);
+        outcome.done = true;
+        return outcome;
+    }
     const FileResult result = openFile_->save(betrieb_.daten());
     if (!result.ok()) {
         outcome.notices << error(result.message);
@@ -317,18 +325,30 @@ Document::Outcome Document::saveAs(const QString& path) {
 
 // The open data file holds the data in memory now, and so all that the working copy holds.
 void Document::dataSaved(Outcome& outcome) {
+    originSaved(outcome);
+    betrieb_.markSaved();
+}
+
+void Document::originSaved(Outcome& outcome) {
     origin_ = {openFile_->path(), false};
     const QString failure = workingCopyCurrent_ ? workingCopy_->savedTo(openFile_->path()) : QString();
     if (!failure.isEmpty())
         outcome.notices << error(failure);
-    betrieb_.markSaved();
 }
 
-// The working copy is rewritten whole and the journal started anew; a data file that closing just saved is copied
-// rather than written again. When that fails but the journal holds every change, nothing is lost either: the next
-// start replays it.
+// The history is at its saved mark and the file on disk is the one read or saved here: it holds the data.
+bool Document::openFileHoldsData() const {
+    return savedInOpenFile() && openFile_->unchangedOnDisk();
+}
+
+// The working copy is rewritten whole and the journal started anew, unless the working copy holds the data already
+// and its journal is empty; a data file that closing just saved is copied rather than written again. When the
+// rewrite fails but the journal holds every change, nothing is lost either: the next start replays it. A journal of
+// entries is never left at closing, even where they undo each other.
 std::optional<Document::Choice> Document::close() {
     const bool held = appendToJournal().isEmpty() && workingCopy_->current();
+    if (held && workingCopy_->holdsAsIs(origin_))
+        return std::nullopt;
     const std::optional<WrittenFile> same = savedInOpenFile() ? openFile_->written() : std::nullopt;
     const QString failure = workingCopy_->save(betrieb_.daten(), origin_, same);
     workingCopyCurrent_ = true;

@@ -105,8 +105,8 @@ public:
     // Saves under another name than the open file's, replacing what is there.
     Outcome saveAs(const QString& path);
 
-    // The working copy is written whole as the document closes. When that fails and nothing else holds the data,
-    // the user chooses whether to close all the same (0).
+    // The working copy is written whole as the document closes, unless it holds the data already. When that fails and
+    // nothing else holds the data, the user chooses whether to close all the same (0).
     std::optional<Choice> close();
 
     // Without a working copy: reads the data file at `path` as the one to change; the caller holds its lock.
@@ -129,6 +129,9 @@ private:
     bool unsavedChangesKept(bool changesInFile, Outcome& outcome);
     bool savedInOpenFile() const;
     void dataSaved(Outcome& outcome);
+    // The origin names the open data file as holding the data.
+    void originSaved(Outcome& outcome);
+    bool openFileHoldsData() const;
 
     Betrieb betrieb_;
     std::unique_ptr<WorkingCopy> workingCopy_;

@@ -4,6 +4,8 @@
 #include "engine/storage/filereading.h"
 #include "engine/storage/safewrite.h"
 
+#include <QFileInfo>
+
 namespace tw {
 
 OpenDataFile::OpenDataFile(const QString& path, bool locked) : path_(path) {
@@ -37,6 +39,10 @@ QString OpenDataFile::keptOut() {
 
 bool OpenDataFile::changedElsewhere() const {
     return changedSince(path_, stamp_);
+}
+
+bool OpenDataFile::unchangedOnDisk() const {
+    return stamp_.exists && QFileInfo::exists(path_) && !changedSince(path_, stamp_);
 }
 
 FileResult OpenDataFile::save(const Datenbestand& daten) {

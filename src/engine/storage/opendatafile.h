@@ -30,6 +30,8 @@ public:
     QString keptOut();
     // True when another program changed the file since it was last read or written here.
     bool changedElsewhere() const;
+    // True when the file is there as it was last read or written here (the same file, or the same bytes).
+    bool unchangedOnDisk() const;
 
     // Writes the data set and remembers the file as written. Without the lock nothing is written: a lock that cannot
     // be made (a folder in its place, a file system without locks) fails like a write, naming the reason.

@@ -379,6 +379,12 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const
     return originFailure;
 }
 
+bool WorkingCopy::holdsAsIs(const Origin& origin) const {
+    return writable_ && journaling_ && journal_ && journal_->intact() && !journalChanges_ && current_ &&
+           unwritten_.isEmpty() && !baseMissing_ && base_ && sameFile(*base_, stampFile(path_, {})) && originKnown_ &&
+           origin_ == origin;
+}
+
 QString WorkingCopy::record(const Datenbestand& daten, const Origin& origin, const QList<QByteArray>& entries) {
     if (!writable_)
         return {};

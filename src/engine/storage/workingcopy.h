@@ -73,6 +73,9 @@ public:
                  const std::optional<WrittenFile>& same = std::nullopt);
     // Whether the working copy and its journal hold the data as of the last call of `record` or `save`.
     bool current() const { return current_; }
+    // Whether rewriting the working copy with `origin` would put back what is there: the working copy on disk is the
+    // one its journal names, the journal holds no entries and follows the data, and the origin record says `origin`.
+    bool holdsAsIs(const Origin& origin) const;
     // True while a change is appended to the journal; false while each write takes the whole working copy.
     bool journaling() const { return journaling_; }
     // Records that the data file `file` now holds all that the working copy holds; returns the message of a

@@ -2,6 +2,7 @@
 #include "engine/document/document.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
+#include "engine/storage/filestamp.h"
 #include "support/files.h"
 #include "support/startingdata.h"
 #include "support/testdata.h"
@@ -113,6 +114,103 @@ TEST_F(DocumentTest, ClosingAfterASaveGivesTheWorkingCopyTheDataSaved) {
         EXPECT_TRUE(started.notices.isEmpty());
         document.reset();
     }
+}
+
+// Whether the file is still the one on disk it was (a write replaces it by a new file).
+bool sameFileAs(const QString& path, const FileStamp& before) {
+    const FileStamp now = stampFile(path, {});
+    return now.exists && now.device == before.device && now.fileId == before.fileId &&
+           now.changedNs == before.changedNs;
+}
+
+// With nothing changed since the file was read or saved, neither "Speichern" nor closing writes anything: the data
+// file, the working copy and its empty journal stay the files they were, and a later start reads the same.
+TEST_F(DocumentTest, NothingChangedWritesNothing) {
+    {
+        Document& doc = start();
+        ASSERT_TRUE(doc.open(dataFile()).done);
+        const FileStamp file = stampFile(dataFile(), {});
+        const FileStamp copy = stampFile(workingCopyPath(false), {});
+        const FileStamp log = stampFile(journal(), {});
+        EXPECT_TRUE(doc.checkSave(false).refusal.isEmpty());
+        EXPECT_FALSE(doc.checkSave(false).question.has_value());
+        EXPECT_TRUE(doc.save().done);
+        EXPECT_FALSE(doc.close().has_value());
+        EXPECT_TRUE(sameFileAs(dataFile(), file));
+        EXPECT_TRUE(sameFileAs(workingCopyPath(false), copy));
+        EXPECT_TRUE(sameFileAs(journal(), log));
+    }
+    document.reset();
+    const FileStamp copy = stampFile(workingCopyPath(false), {});
+    Document& doc = start();
+    EXPECT_TRUE(started.notices.isEmpty());
+    EXPECT_EQ(serializeDatenbestand(doc.daten()), serializeDatenbestand(business));
+    EXPECT_FALSE(doc.close().has_value());
+    EXPECT_TRUE(sameFileAs(workingCopyPath(false), copy)) << "read and not changed, it is not written";
+    document.reset();
+    EXPECT_FALSE(start().prepareStart(dataFile()).has_value()) << "nothing unsaved is offered";
+}
+
+// Where the working copy or the file might lack the data, or the journal holds entries, it is written as before.
+TEST_F(DocumentTest, ClosingRewritesTheWorkingCopyUnlessItHoldsTheData) {
+    struct Case {
+        const char* name;
+        void (*between)(Document& doc, const QString& file);
+    };
+    const Case cases[] = {
+        {"a change undone back to the saved mark",
+         [](Document& doc, const QString&) {
+             doc.run(renameFirstGroup);
+             doc.run([](Betrieb& betrieb) { return betrieb.undo(); });
+             EXPECT_TRUE(doc.history().isSaved());
+         }},
+        {"a change saved",
+         [](Document& doc, const QString&) {
+             doc.run(renameFirstGroup);
+             EXPECT_TRUE(doc.save().done);
+         }},
+        {"the working copy replaced by another program",
+         [](Document&, const QString&) { writeFile(workingCopyPath(false), serializeDatenbestand(Datenbestand())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document& doc = start();
+        ASSERT_TRUE(doc.open(dataFile()).done);
+        const FileStamp copy = stampFile(workingCopyPath(false), {});
+        c.between(doc, dataFile());
+        EXPECT_FALSE(doc.close().has_value());
+        document.reset();
+        EXPECT_FALSE(sameFileAs(workingCopyPath(false), copy));
+        EXPECT_EQ(readFile(journal()).size(), 69) << "the journal starts anew";
+    }
+}
+
+// "Speichern" writes the file whenever it might not hold the data: changed or removed by another program, or the
+// history away from its saved mark.
+TEST_F(DocumentTest, SavingWritesUnlessTheFileHoldsTheData) {
+    Document& doc = start();
+    ASSERT_TRUE(doc.open(dataFile()).done);
+
+    doc.run(renameFirstGroup);
+    doc.run([](Betrieb& betrieb) { return betrieb.undo(); });
+    FileStamp file = stampFile(dataFile(), {});
+    EXPECT_TRUE(doc.save().done);
+    EXPECT_TRUE(sameFileAs(dataFile(), file)) << "back at the saved mark the file holds the data";
+
+    QFile::remove(dataFile());
+    EXPECT_TRUE(doc.save().done);
+    EXPECT_EQ(readFile(dataFile()), serializeDatenbestand(business)) << "a removed file is written again";
+
+    writeFile(dataFile(), serializeDatenbestand(Datenbestand()));
+    ASSERT_TRUE(doc.checkSave(false).question.has_value());
+    EXPECT_TRUE(doc.save().done);
+    EXPECT_EQ(readFile(dataFile()), serializeDatenbestand(business)) << "another program's change is overwritten";
+
+    writeFile(dataFile(), serializeDatenbestand(business));
+    file = stampFile(dataFile(), {});
+    EXPECT_FALSE(doc.checkSave(false).question.has_value()) << "the same bytes put back are no change";
+    EXPECT_TRUE(doc.save().done);
+    EXPECT_TRUE(sameFileAs(dataFile(), file));
 }
 
 // A file that exists but cannot be read keeps the data and the file open before; one that does not exist yet is

@@ -1,6 +1,7 @@
 #include "support/MainFormFixture.h"
 #include "support/filesizelimit.h"
 
+#include "engine/storage/filestamp.h"
 #include "engine/storage/safewrite.h"
 
 #include <QAction>
@@ -153,15 +154,15 @@ TEST_F(FileSafetyTest, WritesThatFailNameTheReasonAndKeepTheOldFiles) {
     ASSERT_EQ(readFile(saved), businessBytes());
 
     {
-        // Smaller than the journal's header: nothing can be appended.
+        // Smaller than the journal's header: nothing can be appended. The change makes "Speichern" write the file.
         const FileSizeLimit full(60);
-        trigger("Speichern1");
         changeInWindow();
+        trigger("Speichern1");
     }
     ASSERT_EQ(dialogs->errors().size(), 2);
-    EXPECT_EQ(dialogs->errors()[0].text, cannotWrite(saved, "Die Datei wird zu groß."));
-    EXPECT_EQ(dialogs->errors()[1].text,
+    EXPECT_EQ(dialogs->errors()[0].text,
               cannotWrite(workingCopyPath(false) + QStringLiteral(".journal"), "Die Datei wird zu groß."));
+    EXPECT_EQ(dialogs->errors()[1].text, cannotWrite(saved, "Die Datei wird zu groß."));
     EXPECT_EQ(readFile(saved), businessBytes());
     EXPECT_EQ(workingCopy(), businessBytes());
 
@@ -328,6 +329,39 @@ TEST_F(FileSafetyTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSaysSo
     trigger("Speichern1");
     EXPECT_EQ(dialogs->choicesAsked.size(), 2);
     EXPECT_EQ(readFile(dataFile), withoutRecipes());
+    EXPECT_TRUE(dialogs->errors().isEmpty());
+}
+
+// With nothing changed since the file was opened or saved, "Speichern" and closing write neither the file nor the
+// working copy nor its journal; a change undone back to the saved mark leaves the file alone but not the journal.
+TEST_F(FileSafetyTest, NothingChangedIsNotWrittenAgain) {
+    const auto same = [](const QString& file, const FileStamp& before) {
+        const FileStamp now = stampFile(file, {});
+        return now.exists && now.fileId == before.fileId && now.changedNs == before.changedNs;
+    };
+    const QString dataFile = path(QStringLiteral("d.zat"));
+    const QString journal = workingCopyPath(false) + QStringLiteral(".journal");
+    writeFile(dataFile, businessBytes());
+    start({dataFile});
+    const FileStamp file = stampFile(dataFile, {});
+    const FileStamp copy = stampFile(workingCopyPath(false), {});
+    const FileStamp log = stampFile(journal, {});
+    trigger("Speichern1");
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(same(dataFile, file));
+    EXPECT_TRUE(same(workingCopyPath(false), copy));
+    EXPECT_TRUE(same(journal, log));
+    form.reset();
+
+    start({dataFile});
+    const FileStamp opened = stampFile(workingCopyPath(false), {});
+    changeInWindow();
+    form->change([](Betrieb& betrieb) { return betrieb.undo(); });
+    trigger("Speichern1");
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(same(dataFile, file)) << "the file holds the data";
+    EXPECT_FALSE(same(workingCopyPath(false), opened)) << "the journal held entries";
+    EXPECT_EQ(workingCopy(), businessBytes());
     EXPECT_TRUE(dialogs->errors().isEmpty());
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting/safepainting.h"
 
-#include <QByteArray>
+#include "engine/model/memorypages.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -10,11 +11,8 @@
 namespace tw {
 
 void expectRoomToPaint() {
-    // The two page buffers with room for the fonts and the document's end. A reserved capacity is never written, so
-    // the check costs no memory that stays.
-    constexpr qsizetype room = qsizetype{48} << 20;
-    QByteArray reserved;
-    reserved.reserve(room);
+    // The two page buffers with room for the fonts and the document's end.
+    expectFreeMemory(std::size_t{48} << 20);
 }
 
 bool paintSafely(QPaintDevice& device, const std::function<void(QPainter&)>& draw) {

@@ -1,5 +1,7 @@
 #include "engine/model/memorypages.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 #if __has_include(<sys/mman.h>)
@@ -25,6 +27,11 @@ void provideMemoryPages(void* block, std::size_t bytes) noexcept {
     (void)block;
     (void)bytes;
 #endif
+}
+
+void expectFreeMemory(std::size_t bytes) {
+    QByteArray reserved;
+    reserved.reserve(static_cast<qsizetype>(bytes));
 }
 
 } // namespace tw

@@ -9,4 +9,8 @@ namespace tw {
 // a call, are left as they are.
 void provideMemoryPages(void* block, std::size_t bytes) noexcept;
 
+// Throws std::bad_alloc unless a block of `bytes` can be had now, for steps whose memory Qt does not check as it
+// goes. The block is reserved, never written, so the check keeps no memory.
+void expectFreeMemory(std::size_t bytes);
+
 } // namespace tw

@@ -1,27 +1,23 @@
 #include "engine/model/dynaarray.h"
+#include "engine/model/memorypages.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/TellerwerkApplication.h"
 
-#include <QByteArray>
 #include <QLocale>
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <new>
 
 namespace {
 
-// Qt's platform, fonts and pictures, about 10 MiB, end the process where memory runs out while they load, so the
-// window starts only where 16 MiB are free; std::bad_alloc otherwise. A reserved capacity is never written.
-void expectRoomToStart() {
-    QByteArray room;
-    room.reserve(qsizetype{16} << 20);
-}
-
 // Without a worker to paint with, not even a message box could be shown, so the reason goes to stderr.
 int runWindow(int& argc, char** argv) {
-    expectRoomToStart();
+    // Qt's platform, fonts and pictures, about 10 MiB, end the process where memory runs out while they load, so the
+    // window starts only where 16 MiB are free.
+    tw::expectFreeMemory(std::size_t{16} << 20);
     tw::TellerwerkApplication app(argc, argv);
     if (!app.startFailure().isEmpty()) {
         std::fprintf(stderr, "tellerwerk: %s\n", app.startFailure().toLocal8Bit().constData());

@@ -45,7 +45,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     // A journal append beyond a file-size limit is a failed write that the window reports, not the end of it.
     native::reportFileSizeLimitAsFailure();
     setLocale(locale);
-    setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
+    setWindowTitle(mainTitle());
     createActions();
     createMenus();
     createToolBar();

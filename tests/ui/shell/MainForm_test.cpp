@@ -4,6 +4,7 @@
 #include "ui/kit/PageContext.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GroupSettingsPage.h"
+#include "ui/shell/ProgramInfo.h"
 
 #include <QDir>
 #include <QLabel>
@@ -408,7 +409,9 @@ TEST_F(DocumentTest, UeberShowsTheProgramInformation) {
     trigger("ber1");
     EXPECT_EQ(dialogs->shownDialogs, QStringList({"Info"}));
     EXPECT_TRUE(texts.contains("Brenkow Tellerwerk"));
-    EXPECT_TRUE(texts.contains("Version 1.0"));
+    EXPECT_TRUE(texts.contains("Version " + programVersion()));
+    EXPECT_TRUE(programVersion().startsWith("1.1.0")) << programVersion().toStdString();
+    EXPECT_TRUE(texts.contains("Lizenz: GNU General Public License, Version 3 oder später"));
 }
 
 TEST_F(DocumentTest, DruckerEinrichtenKeepsThePrinterForLaterPrintouts) {

@@ -1,7 +1,5 @@
 #include "ui/shell/ShippedFiles.h"
 
-#include "ui/kit/PageContext.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -64,15 +62,6 @@ QString handbookMissingMessage() {
         shown << QStringLiteral("„%1“").arg(QDir::toNativeSeparators(place));
     return QStringLiteral("Das Handbuch wurde nicht gefunden; es wird mit dem Programm installiert. Gesucht in:\n") +
            shown.join(QLatin1Char('\n'));
-}
-
-void showHandbook(const PageContext& context) {
-    const QString handbook = handbookFile();
-    if (handbook.isEmpty())
-        context.showError(handbookMissingMessage());
-    else if (!context.dialogs.showDocument(handbook))
-        context.showError(
-            QStringLiteral("Das Handbuch „%1“ konnte nicht geöffnet werden.").arg(QDir::toNativeSeparators(handbook)));
 }
 
 } // namespace tw

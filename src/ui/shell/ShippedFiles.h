@@ -4,8 +4,6 @@
 
 namespace tw {
 
-struct PageContext;
-
 // The files that ship with the program, found beside an installed program (its "../share"), in the system's data
 // folders, or in the build folder a program run there was built in; empty when there is none.
 
@@ -15,7 +13,5 @@ QString exampleBusinessFile();
 QString handbookFile();
 // What the error box says when the handbook is not found: where it was looked for.
 QString handbookMissingMessage();
-// Shows the handbook with the system's viewer, or says in the error box why not.
-void showHandbook(const PageContext& context);
 
 } // namespace tw

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -22,6 +24,25 @@
 namespace tw {
 
 namespace {
+
+// The handbook's text; its pictures, screenshots of the whole window, are shown no wider than a page of it.
+class HandbookText final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource || loaded.typeId() != QMetaType::QByteArray)
+            return loaded;
+        QImage picture;
+        if (!picture.loadFromData(loaded.toByteArray()) || picture.width() <= widestPicture)
+            return loaded;
+        return picture.scaledToWidth(widestPicture, Qt::SmoothTransformation);
+    }
+
+private:
+    static constexpr int widestPicture = 640;
+};
 
 // The anchor a heading carries (the handbook names each heading for the links to it); empty when it has none.
 QString anchorOf(const QTextBlock& heading) {
@@ -56,7 +77,7 @@ THandbookWindow::THandbookWindow(const QString& handbook, const PageContext& con
     contents_->setObjectName(QStringLiteral("Inhalt"));
     contents_->setHeaderLabel(QStringLiteral("Inhalt"));
     contents_->header()->setStretchLastSection(true);
-    text_ = new QTextBrowser(this);
+    text_ = new HandbookText(this);
     text_->setObjectName(QStringLiteral("Handbuchtext"));
     text_->setOpenExternalLinks(true);
     text_->setSource(QUrl::fromLocalFile(handbook_));
@@ -72,11 +93,11 @@ THandbookWindow::THandbookWindow(const QString& handbook, const PageContext& con
     splitter->addWidget(contents_);
     splitter->addWidget(text_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 720});
+    splitter->setSizes({340, 720});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(splitter, 1);
-    resize(1000, 720);
+    resize(1080, 720);
 
     fillContents();
     connect(contents_, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* item) { showChapter(item); });
@@ -98,12 +119,14 @@ void THandbookWindow::fillContents() {
     QTreeWidgetItem* chapter = nullptr;
     for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
-        if (level < 2 || level > 3 || block.text().isEmpty())
+        // The handbook's own list of chapters is what the contents list shows already.
+        if (level < 2 || level > 3 || block.text().isEmpty() || block.text() == QStringLiteral("Inhalt"))
             continue;
         QTreeWidgetItem* item = level == 2 || !chapter ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(chapter);
         if (level == 2)
             chapter = item;
         item->setText(0, block.text());
+        item->setToolTip(0, block.text());
         item->setData(0, Qt::UserRole, block.position());
         item->setData(0, Qt::UserRole + 1, anchorOf(block));
     }
@@ -137,7 +160,9 @@ void THandbookWindow::findNext() {
     }
     searchResult_->clear();
     text_->setTextCursor(found);
-    text_->ensureCursorVisible();
+    // The place found a third down the text, with what leads up to it above.
+    QScrollBar* bar = text_->verticalScrollBar();
+    bar->setValue(bar->value() + text_->cursorRect().top() - text_->viewport()->height() / 3);
 }
 
 } // namespace tw

@@ -179,10 +179,25 @@ TEST(RecipeArchive, ATillsLineOfAnArchivedRecipeIsAProblemOfThePreview) {
     Betrieb b;
     fillThree(b);
     ASSERT_FALSE(b.run(ArchiveRecipe{1}).refused());
-    const SalesImport import = readSalesImport("05.03.2024;Suppe;1\n06.03.2024;Bier;2\n", b.daten());
+    const SalesImport import = readSalesImport("05.03.2024;Suppe;1\n06.03.2024;bier;2\n", b.daten());
     EXPECT_FALSE(import.recordable());
-    EXPECT_EQ(import.problems(), QStringList({"Zeile 2: Das Rezept „Bier“ ist archiviert."}));
+    EXPECT_EQ(import.problems(), QStringList({"Zeile 2: Das Rezept „bier“ ist archiviert."}));
     EXPECT_TRUE(import.unknownNames.isEmpty()) << "the recipe is known";
+}
+
+// A dish back on the menu under the name of an archived one takes the till's sales of that name.
+TEST(RecipeArchive, TheTillsNamesFindTheRecipesInUseFirst) {
+    Betrieb b;
+    fillThree(b);
+    ASSERT_FALSE(b.run(ArchiveRecipe{1}).refused());
+    ASSERT_FALSE(b.run(AddRecipe{draftNamed(b, QStringLiteral("Bier"))}).refused());
+    const SalesImport import = readSalesImport("06.03.2024;Bier;2\n06.03.2024;BIER;1\n", b.daten());
+    ASSERT_TRUE(import.recordable()) << import.refusal().toStdString();
+    EXPECT_EQ(import.lines[0].recipe, 3);
+    EXPECT_EQ(import.lines[1].recipe, 3);
+    ASSERT_FALSE(b.run(ImportSales{import}).refused());
+    EXPECT_EQ(b.daten().rezepte[3].verkaeufe.count(), 1u);
+    EXPECT_EQ(b.daten().rezepte[1].verkaeufe.count(), 1u) << "the archived beer keeps the sales it had";
 }
 
 // The lists leave an archived recipe out but under "Archivierte"; every evaluation counts its sales as before.

@@ -53,6 +53,8 @@ constexpr Registered registry[] = {
     registered<AddRecipe>(),
     registered<StoreRecipe>(),
     registered<DeleteRecipe>(),
+    registered<ArchiveRecipe>(),
+    registered<RestoreRecipe>(),
     registered<RecordSale>(),
     registered<ImportSales>(),
     registered<DeleteSales>(),

@@ -2,6 +2,7 @@
 
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
+#include "engine/sales/salesrecording.h"
 #include "engine/text/datetext.h"
 #include "engine/text/dayrange.h"
 #include "engine/text/numbertext.h"
@@ -73,6 +74,8 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
         problems << QStringLiteral("Das Rezept „%1“ gibt es nicht.").arg(line.recipeName);
     else if (line.recipe == RecipeNames::ambiguous)
         problems << QStringLiteral("Es gibt mehrere Rezepte „%1“.").arg(line.recipeName);
+    else if (daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].archiviert)
+        problems << archivedRecipeText(line.recipeName);
     line.portions = readPortions(line.portionsText);
     if (line.portions == 0)
         problems << QStringLiteral("Die Portionen „%1“ sind keine ganze Zahl von 1 bis %2.")

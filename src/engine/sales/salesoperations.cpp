@@ -172,6 +172,9 @@ Change RecordSale::apply(OperationContext& context, std::unique_ptr<UndoStep>& s
     if (const QString refusal = saleArgumentsRefusal(day, portions); !refusal.isEmpty())
         return Change::refusedBecause(refusal);
     TRezeptRec& rezept = context.daten.rezepte[static_cast<std::uint32_t>(recipe)];
+    if (rezept.archiviert)
+        return Change::refusedBecause(
+            QStringLiteral("Der Abverkauf wurde nicht erfasst: %1").arg(archivedRecipeText(rezept.name)));
     TVerkaufRec* desTages = context.salesDays.find(recipe, rezept, day);
     const std::optional<TVerkaufRec> before = desTages ? std::optional(*desTages) : std::nullopt;
     const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages);
@@ -202,6 +205,11 @@ Change ImportSales::apply(OperationContext& context, std::unique_ptr<UndoStep>& 
     for (const SalesImportLine& line : import.lines) {
         if (!context.isRecipe(line.recipe))
             return Change::refusedBecause(noRecipeRefusal());
+        if (const TRezeptRec& rezept = context.daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
+            rezept.archiviert)
+            return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
+                                              .arg(line.number)
+                                              .arg(archivedRecipeText(rezept.name)));
         if (const QString refusal = saleArgumentsRefusal(line.day, line.portions); !refusal.isEmpty())
             return Change::refusedBecause(
                 QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2").arg(line.number).arg(refusal));

@@ -162,12 +162,15 @@ int VerkaeufePage::selectedRecipe() const {
     return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
 }
 
-// A refused sale keeps the portions for another try.
+// A refused sale keeps the portions for another try. A sale for a day still to come is asked about first, as a
+// click beside the intended day is easily made.
 void VerkaeufePage::VerkaufBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
     const QDate day = calendar->selectedDate();
+    if (day > QDate::currentDate() && !confirmFutureDay(day))
+        return;
     const int portions = static_cast<int>(portionField->value());
     if (context().change([&](Betrieb& betrieb) { return betrieb.run(RecordSale{nr, day, portions}); }).refused())
         return;
@@ -177,6 +180,14 @@ void VerkaeufePage::VerkaufBtnClick() {
                               shortDateText(day, context().locale)));
     portionField->setValue(1);
     salesList->selectRowWithNr(nr);
+}
+
+bool VerkaeufePage::confirmFutureDay(QDate day) {
+    enum { Erfassen, Abbrechen };
+    return context().dialogs.choose(context().window, Dialogs::Icon::Question, QStringLiteral("Abverkauf erfassen"),
+                                    QStringLiteral("Der %1 liegt in der Zukunft. Trotzdem erfassen?")
+                                        .arg(shortDateText(day, context().locale)),
+                                    {QStringLiteral("Erfassen"), QStringLiteral("Abbrechen")}, Abbrechen) == Erfassen;
 }
 
 void VerkaeufePage::VerkaufsListeBtnClick() {

@@ -89,6 +89,9 @@ QList<Row> rows() {
         row<DeleteRecipe>(
             "delete a recipe before another", [](const Betrieb&) { return DeleteRecipe{0}; },
             Change::Recipes | Change::Sales, QStringLiteral("Rezept „Suppe“ löschen")),
+        row<ArchiveRecipe>(
+            "archive a recipe", [](const Betrieb&) { return ArchiveRecipe{1}; }, Change::Recipes | Change::Sales,
+            QStringLiteral("Rezept „Bier“ archivieren")),
         row<RecordSale>(
             "record a sale on a day with sales",
             [](const Betrieb&) {

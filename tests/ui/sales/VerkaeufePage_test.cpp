@@ -1,4 +1,5 @@
 #include "engine/catalogue/lists.h"
+#include "engine/catalogue/recipearchive.h"
 #include "engine/catalogue/recipeoperations.h"
 #include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,6 +226,50 @@ TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChanges
     EXPECT_EQ(dialogs->messages.last().text, "Der Abverkauf wurde nicht erfasst: Mehr als 2147483647 Portionen an "
                                              "einem Tag können nicht gespeichert werden.");
     EXPECT_EQ(serializeDatenbestand(form->daten()), full);
+}
+
+// A day after today is asked about first, with the day chosen in the question; today is recorded without one.
+TEST_F(VerkaeufePageTest, ASaleForAFutureDayAsksFirst) {
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    dialogs->choices = {1};
+    record(tomorrow, QStringLiteral("2"));
+    EXPECT_EQ(suppe().verkaeufe.count(), 0u);
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    const ScriptedDialogs::Choice& asked = dialogs->choicesAsked.last();
+    EXPECT_EQ(asked.message.text, QStringLiteral("Der %1 liegt in der Zukunft. Trotzdem erfassen?")
+                                      .arg(tomorrow.toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_EQ(asked.buttons, QStringList({"Erfassen", "Abbrechen"}));
+    EXPECT_EQ(asked.safe, 1);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "2") << "kept for another try";
+
+    dialogs->choices = {0};
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    click("VerkaufBtn");
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].tag, tomorrow.day());
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 2);
+
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate::currentDate(), QStringLiteral("1"));
+    EXPECT_EQ(dialogs->choicesAsked.size(), 2);
+    EXPECT_EQ(suppe().verkaeufe.count(), 2u);
+}
+
+// An archived recipe leaves the sales list; under "Archivierte" it shows, and a sale of it is refused.
+TEST_F(VerkaeufePageTest, AnArchivedRecipeShowsOnlyUnderItsFilterAndTakesNoSale) {
+    ASSERT_FALSE(form->change([](Betrieb& b) { return b.run(ArchiveRecipe{1}); }).refused());
+    EXPECT_EQ(shownColumn(sales()), QStringList({"Bier"}));
+    auto& filter = child<QComboBox>("FilterCombo2");
+    ASSERT_EQ(filter.count(), 44);
+    filter.setCurrentIndex(43);
+    EXPECT_EQ(shownColumn(sales()), QStringList({"Suppe"}));
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("3"));
+    EXPECT_EQ(suppe().verkaeufe.count(), 0u);
+    EXPECT_EQ(dialogs->messages.last(),
+              (ScriptedDialogs::Message{Dialogs::Icon::Information, "",
+                                        "Der Abverkauf wurde nicht erfasst: Das Rezept „Suppe“ ist archiviert."}));
 }
 
 TEST_F(VerkaeufePageTest, WithoutASelectedRowNothingIsRecorded) {

@@ -81,9 +81,9 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
         problems << QStringLiteral("Die Portionen „%1“ sind keine ganze Zahl von 1 bis %2.")
                         .arg(line.portionsText)
                         .arg(SalesImport::maxPortions);
-    if (line.recipe >= 0 && line.portions > 0)
-        line.gross = line.portions * daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
     line.problem = problems.join(QLatin1Char(' '));
+    if (line.recordable())
+        line.gross = line.portions * daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
     return line;
 }
 
@@ -91,6 +91,10 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
 
 bool SalesImport::recordable() const {
     return std::all_of(lines.cbegin(), lines.cend(), [](const SalesImportLine& l) { return l.recordable(); });
+}
+
+qsizetype SalesImport::recordableLines() const {
+    return std::count_if(lines.cbegin(), lines.cend(), [](const SalesImportLine& l) { return l.recordable(); });
 }
 
 QStringList SalesImport::problems() const {
@@ -156,7 +160,7 @@ TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& date
                            line.day.isValid() ? shortDateText(line.day, locale) : line.dateText,
                            matched ? daten.rezepte[static_cast<std::uint32_t>(line.recipe)].name : line.recipeName,
                            line.portions > 0 ? QString::number(line.portions) : line.portionsText,
-                           matched && line.portions > 0 ? numbertext::fixed(line.gross, 2, locale) : QString()});
+                           line.recordable() ? numbertext::fixed(line.gross, 2, locale) : QString()});
     }
     return table;
 }

@@ -61,6 +61,24 @@ int followedNr(int nr, const QStringList& before, const QStringList& after) {
     return -1;
 }
 
+// What the status bar confirms after an import: the lines recorded and, when the bad ones were left out, their
+// numbers ("2 von 3 Zeilen mit Verkäufen importiert; nicht übernommen: Zeile 2.").
+QString importedText(const SalesImport& import, bool recordableOnly) {
+    if (!recordableOnly || import.recordable())
+        return import.lines.size() == 1
+                   ? QStringLiteral("1 Zeile mit Verkäufen importiert.")
+                   : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size());
+    QStringList leftOut;
+    for (const SalesImportLine& line : import.lines) {
+        if (!line.recordable())
+            leftOut << QString::number(line.number);
+    }
+    return QStringLiteral("%1 von %2 Zeilen mit Verkäufen importiert; nicht übernommen: %3 %4.")
+        .arg(QString::number(import.recordableLines()), QString::number(import.lines.size()),
+             leftOut.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
+             leftOut.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
@@ -223,11 +241,14 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
     SalesImportDialog preview(import, context().daten, context().locale, context().window);
     if (context().dialogs.exec(preview) != QDialog::Accepted)
         return;
-    if (context().change([&import](Betrieb& betrieb) { return betrieb.run(ImportSales{import}); }).refused())
+    const bool recordableOnly = preview.recordableOnly();
+    if (context()
+            .change([&import, recordableOnly](Betrieb& betrieb) {
+                return recordableOnly ? betrieb.run(ImportRecordableSales{import}) : betrieb.run(ImportSales{import});
+            })
+            .refused())
         return;
-    context().status(import.lines.size() == 1
-                         ? QStringLiteral("1 Zeile mit Verkäufen importiert.")
-                         : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size()));
+    context().status(importedText(import, recordableOnly));
 }
 
 // The selected recipe's row stays selected where the refilled list still shows it.

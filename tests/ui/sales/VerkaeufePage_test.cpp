@@ -5,6 +5,7 @@
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListModel.h"
 #include "ui/sales/SalesImportDialog.h"
 #include "ui/sales/VerkaufsListeForm.h"
@@ -357,6 +358,7 @@ TEST_F(VerkaeufePageTest, VerkaeufeImportierenWithABadLineRecordsNothing) {
             problems << dialog.problems().item(row)->text();
         EXPECT_EQ(problems, QStringList({"Zeile 2: Das Rezept „Pizza“ gibt es nicht."}));
         EXPECT_FALSE(dialog.applyButton().isEnabled());
+        EXPECT_FALSE(dialog.applyRecordableButton().isHidden());
         QTest::mouseClick(&testing::child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
         return dialog.result();
     });
@@ -366,6 +368,61 @@ TEST_F(VerkaeufePageTest, VerkaeufeImportierenWithABadLineRecordsNothing) {
     EXPECT_EQ(suppe().verkaeufe.count(), 0u);
     EXPECT_FALSE(form->betrieb().history().canUndo());
     EXPECT_EQ(workingCopy(), before);
+}
+
+// "Nur fehlerfreie Zeilen übernehmen" records the good lines as one step and names the lines left out; the preview
+// shows no revenue for them, and the summary counts the revenue of the good lines alone.
+TEST_F(VerkaeufePageTest, VerkaeufeImportierenCanRecordTheGoodLinesAlone) {
+    const QString file = path(QStringLiteral("kasse.csv"));
+    writeFile(file, "05.03.2024;Suppe;2\n05.03.2024;Pizza;1\n31.02.2024;Bier;3\n06.03.2024;Bier;1\n");
+    dialogs->fileNames = {file};
+    dialogs->expectDialog<SalesImportDialog>([](SalesImportDialog& dialog) {
+        EXPECT_EQ(shownColumn(dialog.lines(), 4), QStringList({"23,80", "", "", "3,90"}));
+        EXPECT_EQ(testing::child<QLabel>(dialog, "SummaryLabel").text(),
+                  "4 Zeilen, davon 2 fehlerfrei mit Umsatz brutto 27,70");
+        EXPECT_FALSE(dialog.applyButton().isEnabled());
+        EXPECT_TRUE(dialog.applyRecordableButton().isEnabled());
+        EXPECT_EQ(shownCaption(dialog.applyRecordableButton().text()), "Nur fehlerfreie Zeilen übernehmen");
+        QTest::mouseClick(&dialog.applyRecordableButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaeufeImportierenBtn");
+
+    EXPECT_TRUE(dialogs->scriptDone());
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 2);
+    ASSERT_EQ(form->daten().rezepte[0].verkaeufe.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe[0].portionen, 1);
+    EXPECT_EQ(form->betrieb().history().undoName(), "Verkäufe importieren (2 von 4 Zeilen)");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              "2 von 4 Zeilen mit Verkäufen importiert; nicht übernommen: Zeilen 2, 3.");
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+// The button is shown only when a line is bad, and offered only when a line is good.
+TEST_F(VerkaeufePageTest, TheGoodLinesAloneAreOfferedOnlyBesideBadOnes) {
+    const struct {
+        const char* file;
+        bool shown;
+        bool enabled;
+    } cases[] = {
+        {"05.03.2024;Suppe;2\n", false, true},
+        {"05.03.2024;Pizza;1\n05.03.2024;Suppe;x\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path(QStringLiteral("kasse.csv"));
+        writeFile(file, c.file);
+        dialogs->fileNames = {file};
+        dialogs->expectDialog<SalesImportDialog>([&c](SalesImportDialog& dialog) {
+            EXPECT_EQ(!dialog.applyRecordableButton().isHidden(), c.shown);
+            EXPECT_EQ(dialog.applyRecordableButton().isEnabled(), c.enabled);
+            return int(QDialog::Rejected);
+        });
+        click("VerkaeufeImportierenBtn");
+        EXPECT_TRUE(dialogs->scriptDone());
+    }
+    EXPECT_FALSE(form->betrieb().history().canUndo());
 }
 
 } // namespace

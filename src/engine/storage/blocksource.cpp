@@ -56,7 +56,7 @@ FileResult FileBlocks::finish() {
 
 QByteArrayView ChecksummedBlocks::next() {
     const QByteArrayView block = source_.next();
-    checksum_.addData(block);
+    checksum_.add(block);
     return block;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/fileresult.h"
 #include "engine/storage/regularfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 
 #include <memory>
 
@@ -70,7 +70,7 @@ private:
 // Passes the blocks of another source on and adds each to a checksum.
 class ChecksummedBlocks final : public BlockSource {
 public:
-    ChecksummedBlocks(BlockSource& source, QCryptographicHash& checksum) : source_(source), checksum_(checksum) {}
+    ChecksummedBlocks(BlockSource& source, FileChecksum& checksum) : source_(source), checksum_(checksum) {}
 
     qint64 size() const override { return source_.size(); }
     QByteArrayView next() override;
@@ -78,7 +78,7 @@ public:
 
 private:
     BlockSource& source_;
-    QCryptographicHash& checksum_;
+    FileChecksum& checksum_;
 };
 
 } // namespace tw

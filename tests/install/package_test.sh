@@ -37,6 +37,6 @@ done
 
 [ "$(dpkg-deb -f "$deb" Package)" = tellerwerk ] || fail "the package is not named tellerwerk"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libxxhash0 qt6-qpa-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done

@@ -1,5 +1,7 @@
 #include "engine/storage/blocksource.h"
 
+#include "engine/storage/filechecksum.h"
+
 #include <algorithm>
 
 namespace tw {

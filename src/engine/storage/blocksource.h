@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/storage/filechecksum.h"
 #include "engine/storage/fileresult.h"
 #include "engine/storage/regularfile.h"
 
@@ -10,6 +9,8 @@
 #include <memory>
 
 namespace tw {
+
+class FileChecksum;
 
 // Hands out the bytes of a file block by block, so that a reader works while it reads.
 class BlockSource {

@@ -3,7 +3,7 @@
 #   scripts/setup.sh [--tests]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxxhash-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils clang libclang-rt-14-dev
           clang-format clang-tidy
           # installing and packaging: the desktop's tools that check and refresh the installed files, the man page's

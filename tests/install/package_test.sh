@@ -44,6 +44,6 @@ version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tellerwerk/changelog.gz | gzip -dc >"$work/changelog"
 head -1 "$work/changelog" | grep -qF "tellerwerk ($version) " || fail "the changelog starts with $(head -1 "$work/changelog")"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libxxhash0 qt6-qpa-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done

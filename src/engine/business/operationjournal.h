@@ -42,6 +42,8 @@ enum class JournalOp : std::uint8_t {
     MarkSaved = 16,
     MarkUnsaved = 17,
     ApplyPrices = 18,
+    SetVatRatesFrom = 19,
+    SetGroupVatFrom = 20,
 };
 
 // The fields of a recipe draft that storing it reads, as an entry holds them.

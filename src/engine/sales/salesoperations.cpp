@@ -174,7 +174,7 @@ Change RecordSale::apply(OperationContext& context, std::unique_ptr<UndoStep>& s
     TRezeptRec& rezept = context.daten.rezepte[static_cast<std::uint32_t>(recipe)];
     TVerkaufRec* desTages = context.salesDays.find(recipe, rezept, day);
     const std::optional<TVerkaufRec> before = desTages ? std::optional(*desTages) : std::nullopt;
-    const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages);
+    const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages, VatRatesByDay(context.daten));
     if (!sale.record)
         return Change::refusedBecause(saleRefusalText(sale.refusal));
     step =
@@ -235,10 +235,11 @@ Change ImportSales::apply(OperationContext& context, std::unique_ptr<UndoStep>& 
     const QString name = import.lines.size() == 1
                              ? QStringLiteral("Verkäufe importieren (1 Zeile)")
                              : QStringLiteral("Verkäufe importieren (%1 Zeilen)").arg(import.lines.size());
+    const VatRatesByDay mwst(daten);
     for (const SalesImportLine& line : import.lines) {
         TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
         const RecordedSale sale = recordSale(daten, line.recipe, line.day, line.portions,
-                                             context.salesDays.find(line.recipe, rezept, line.day));
+                                             context.salesDays.find(line.recipe, rezept, line.day), mwst);
         if (!sale.record) {
             SalesImported(name, daten, std::move(before)).undo(daten);
             return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")

@@ -146,6 +146,20 @@ TEST_F(UndoTest, EveryKindOfCommandIsUndoneAndRedoneWithTheKeys) {
              showTab(TMainForm::Stammdaten);
              typeOver(*groupPage().nameField(3), QStringLiteral("Eis"));
          }},
+        {"Steuersätze ab 2026",
+         [this] {
+             showTab(TMainForm::Stammdaten);
+             dialogs->choices = {0};
+             click("Steuersaetze2026Btn");
+         }},
+        {"MwSt-Satz von Gruppe 4 ändern",
+         [this] {
+             showTab(TMainForm::Stammdaten);
+             DecimalField& rate = *groupPage().mwstField(3);
+             rate.setFocus();
+             rate.selectAll();
+             QTest::keyClicks(&rate, QStringLiteral("16"));
+         }},
     };
     startActive();
     for (const Command& c : commands) {

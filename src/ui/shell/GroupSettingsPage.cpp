@@ -39,9 +39,9 @@ QWidget* GroupSettingsPage::createRatesOf2026() {
     auto* corner = new QWidget(this);
     auto* layout = new QHBoxLayout(corner);
     layout->setContentsMargins(0, 0, 0, 2);
-    hint_ = new QLabel(QStringLiteral("Alle Speisen-Gruppen haben noch 19 % MwSt; seit dem 01.01.2026 gelten für "
-                                      "Speisen 7 %."),
-                       corner);
+    hint_ = new QLabel(QStringLiteral("Alle Speisen-Gruppen haben noch 19 %; seit 2026 gilt für Speisen 7 %."), corner);
+    // On a narrow screen the hint gives way to the tabs and the button.
+    hint_->setMinimumWidth(1);
     hint_->setObjectName(QStringLiteral("MwstHinweis"));
     ratesOf2026_ = new QPushButton(QStringLiteral("&Steuersätze ab 2026"), corner);
     ratesOf2026_->setObjectName(QStringLiteral("Steuersaetze2026Btn"));

@@ -111,8 +111,7 @@ TEST(GroupSettingsPageTest, RatesOf2026AreSetAfterAQuestionThatSaysWhatTheyDo) {
     GroupSettingsPage& page = over.page;
     page.show();
     EXPECT_TRUE(hint(page).isVisible());
-    EXPECT_EQ(hint(page).text(),
-              "Alle Speisen-Gruppen haben noch 19 % MwSt; seit dem 01.01.2026 gelten für Speisen 7 %.");
+    EXPECT_EQ(hint(page).text(), "Alle Speisen-Gruppen haben noch 19 %; seit 2026 gilt für Speisen 7 %.");
     EXPECT_EQ(testing::child<QPushButton>(page, "Steuersaetze2026Btn").text(), "&Steuersätze ab 2026");
 
     over.dialogs.choices = {1};

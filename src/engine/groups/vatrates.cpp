@@ -5,12 +5,14 @@
 
 namespace tw {
 
-VatRatesByDay::VatRatesByDay(const Datenbestand& daten) : gruppen_(daten.gruppen), history_(vatHistoryOf(daten)) {}
+VatRatesByDay::VatRatesByDay(const Datenbestand& daten) : gruppen_(daten.gruppen) {
+    if (const QByteArray* payload = daten.extensions.find(vatHistorySection().tag))
+        history_ = *payload;
+}
 
 double VatRatesByDay::rate(int group, QDate day) const {
-    if (group < 0 || group >= VatHistory::groupCount)
-        return gruppen_.GetGruppeMwst(group);
-    return history_.rateOn(group, day).value_or(gruppen_.GetGruppeMwst(group));
+    const std::optional<double> dated = history_ ? vatRateIn(*history_, group, day) : std::nullopt;
+    return dated.value_or(gruppen_.GetGruppeMwst(group));
 }
 
 VatHistory vatHistoryOf(const Datenbestand& daten) {

@@ -4,7 +4,10 @@
 #include "engine/model/datenbestand.h"
 #include "engine/model/vathistory.h"
 
+#include <QByteArray>
 #include <QDate>
+
+#include <optional>
 
 namespace tw {
 
@@ -18,7 +21,7 @@ public:
 
 private:
     const Gruppentabelle& gruppen_;
-    VatHistory history_;
+    std::optional<QByteArray> history_; // the section's payload
 };
 
 // The history of rates the data holds; an empty one when it holds none.

@@ -17,11 +17,18 @@ namespace {
 constexpr qsizetype groupHeadBytes = 4 + 8 + 4;  // group, earlier rate, number of changes
 constexpr qsizetype changeBytes = 2 + 2 + 2 + 8; // year, month, day, rate
 
-// Reads the payload's little-endian fields in order; after one that the bytes do not hold, `ok()` is false.
+// Reads the payload's little-endian fields in order; false for a field that the bytes left do not hold.
 class PayloadReader final {
 public:
     explicit PayloadReader(QByteArrayView payload) : payload_(payload) {}
     qsizetype left() const { return payload_.size() - at_; }
+
+    bool skip(qsizetype bytes) {
+        if (left() < bytes)
+            return false;
+        at_ += bytes;
+        return true;
+    }
 
     template <typename T> bool take(T& value) {
         if (left() < qsizetype(sizeof(T)))
@@ -154,6 +161,36 @@ QByteArray write(const VatHistory& history) {
 }
 
 } // namespace
+
+std::optional<double> vatRateIn(QByteArrayView payload, int group, QDate day) {
+    PayloadReader reader(payload);
+    std::uint32_t count = 0;
+    if (!reader.take(count))
+        return std::nullopt;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::int32_t nr = 0;
+        double rate = 0;
+        std::uint32_t changes = 0;
+        if (!reader.take(nr) || !reader.take(rate) || !reader.take(changes))
+            return std::nullopt;
+        if (nr != group) {
+            if (!reader.skip(qsizetype(changes) * changeBytes))
+                return std::nullopt;
+            continue;
+        }
+        for (std::uint32_t k = 0; k < changes; ++k) {
+            std::uint16_t year = 0, month = 0, dayOfMonth = 0;
+            double changed = 0;
+            if (!reader.take(year) || !reader.take(month) || !reader.take(dayOfMonth) || !reader.take(changed))
+                return std::nullopt;
+            if (QDate(year, month, dayOfMonth) > day)
+                break;
+            rate = changed;
+        }
+        return rate;
+    }
+    return std::nullopt;
+}
 
 const SectionCodec<VatHistory>& vatHistorySection() {
     static const SectionCodec<VatHistory> codec{SectionTag("MWST"), QStringLiteral("Steuersätze nach Datum"), &parse,

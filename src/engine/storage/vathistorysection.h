@@ -9,4 +9,8 @@ namespace tw {
 // The section "MWST" that keeps the groups' VAT rates of past days (docs/dataformat.md has its bytes).
 const SectionCodec<VatHistory>& vatHistorySection();
 
+// The rate of `group` on `day` as a valid payload of the section gives it, or none when the group has no history;
+// read straight from the bytes, so that a sale costs no copy of the whole history.
+std::optional<double> vatRateIn(QByteArrayView payload, int group, QDate day);
+
 } // namespace tw

@@ -64,6 +64,21 @@ TEST(VatHistorySection, ADataFileKeepsTheHistoryWithItsGroups) {
     EXPECT_EQ(serializeDatenbestand(gelesen), bytes);
 }
 
+// The rate of a day read straight from the bytes is the one the history read whole gives, for every group.
+TEST(VatHistorySection, TheRateOfADayReadFromTheBytesIsTheHistorys) {
+    VatHistory history = meatAt7From2026();
+    history.set(0, GroupVatHistory{16, {{QDate(2020, 7, 1), 5}, {QDate(2021, 1, 1), 7}}});
+    history.set(39, GroupVatHistory{19, {{QDate(2199, 12, 31), 0}}});
+    const QByteArray payload = vatHistorySection().write(history);
+    for (int group = 0; group < VatHistory::groupCount; ++group) {
+        for (const QDate day : {QDate(1900, 1, 1), QDate(2020, 6, 30), QDate(2020, 7, 1), QDate(2020, 12, 31),
+                                QDate(2021, 1, 1), QDate(2025, 12, 31), QDate(2026, 1, 1), QDate(2199, 12, 31)})
+            EXPECT_EQ(vatRateIn(payload, group, day), history.rateOn(group, day))
+                << group << " " << day.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(vatRateIn(payload.left(payload.size() - 1), 39, QDate(2199, 12, 31)), std::nullopt) << "cut short";
+}
+
 // Each payload that holds no history makes the file damaged, with the reason named.
 TEST(VatHistorySection, ADamagedHistoryRefusesTheFile) {
     const auto group3 = [] { return Payload().u32(1).i32(3).f64(19); };

@@ -43,11 +43,11 @@ QWidget* GroupSettingsPage::createRatesOf2026() {
     // On a narrow screen the hint gives way to the tabs and the button.
     hint_->setMinimumWidth(1);
     hint_->setObjectName(QStringLiteral("MwstHinweis"));
-    ratesOf2026_ = new QPushButton(QStringLiteral("&Steuersätze ab 2026"), corner);
-    ratesOf2026_->setObjectName(QStringLiteral("Steuersaetze2026Btn"));
+    auto* button = new QPushButton(QStringLiteral("&Steuersätze ab 2026"), corner);
+    button->setObjectName(QStringLiteral("Steuersaetze2026Btn"));
     layout->addWidget(hint_);
-    layout->addWidget(ratesOf2026_);
-    connect(ratesOf2026_, &QPushButton::clicked, this, &GroupSettingsPage::Steuersaetze2026BtnClick);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, &GroupSettingsPage::Steuersaetze2026BtnClick);
     return corner;
 }
 

@@ -12,7 +12,6 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace tw {
 
@@ -59,7 +58,6 @@ private:
     QLocale locale_;
     Dialogs& dialogs_;
     QLabel* hint_ = nullptr;
-    QPushButton* ratesOf2026_ = nullptr;
     std::array<Row, Gruppentabelle::anzahl> rows_;
     bool typing_ = false;
 };

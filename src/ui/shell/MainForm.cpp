@@ -142,7 +142,7 @@ void TMainForm::createTabs() {
     // A group's name or rate shows in the lists at once, and a refusal is shown as for any change.
     groupPage = new GroupSettingsPage(
         document_.daten().gruppen, [this](const PageContext::Operation& operation) { change(operation); },
-        context_.locale);
+        context_.locale, *dialogs_);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
     pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};

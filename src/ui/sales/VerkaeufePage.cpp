@@ -219,6 +219,11 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
                          : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size()));
 }
 
+void VerkaeufePage::showDay(QDate day) {
+    calendar->setSelectedDate(day);
+    dayPicker->setDate(day);
+}
+
 // The selected recipe's row stays selected where the refilled list still shows it.
 void VerkaeufePage::refill() {
     QStringList marks = recipeMarks(context().daten);

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -56,8 +58,8 @@ QString windowHelpText() {
     return QStringLiteral("Aufruf: tellerwerk [DATEI.zat]\n"
                           "       tellerwerk -- DATEI.zat\n"
                           "\n"
-                          "Öffnet das Fenster von %1 und darin die genannte Datei; ohne Datei geht es mit der "
-                          "Arbeitskopie weiter.\n"
+                          "Öffnet das Fenster von %1 und darin die genannte Datei; ohne Datei geht es mit\n"
+                          "der Arbeitskopie weiter.\n"
                           "\n"
                           "Optionen:\n"
                           "  -h, --help     zeigt diese Hilfe\n"
@@ -70,20 +72,26 @@ QString windowHelpText() {
 
 QString missingDisplay() {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD) || defined(Q_OS_OPENBSD) || defined(Q_OS_NETBSD)
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     // Qt tries the platforms of a list such as "wayland;xcb" in turn; without one it takes X11 or Wayland.
-    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
-    QStringList platforms = asked.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList platforms = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (platforms.isEmpty())
         platforms = {QStringLiteral("xcb"), QStringLiteral("wayland")};
-    for (const QString& entry : platforms) {
+    QStringList unset;
+    for (const QString& entry : std::as_const(platforms)) {
         const QString platform = entry.section(QLatin1Char(':'), 0, 0).trimmed();
-        if (platform == QLatin1String("xcb") ? x11 : platform.startsWith(QLatin1String("wayland")) ? wayland : true)
+        const char* variable = platform == QLatin1String("xcb")                ? "DISPLAY"
+                               : platform.startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY"
+                                                                               : nullptr;
+        if (!variable || !qEnvironmentVariableIsEmpty(variable))
             return {};
+        if (!unset.contains(QLatin1String(variable)))
+            unset << QLatin1String(variable);
     }
-    return QStringLiteral("Tellerwerk kann nicht starten: Es gibt keine Anzeige für das Fenster (weder DISPLAY noch "
-                          "WAYLAND_DISPLAY ist gesetzt). Ohne Fenster arbeitet tellerwerk-cli.");
+    const QString which = unset.size() == 1 ? QStringLiteral("%1 ist nicht gesetzt").arg(unset[0])
+                                            : QStringLiteral("weder %1 noch %2 ist gesetzt").arg(unset[0], unset[1]);
+    return QStringLiteral("Tellerwerk kann nicht starten: Es gibt keine Anzeige für das Fenster (%1). Ohne Fenster "
+                          "arbeitet tellerwerk-cli.")
+        .arg(which);
 #else
     return {};
 #endif

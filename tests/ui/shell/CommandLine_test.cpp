@@ -70,20 +70,26 @@ TEST(WindowCommandLine, HelpVersionAndUnknownOptionsEndBeforeTheWindow) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-// Without a display for its platform the program says so in one German line instead of Qt's abort.
+// Without a display for its platform the program says so in one German line instead of Qt's abort, naming what is
+// not set.
 TEST(WindowCommandLine, WithoutADisplayTheProgramSaysSo) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString said = QStringLiteral("tellerwerk: Tellerwerk kann nicht starten: Es gibt keine Anzeige für das "
-                                        "Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt). Ohne Fenster "
-                                        "arbeitet tellerwerk-cli.\n");
-    for (const QString& platform : {QString(), QStringLiteral("xcb"), QStringLiteral("wayland;xcb")}) {
+                                        "Fenster (%1). Ohne Fenster arbeitet tellerwerk-cli.\n");
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt")},
+        {QStringLiteral("xcb"), QStringLiteral("DISPLAY ist nicht gesetzt")},
+        {QStringLiteral("wayland;xcb"), QStringLiteral("weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt")},
+    };
+    for (const auto& [platform, unset] : cases) {
         SCOPED_TRACE(platform.toStdString());
         auto variables = noDisplay;
         variables.append({QStringLiteral("QT_QPA_PLATFORM"), platform});
         const ProgramRun run = runWindowProgram({}, variables, folder);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, said);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, said.arg(unset));
     }
 }
 

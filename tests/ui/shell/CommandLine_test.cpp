@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/CommandLine.h"
+#include "ui/shell/ProgramInfo.h"
 
 #include <QDir>
 #include <QProcess>
@@ -55,7 +56,7 @@ TEST(WindowCommandLine, HelpVersionAndUnknownOptionsEndBeforeTheWindow) {
 
     const ProgramRun version = runWindowProgram({QStringLiteral("--version")}, noDisplay, folder);
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QStringLiteral("Brenkow Tellerwerk %1\n").arg(QStringLiteral(TELLERWERK_VERSION)));
+    EXPECT_EQ(version.out, QStringLiteral("Brenkow Tellerwerk %1\n").arg(programVersion()));
 
     for (const QString& option : {QStringLiteral("-x"), QStringLiteral("--hilfe"), QStringLiteral("-platform")}) {
         SCOPED_TRACE(option.toStdString());

@@ -2,6 +2,7 @@
 
 #include "engine/text/numbertext.h"
 #include "painting/diagramaxis.h"
+#include "painting/scatterlabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,20 +39,38 @@ struct Achse {
     double anteil(double v) const { return (v - low) / (high - low); }
 };
 
-} // namespace
-
-int ScatterLayout::pointAt(QPoint position) const {
-    const int reichweite = radius + unit / 2;
-    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
-        const QPoint d = position - marks[i].centre;
-        if (d.x() * d.x() + d.y() * d.y() <= reichweite * reichweite)
-            return static_cast<int>(i);
-    }
-    return -1;
+// A key entry: the point's number and its name, cut short with "…" where it is wider than `width`.
+QString keyEntry(int number, const QString& name, int width, const MeasureText& measure) {
+    const QString prefix = QString::number(number) + QLatin1Char(' ');
+    QString entry = prefix + name;
+    for (qsizetype kept = name.size(); kept > 0 && measure(PrintFont::Body, entry).width() > width; --kept)
+        entry = prefix + name.left(kept - 1) + QStringLiteral("…");
+    return entry;
 }
 
-ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
-                            const MeasureText& measure) {
+// The key's columns: as many as fit side by side into `width`, each as wide as the widest entry any point could
+// have, so that the rows it needs follow from the number of entries alone.
+struct KeyColumns {
+    int width = 1;
+    int count = 1;
+
+    static KeyColumns fuer(const ScatterData& data, int width, int g, const MeasureText& measure) {
+        KeyColumns key;
+        const int largest = static_cast<int>(data.points.size());
+        for (const ScatterPoint& p : data.points)
+            key.width =
+                std::max(key.width, measure(PrintFont::Body, keyEntry(largest, p.name, width, measure)).width());
+        key.width += 2 * g;
+        key.count = std::max(1, (width + 2 * g) / key.width);
+        return key;
+    }
+    int rowsFor(qsizetype entries) const { return static_cast<int>((entries + count - 1) / count); }
+};
+
+// Everything but the key's entries, with `keyRows` lines kept free for them at the bottom; `numbered` gets the
+// points that carry a number.
+ScatterLayout arranged(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
+                       const MeasureText& measure, int keyRows, QList<int>& numbered) {
     ScatterLayout layout;
     layout.area = area;
     const int g = truncated(dpi * 0.07874031248093008);
@@ -104,7 +123,8 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
     const QString yCaption = QStringLiteral("DB pro Portion");
     layout.yCaption = {PrintFont::Body, {left, legendTop + lineHeight}, yCaption};
     const int yTop = legendTop + 2 * lineHeight + g;
-    const int yBase = area.bottom() - 2 * lineHeight - g;
+    const int keyHeight = keyRows > 0 ? keyRows * lineHeight + g : 0;
+    const int yBase = area.bottom() - 2 * lineHeight - g - keyHeight;
     const int plotHeight = yBase - yTop;
     layout.plot = QRect(QPoint(x0, yTop), QPoint(xRight, yBase));
     layout.axes = QPolygon({QPoint(x0, yTop), QPoint(x0, yBase), QPoint(xRight, yBase)});
@@ -129,19 +149,52 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
         layout.thresholds.append(QLine(x0, py(data.hochAb), xRight, py(data.hochAb)));
     }
 
-    // Each name goes right of its mark where it stays inside the plot and clear of the names placed before it.
-    QList<QRect> belegt;
+    QList<LabelledPoint> named;
     for (const ScatterPoint& p : data.points) {
         const QPoint centre(px(p.portionen), py(p.dbProPortion));
         layout.marks.append({centre, p.klasse});
-        const QSize size = measure(PrintFont::Body, p.name);
-        const QRect platz(QPoint(centre.x() + layout.radius + g / 2, centre.y() - size.height() / 2), size);
-        const bool frei =
-            std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) { return r.intersects(platz); });
-        if (frei && layout.plot.contains(platz)) {
-            belegt.append(platz);
-            layout.markLabels.append({PrintFont::Body, platz.topLeft(), p.name});
-        }
+        named.append({centre, p.name, p.portionen});
+    }
+    MarkLabels labels = placeMarkLabels(named, layout.plot, layout.radius, g, measure);
+    layout.markLabels = std::move(labels.labels);
+    layout.leaders = std::move(labels.leaders);
+    numbered = std::move(labels.numbered);
+    return layout;
+}
+} // namespace
+
+int ScatterLayout::pointAt(QPoint position) const {
+    const int reichweite = radius + unit / 2;
+    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+        const QPoint d = position - marks[i].centre;
+        if (d.x() * d.x() + d.y() * d.y() <= reichweite * reichweite)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
+                            const MeasureText& measure) {
+    // The key's rows take height from the plot, and a lower plot may need more numbers: lay the chart out again
+    // with the rows its numbers need until it has them.
+    QList<int> numbered;
+    int keyRows = 0;
+    ScatterLayout layout = arranged(data, area, dpi, locale, measure, keyRows, numbered);
+    const int width = layout.plot.width();
+    const KeyColumns columns = KeyColumns::fuer(data, width, layout.unit, measure);
+    while (columns.rowsFor(numbered.size()) > keyRows) {
+        keyRows = columns.rowsFor(numbered.size());
+        layout = arranged(data, area, dpi, locale, measure, keyRows, numbered);
+    }
+    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    const int keyTop = layout.plot.bottom() + 2 * layout.unit + 2 * lineHeight;
+    for (qsizetype j = 0; j < numbered.size(); ++j) {
+        const int column = static_cast<int>(j) / keyRows;
+        const int row = static_cast<int>(j) % keyRows;
+        const QString& name = data.points[numbered[j]].name;
+        layout.numberKey.append({PrintFont::Body,
+                                 {layout.plot.left() + column * columns.width, keyTop + row * lineHeight},
+                                 keyEntry(static_cast<int>(j) + 1, name, width, measure)});
     }
     return layout;
 }

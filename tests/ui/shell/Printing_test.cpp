@@ -5,6 +5,7 @@
 #include "support/pdftext.h"
 #include "ui/catalogue/RezeptForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,7 +33,45 @@ protected:
     QString today() const { return shortDateText(QDate::currentDate(), german()); }
 };
 
+// The user's home folder, pointed elsewhere for one test.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : before_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
+    ~HomeFolder() { qputenv("HOME", before_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray before_;
+};
+
+// The save dialog proposes the documents folder, or the home folder on a fresh account that has none yet: a dialog
+// proposing a folder that is not there fails when the user accepts it.
+TEST_F(PrintingTest, WithoutAPrinterThePdfIsProposedInAFolderThatIsThere) {
+    for (const bool withDocuments : {true, false}) {
+        SCOPED_TRACE(withDocuments ? "with a documents folder" : "on a fresh account");
+        const QString user = path(withDocuments ? QStringLiteral("home-mit") : QStringLiteral("home-ohne"));
+        ASSERT_TRUE(QDir().mkpath(user));
+        if (withDocuments) {
+            ASSERT_TRUE(QDir(user).mkdir(QStringLiteral("Documents")));
+        }
+        const HomeFolder homeFolder(user);
+        dialogs->saveDialogs.clear();
+        dialogs->fileNames = {QString()};
+        drucken();
+        ASSERT_EQ(dialogs->saveDialogs.size(), 1);
+        const QString folder = QFileInfo(dialogs->saveDialogs.constFirst().initialPath).absolutePath();
+        EXPECT_EQ(folder, withDocuments ? QDir(user).filePath(QStringLiteral("Documents")) : user);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(QDir(user).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), withDocuments ? 1 : 0)
+            << "no folder is made behind the user's back";
+    }
+}
+
 TEST_F(PrintingTest, WithoutAPrinterDruckenProposesAPdfInTheDocumentsAndSaysWhereItWent) {
+    const QString user = path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir(user).mkpath(QStringLiteral("Documents")));
+    const HomeFolder homeFolder(user);
     const QString pdf = path(QStringLiteral("zutaten.pdf"));
     dialogs->fileNames = {pdf};
     drucken();

@@ -161,6 +161,7 @@ ScatterLayout arranged(const ScatterData& data, const QRect& area, int dpi, cons
     numbered = std::move(labels.numbered);
     return layout;
 }
+
 } // namespace
 
 int ScatterLayout::pointAt(QPoint position) const {

@@ -4,6 +4,8 @@
 #include "support/MainFormFixture.h"
 #include "support/pdftext.h"
 #include "ui/catalogue/RezeptForm.h"
+#include "ui/costing/CalcAmountsForm.h"
+#include "ui/kit/DecimalField.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,37 @@ TEST_F(PrintingTest, TheEditorPrintsItsCalculationAsShown) {
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Apfelkuchen groß"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Weizenmehl"))) << text.toStdString();
+}
+
+// The kitchen's order for 40 Frikadellen from a recipe of 4 with 1 kg of potatoes that lose 18 %: the scaling
+// dialog and its printout show the 10 kg the recipe uses and the 12,1951 kg to buy, and the figures of all 40.
+TEST_F(PrintingTest, TheScalingDialogPrintsWhatToBuyForAllPortions) {
+    changeData([](Datenbestand& daten) {
+        const int kartoffeln = addZutat(daten, QStringLiteral("Kartoffeln"), 1, 1, QStringLiteral("kg"));
+        const int frikadellen = addRezept(daten, QStringLiteral("Frikadellen"), 4, 3.9, 0);
+        addZeile(daten, frikadellen, kartoffeln, 1, 18);
+    });
+    form->ListRezepte();
+    showTab(TMainForm::Rezepte);
+    ASSERT_TRUE(list("ListView2").selectRowWithNr(1));
+    const QString pdf = path(QStringLiteral("bestellung.pdf"));
+    dialogs->fileNames = {pdf};
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        editor.portionenField()->setValue(40);
+        QTest::mouseClick(&testing::child<QPushButton>(editor, "CalcAmountsBtn"), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    dialogs->expectDialog<TCalcAmountsForm>([](TCalcAmountsForm& dialog) {
+        EXPECT_EQ(dialog.lineTable().rows.value(0), QStringList({"Kartoffeln", "10,0000", "12,1951", "kg", "12,2000"}));
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "PrintKalkBtn"), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(&child<QPushButton>("EditRezeptBtn"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs->scriptDone());
+    const QString text = pdfText(pdf);
+    for (const char* shown :
+         {"Einkaufspreis für 40 Portionen: 12,20", "Zutaten für 40 Portionen:", "Einkaufsmenge", "10,0000", "12,1951"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
 } // namespace

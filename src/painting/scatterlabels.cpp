@@ -9,33 +9,61 @@
 namespace tw {
 namespace {
 
-// The places taken so far: a caption may go where it stays inside the plot and clear of every caption and mark.
+// The places taken so far, kept in a grid of cells over the plot so that a place is checked against its
+// neighbours only: a caption may go where it stays inside the plot and clear of every caption and mark.
 class Room {
 public:
-    Room(const QList<LabelledPoint>& points, const QRect& plot, int radius) : plot_(plot) {
-        for (const LabelledPoint& p : points)
-            marks_.append(QRect(p.centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)));
+    Room(const QList<LabelledPoint>& points, const QRect& plot, int radius, int cell)
+        : plot_(plot), cell_(std::max(1, cell)), columns_(std::max(1, plot.width() / cell_ + 1)),
+          rows_(std::max(1, plot.height() / cell_ + 1)), cells_(static_cast<qsizetype>(columns_) * rows_) {
+        for (qsizetype i = 0; i < points.size(); ++i)
+            insert({QRect(points[i].centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1)), i});
     }
 
     // Whether `box` is free for a caption of the point at `own`, whose own mark it may touch.
     bool isFree(const QRect& box, qsizetype own) const {
         if (!plot_.contains(box))
             return false;
-        const auto hits = [&box](const QRect& r) { return r.intersects(box); };
-        if (std::any_of(taken_.begin(), taken_.end(), hits))
-            return false;
-        for (qsizetype i = 0; i < marks_.size(); ++i) {
-            if (i != own && hits(marks_[i]))
-                return false;
+        const Span span = spanOf(box);
+        for (int row = span.top; row <= span.bottom; ++row) {
+            for (int column = span.left; column <= span.right; ++column) {
+                for (const Taken& t : cells_[static_cast<qsizetype>(row) * columns_ + column]) {
+                    if (t.mark != own && t.rect.intersects(box))
+                        return false;
+                }
+            }
         }
         return true;
     }
-    void take(const QRect& box) { taken_.append(box); }
+    void take(const QRect& box) { insert({box, -1}); }
 
 private:
+    struct Taken {
+        QRect rect;
+        qsizetype mark = -1; // the point whose mark it is; −1 for a caption
+    };
+    struct Span {
+        int left, top, right, bottom;
+    };
+
+    Span spanOf(const QRect& r) const {
+        const auto column = [this](int x) { return std::clamp((x - plot_.left()) / cell_, 0, columns_ - 1); };
+        const auto row = [this](int y) { return std::clamp((y - plot_.top()) / cell_, 0, rows_ - 1); };
+        return {column(r.left()), row(r.top()), column(r.right()), row(r.bottom())};
+    }
+    void insert(const Taken& t) {
+        const Span span = spanOf(t.rect);
+        for (int row = span.top; row <= span.bottom; ++row) {
+            for (int column = span.left; column <= span.right; ++column)
+                cells_[static_cast<qsizetype>(row) * columns_ + column].append(t);
+        }
+    }
+
     QRect plot_;
-    QList<QRect> marks_;
-    QList<QRect> taken_;
+    int cell_;
+    int columns_;
+    int rows_;
+    QList<QList<Taken>> cells_;
 };
 
 // The places right beside a mark, in the order they are tried: right, left, above, below, then the diagonals.
@@ -52,13 +80,12 @@ QList<QRect> besideMark(QPoint centre, QSize size, int radius, int gap) {
             QRect(QPoint(x + k, y + k), size),         QRect(QPoint(x - k - w, y + k), size)};
 }
 
-// The first free place on rings ever further from the mark, each ring a line height beyond the last, until the
-// rings have passed the whole plot.
-std::optional<QRect> awayFromMark(const Room& room, qsizetype own, QPoint centre, QSize size, int radius, int gap,
-                                  const QRect& plot) {
-    const double step = std::max(1, size.height());
-    const double reach = std::hypot(plot.width(), plot.height()) + size.width();
-    for (double distance = radius + gap + step; distance <= reach; distance += step) {
+// The first free place on rings ever further from the mark, each a line height beyond the last, up to eight line
+// heights away: a number further off would no longer say which mark it belongs to.
+std::optional<QRect> awayFromMark(const Room& room, qsizetype own, QPoint centre, QSize size, int radius, int gap) {
+    const int step = std::max(1, size.height());
+    for (int ring = 1; ring <= 8; ++ring) {
+        const double distance = radius + gap + ring * step;
         const int directions = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * distance / step)));
         for (int i = 0; i < directions; ++i) {
             const double angle = 2 * std::numbers::pi * i / directions;
@@ -86,10 +113,11 @@ QLine leader(QPoint centre, int radius, const QRect& box) {
 } // namespace
 
 MarkLabels placeMarkLabels(const QList<LabelledPoint>& points, const QRect& plot, int radius, int gap,
-                           const MeasureText& measure) {
+                           const MeasureText& measure, qsizetype maxNumbers) {
     MarkLabels result;
     result.labels.resize(points.size());
-    Room room(points, plot, radius);
+    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    Room room(points, plot, radius, 2 * lineHeight);
     const int nearGap = std::max(1, gap / 2);
 
     // The best sellers are named first, so that they keep their names where the chart is crowded.
@@ -103,36 +131,40 @@ MarkLabels placeMarkLabels(const QList<LabelledPoint>& points, const QRect& plot
     for (const qsizetype i : order) {
         const LabelledPoint& p = points[i];
         const QSize size = measure(PrintFont::Body, p.name);
-        bool named = false;
-        for (const QRect& box : besideMark(p.centre, size, radius, nearGap)) {
-            if (room.isFree(box, i)) {
-                room.take(box);
-                result.labels[i] = {PrintFont::Body, box.topLeft(), p.name};
-                named = true;
-                break;
-            }
-        }
-        if (!named)
+        const QList<QRect> beside = besideMark(p.centre, size, radius, nearGap);
+        const auto free = std::find_if(beside.begin(), beside.end(), [&](const QRect& b) { return room.isFree(b, i); });
+        if (free == beside.end()) {
             unnamed.append(i);
+            continue;
+        }
+        room.take(*free);
+        result.labels[i] = {PrintFont::Body, free->topLeft(), p.name};
     }
 
+    // Numbers go to the best sellers first. Where marks crowd, searching around each of hundreds of them costs more
+    // than a chart may take, so the search ends after twice as many points as there are numbers to give.
+    qsizetype searches = 2 * maxNumbers;
     for (const qsizetype i : unnamed) {
+        if (result.numbered.size() == maxNumbers || searches-- <= 0) {
+            ++result.unlabelled;
+            continue;
+        }
         const LabelledPoint& p = points[i];
-        result.numbered.append(static_cast<int>(i));
-        const QString number = QString::number(result.numbered.size());
+        const QString number = QString::number(result.numbered.size() + 1);
         const QSize size = measure(PrintFont::BodyBold, number);
         const QList<QRect> beside = besideMark(p.centre, size, radius, nearGap);
         const auto near = std::find_if(beside.begin(), beside.end(), [&](const QRect& b) { return room.isFree(b, i); });
-        QRect box = beside.first();
-        if (near != beside.end()) {
-            box = *near;
-        } else if (const std::optional<QRect> away = awayFromMark(room, i, p.centre, size, radius, nearGap, plot)) {
-            box = *away;
-            result.leaders.append(leader(p.centre, radius, box));
+        const std::optional<QRect> box =
+            near != beside.end() ? std::optional<QRect>(*near) : awayFromMark(room, i, p.centre, size, radius, nearGap);
+        if (!box) {
+            ++result.unlabelled;
+            continue;
         }
-        // With no room left anywhere in the plot the number stands right of its mark all the same.
-        room.take(box);
-        result.labels[i] = {PrintFont::BodyBold, box.topLeft(), number};
+        if (near == beside.end())
+            result.leaders.append(leader(p.centre, radius, *box));
+        room.take(*box);
+        result.numbered.append(static_cast<int>(i));
+        result.labels[i] = {PrintFont::BodyBold, box->topLeft(), number};
     }
     return result;
 }

@@ -48,8 +48,13 @@ QString keyEntry(int number, const QString& name, int width, const MeasureText& 
     return entry;
 }
 
+// The key's last line where some points are left without a caption.
+QString unlabelledEntry(qsizetype count) {
+    return count == 1 ? QStringLiteral("… und 1 weiteres") : QStringLiteral("… und %1 weitere").arg(count);
+}
+
 // The key's columns: as many as fit side by side into `width`, each as wide as the widest entry any point could
-// have, so that the rows it needs follow from the number of entries alone.
+// have (or the count of those left without a caption), so that the rows it needs follow from the entries' number.
 struct KeyColumns {
     int width = 1;
     int count = 1;
@@ -57,6 +62,7 @@ struct KeyColumns {
     static KeyColumns fuer(const ScatterData& data, int width, int g, const MeasureText& measure) {
         KeyColumns key;
         const int largest = static_cast<int>(data.points.size());
+        key.width = measure(PrintFont::Body, unlabelledEntry(largest)).width();
         for (const ScatterPoint& p : data.points)
             key.width =
                 std::max(key.width, measure(PrintFont::Body, keyEntry(largest, p.name, width, measure)).width());
@@ -67,10 +73,10 @@ struct KeyColumns {
     int rowsFor(qsizetype entries) const { return static_cast<int>((entries + count - 1) / count); }
 };
 
-// Everything but the key's entries, with `keyRows` lines kept free for them at the bottom; `numbered` gets the
-// points that carry a number.
+// Everything but the key's entries, with `keyRows` lines kept free for them at the bottom and at most `maxNumbers`
+// numbers given; `labels` gets the marks' captions.
 ScatterLayout arranged(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
-                       const MeasureText& measure, int keyRows, QList<int>& numbered) {
+                       const MeasureText& measure, int keyRows, qsizetype maxNumbers, MarkLabels& labels) {
     ScatterLayout layout;
     layout.area = area;
     const int g = truncated(dpi * 0.07874031248093008);
@@ -155,10 +161,9 @@ ScatterLayout arranged(const ScatterData& data, const QRect& area, int dpi, cons
         layout.marks.append({centre, p.klasse});
         named.append({centre, p.name, p.portionen});
     }
-    MarkLabels labels = placeMarkLabels(named, layout.plot, layout.radius, g, measure);
-    layout.markLabels = std::move(labels.labels);
-    layout.leaders = std::move(labels.leaders);
-    numbered = std::move(labels.numbered);
+    labels = placeMarkLabels(named, layout.plot, layout.radius, g, measure, maxNumbers);
+    layout.markLabels = labels.labels;
+    layout.leaders = labels.leaders;
     return layout;
 }
 
@@ -176,27 +181,34 @@ int ScatterLayout::pointAt(QPoint position) const {
 
 ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
                             const MeasureText& measure) {
-    // The key's rows take height from the plot, and a lower plot may need more numbers: lay the chart out again
-    // with the rows its numbers need until it has them.
-    QList<int> numbered;
+    // The key takes at most a third of the area's height, and its rows take that height from the plot; a lower plot
+    // may need more numbers, so the chart is laid out again with the rows its numbers need until it has them. Where
+    // the key is full, its last line counts the points left without a caption.
+    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    const int maxRows = std::max(1, area.height() / 3 / std::max(1, lineHeight));
+    MarkLabels labels;
     int keyRows = 0;
-    ScatterLayout layout = arranged(data, area, dpi, locale, measure, keyRows, numbered);
+    ScatterLayout layout = arranged(data, area, dpi, locale, measure, keyRows, 0, labels);
     const int width = layout.plot.width();
     const KeyColumns columns = KeyColumns::fuer(data, width, layout.unit, measure);
-    while (columns.rowsFor(numbered.size()) > keyRows) {
-        keyRows = columns.rowsFor(numbered.size());
-        layout = arranged(data, area, dpi, locale, measure, keyRows, numbered);
+    const qsizetype maxNumbers = static_cast<qsizetype>(maxRows) * columns.count - 1;
+    layout = arranged(data, area, dpi, locale, measure, keyRows, maxNumbers, labels);
+    const auto entries = [&labels] { return labels.numbered.size() + (labels.unlabelled > 0 ? 1 : 0); };
+    while (columns.rowsFor(entries()) > keyRows) {
+        keyRows = columns.rowsFor(entries());
+        layout = arranged(data, area, dpi, locale, measure, keyRows, maxNumbers, labels);
     }
-    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
     const int keyTop = layout.plot.bottom() + 2 * layout.unit + 2 * lineHeight;
-    for (qsizetype j = 0; j < numbered.size(); ++j) {
+    const auto place = [&](qsizetype j, const QString& text) {
         const int column = static_cast<int>(j) / keyRows;
         const int row = static_cast<int>(j) % keyRows;
-        const QString& name = data.points[numbered[j]].name;
-        layout.numberKey.append({PrintFont::Body,
-                                 {layout.plot.left() + column * columns.width, keyTop + row * lineHeight},
-                                 keyEntry(static_cast<int>(j) + 1, name, width, measure)});
-    }
+        layout.numberKey.append(
+            {PrintFont::Body, {layout.plot.left() + column * columns.width, keyTop + row * lineHeight}, text});
+    };
+    for (qsizetype j = 0; j < labels.numbered.size(); ++j)
+        place(j, keyEntry(static_cast<int>(j) + 1, data.points[labels.numbered[j]].name, width, measure));
+    if (labels.unlabelled > 0)
+        place(labels.numbered.size(), unlabelledEntry(labels.unlabelled));
     return layout;
 }
 

@@ -59,16 +59,22 @@ TEST(ScatterLayout, FindsPointsUnderThePointer) {
     EXPECT_EQ(layout.pointAt(QPoint(0, 0)), -1);
 }
 
-// Every point is named beside its mark or numbered there, with its number and name in the key below the chart; no
-// caption touches another caption or another mark, the marks' captions stay in the plot and the key in the area.
+// Every point is named beside its mark or numbered there, with its number and name in the key below the chart, or
+// where the key is full counted in its last line; no caption touches another caption or another mark, the marks'
+// captions stay in the plot and the key in the area.
 void expectEveryPointNamedOrNumbered(const ScatterData& data, const ScatterLayout& layout) {
     const MeasureText measure = testing::fixedMetrics;
     ASSERT_EQ(layout.markLabels.size(), data.points.size());
     QList<QRect> boxes;
     QList<int> used;
     int numbers = 0;
+    qsizetype unlabelled = 0;
     for (qsizetype i = 0; i < data.points.size(); ++i) {
         const PlacedText& label = layout.markLabels[i];
+        if (label.text.isEmpty()) {
+            ++unlabelled;
+            continue;
+        }
         const QRect box = placedBox(label, measure);
         EXPECT_TRUE(layout.plot.contains(box)) << label.text.toStdString();
         for (qsizetype m = 0; m < layout.marks.size(); ++m) {
@@ -91,7 +97,12 @@ void expectEveryPointNamedOrNumbered(const ScatterData& data, const ScatterLayou
         }
         boxes.append(box);
     }
-    EXPECT_EQ(layout.numberKey.size(), numbers);
+    if (unlabelled > 0) {
+        ASSERT_EQ(layout.numberKey.size(), numbers + 1);
+        EXPECT_EQ(layout.numberKey.last().text, QStringLiteral("… und %1 weitere").arg(unlabelled));
+    } else {
+        EXPECT_EQ(layout.numberKey.size(), numbers);
+    }
     for (const PlacedText& entry : layout.numberKey) {
         const QRect box = placedBox(entry, measure);
         EXPECT_TRUE(layout.area.contains(box)) << entry.text.toStdString();
@@ -113,6 +124,15 @@ ScatterData crowded(int count) {
     QList<ScatterPoint> points{{QStringLiteral("Schnitzel Wiener Art"), 95, 6, MenuKlasse::Renner}};
     for (int i = 0; i < count; ++i)
         points.append({QStringLiteral("Tagesgericht %1").arg(i + 1), 0, 3, MenuKlasse::Verlierer});
+    return menuOf(points);
+}
+
+// A menu of a thousand dishes spread over the chart, more than any key can list.
+ScatterData thousand() {
+    QList<ScatterPoint> points;
+    for (int i = 0; i < 1000; ++i)
+        points.append({QStringLiteral("Gericht %1").arg(i), static_cast<double>((i * 37) % 500),
+                       ((i * 53) % 200) / 10.0, MenuKlasse::Renner});
     return menuOf(points);
 }
 
@@ -148,6 +168,8 @@ TEST(ScatterLayout, EveryPointIsNamedOrNumberedWithoutOverlaps) {
         {"eleven on a small screen", menuOf(elf), QRect(10, 20, 640, 400), 96, -1},
         {"thirty at one spot", crowded(30), QRect(0, 0, 800, 600), 96, -1},
         {"thirty at one spot, printed", crowded(30), QRect(177, 177, 2126, 3154), 300, -1},
+        {"a thousand dishes", thousand(), QRect(0, 0, 1000, 560), 96, -1},
+        {"a thousand dishes, printed", thousand(), QRect(177, 177, 2126, 3154), 300, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +185,7 @@ TEST(ScatterLayout, EveryPointIsNamedOrNumberedWithoutOverlaps) {
     EXPECT_LT(atEdge.markLabels[0].topLeft.x(), atEdge.marks[0].centre.x()) << "named on its left";
     const ScatterLayout many = layoutOf(crowded(30));
     EXPECT_EQ(many.markLabels[0].text, "Schnitzel Wiener Art") << "the best seller keeps its name";
-    EXPECT_GT(many.numberKey.size(), 20);
+    EXPECT_GT(many.numberKey.size(), 15);
     EXPECT_FALSE(many.leaders.isEmpty()) << "numbers that stand away from their crowded marks point back to them";
 }
 
@@ -181,6 +203,19 @@ TEST(ScatterLayout, TheKeyTakesItsRowsFromThePlotAndCutsNamesTooLongForIt) {
                          [](const PlacedText& a, const PlacedText& b) { return a.text.size() < b.text.size(); });
     EXPECT_TRUE(longest->text.endsWith(u'…')) << longest->text.toStdString();
     EXPECT_LE(testing::fixedMetrics(PrintFont::Body, longest->text).width(), keyed.plot.width());
+}
+
+TEST(ScatterLayout, AKeyTooLongForAThirdOfTheAreaCountsThePointsLeftOver) {
+    const ScatterLayout layout = layoutOf(thousand());
+    ASSERT_FALSE(layout.numberKey.isEmpty());
+    EXPECT_TRUE(layout.numberKey.last().text.startsWith(u"… und ")) << layout.numberKey.last().text.toStdString();
+    const int keyTop = placedBox(layout.numberKey.first(), testing::fixedMetrics).top();
+    EXPECT_LE(layout.area.bottom() - keyTop, 600 / 3) << "the plot keeps two thirds of the area";
+    EXPECT_GT(layout.plot.height(), 200);
+    const auto numbered = std::count_if(layout.markLabels.begin(), layout.markLabels.end(),
+                                        [](const PlacedText& t) { return t.font == PrintFont::BodyBold; });
+    EXPECT_EQ(numbered, layout.numberKey.size() - 1) << "every line but the last names a numbered point";
+    EXPECT_GT(numbered, 0);
 }
 
 TEST(ScatterLayout, MenuWithoutSalesHasNoThresholds) {

@@ -105,6 +105,8 @@ QLine leader(QPoint centre, int radius, const QRect& box) {
                         std::clamp(centre.y(), box.top(), box.bottom()));
     const QPoint d = target - centre;
     const double length = std::hypot(d.x(), d.y());
+    if (length <= radius)
+        return QLine(centre, target);
     const QPoint start = centre + QPoint(static_cast<int>(std::lround(d.x() * radius / length)),
                                          static_cast<int>(std::lround(d.y() * radius / length)));
     return QLine(start, target);

@@ -74,12 +74,15 @@ inside sh -c 'cp /usr/share/tellerwerk/beispielbetrieb.zat /root/beispiel.zat &&
   QT_QPA_PLATFORM=offscreen timeout -s TERM 8 tellerwerk /root/beispiel.zat' >"$work/window.log" 2>&1 &&
   status=0 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "the window ended by itself with $status"; }
-inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat | grep -q '^recipes: 11$' ||
-  fail "the window did not take the example business into its working copy"
+inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat >"$work/info.txt"
+grep -q '^recipes: 11$' "$work/info.txt" || fail "the window did not take the example business into its working copy"
 
 step "tellerwerk-cli --help, the version"
-inside tellerwerk-cli --help | grep -q "tellerwerk-cli" || fail "tellerwerk-cli --help printed no help"
-inside tellerwerk --version | grep -qF "$first_version" || fail "tellerwerk --version does not say $first_version"
+# Printed into files first: grep -q ends a pipe early, which pipefail would take for the program's failure.
+inside tellerwerk-cli --help >"$work/help.txt"
+grep -q "tellerwerk-cli" "$work/help.txt" || fail "tellerwerk-cli --help printed no help"
+inside tellerwerk --version >"$work/version.txt"
+grep -qF "$first_version" "$work/version.txt" || fail "tellerwerk --version says $(cat "$work/version.txt")"
 
 step "the file type"
 inside grep -q 'application/x-tellerwerk:\*\.zat' /usr/share/mime/globs2 ||
@@ -91,7 +94,8 @@ step "upgrade to $second_version"
 inside env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/second.deb >"$work/upgrade.log" 2>&1 ||
   { tail -20 "$work/upgrade.log" >&2; fail "the upgrade failed"; }
 [ "$(inside dpkg-query -W -f='${Version}' tellerwerk)" = "$second_version" ] || fail "$second_version is not installed"
-inside tellerwerk --version | grep -qF "$second_version" || fail "the installed program is not the newer one"
+inside tellerwerk --version >"$work/version.txt"
+grep -qF "$second_version" "$work/version.txt" || fail "the installed program says $(cat "$work/version.txt")"
 
 step "purge"
 inside env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tellerwerk >"$work/purge.log" 2>&1 ||

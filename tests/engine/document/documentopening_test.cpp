@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +116,40 @@ TEST_F(DocumentOpeningTest, OpeningAgainAndEndingWaitForTheCopyBefore) {
     EXPECT_EQ(startingData(), serializeDatenbestand(business));
 }
 
+// A window that does not write the working copy (another window holds it, or its lock cannot be made) copies
+// nothing when it opens a file, and leaves every file of the data folder as it was.
+TEST_F(DocumentOpeningTest, AWindowThatDoesNotWriteCopiesNothing) {
+    for (const bool secondWindow : {true, false}) {
+        SCOPED_TRACE(secondWindow);
+        closedOn(before);
+        const QString lock = workingCopyPath(false) + QStringLiteral(".lock");
+        std::unique_ptr<Document> first;
+        if (secondWindow) {
+            first = std::make_unique<Document>();
+            first->recover();
+        } else {
+            ASSERT_TRUE(QDir().mkdir(lock));
+        }
+        const QDir folder(QFileInfo(workingCopyPath(false)).path());
+        const auto contents = [&folder] {
+            QMap<QString, QByteArray> files;
+            for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+                files.insert(name, readFile(folder.filePath(name)));
+            return files;
+        };
+        const QMap<QString, QByteArray> kept = contents();
+        Document& doc = start();
+        EXPECT_FALSE(doc.readOnlyReason().isEmpty());
+        ASSERT_TRUE(doc.open(dataFile()).done);
+        doc.awaitWorkingCopy();
+        EXPECT_TRUE(doc.run(renameFirstGroup).failure.isEmpty());
+        EXPECT_EQ(contents(), kept);
+        document.reset();
+        first.reset();
+        QDir().rmdir(lock);
+    }
+}
+
 // A file changed by another program between reading and copying is not copied: the working copy gets the data read,
 // which the window shows.
 TEST_F(DocumentOpeningTest, AFileChangedSinceItWasReadIsNotCopied) {
@@ -132,10 +168,11 @@ TEST_F(DocumentOpeningTest, AFileChangedSinceItWasReadIsNotCopied) {
 }
 
 // On a full data folder the copy fails in the background. Opening itself cannot tell; the next command that writes
-// does, and the working copy is written whole from then on. Nothing is lost: until the disk has room a start finds
-// the data before opening with the journal that belongs to it, and afterwards the data the window shows.
+// does, even when its own write finds room again, and the working copy is written whole from then on. Nothing is
+// lost: until then a start finds the data before opening with the journal that belongs to it, and afterwards the
+// data the window shows.
 TEST_F(DocumentOpeningTest, AFailedCopyIsReportedByTheNextCommandAndLosesNothing) {
-    const SmallFileSystem medium("64k");
+    const SmallFileSystem medium("256k");
     if (!medium.mounted())
         GTEST_SKIP() << "mounting a small file system needs root";
     useDataFolder(medium.filePath(QStringLiteral("data")));
@@ -149,26 +186,27 @@ TEST_F(DocumentOpeningTest, AFailedCopyIsReportedByTheNextCommandAndLosesNothing
         while (fill.write(block) == block.size() && fill.flush()) {
         }
     }
-    ASSERT_GT(QFileInfo(dataFile()).size(), 16 * 1024) << "the file must not fit where the filler left room";
+    ASSERT_GT(QFileInfo(dataFile()).size(), 16 * 1024) << "the file must not fit where the filler leaves room";
     QFile::resize(filler, QFileInfo(filler).size() - 16 * 1024);
 
     const Document::Outcome opened = doc.open(dataFile());
     ASSERT_TRUE(opened.done);
     EXPECT_TRUE(opened.notices.isEmpty());
     doc.awaitWorkingCopy();
-    const QByteArray beforeOpening = serializeDatenbestand(before);
-    EXPECT_EQ(startingData(), beforeOpening) << "the old working copy and its journal stay together";
-
-    const Document::Ran full = doc.run(renameFirstGroup);
-    EXPECT_TRUE(full.failure.contains(QStringLiteral("zutaten.dat“ konnte nicht geschrieben werden")))
-        << full.failure.toStdString();
-    EXPECT_EQ(startingData(), beforeOpening);
+    EXPECT_EQ(startingData(), serializeDatenbestand(before)) << "the old working copy and its journal stay together";
 
     ASSERT_TRUE(QFile::remove(filler));
-    const Document::Ran roomy = doc.run([](Betrieb& betrieb) {
+    const Document::Ran reported = doc.run(renameFirstGroup);
+    EXPECT_TRUE(reported.failure.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem "
+                                                           "Datenträger ist kein Platz mehr frei.")
+                                                .arg(workingCopyPath(false))))
+        << reported.failure.toStdString();
+    EXPECT_EQ(startingData(), serializeDatenbestand(doc.daten()));
+
+    const Document::Ran next = doc.run([](Betrieb& betrieb) {
         return betrieb.run(SetGroupName{1, QStringLiteral("Suppen")});
     });
-    EXPECT_TRUE(roomy.failure.isEmpty()) << roomy.failure.toStdString() << " (reported once)";
+    EXPECT_TRUE(next.failure.isEmpty()) << next.failure.toStdString() << " (reported once)";
     EXPECT_EQ(startingData(), serializeDatenbestand(doc.daten()));
     EXPECT_FALSE(doc.close().has_value());
 }

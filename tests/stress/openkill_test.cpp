@@ -51,6 +51,18 @@ struct OpenedFile {
     }
 };
 
+// A business of some tens of kilobytes, so that the copy of its file takes a good part of the time until the first
+// sale after opening returns, as its syncs take the same time whatever the size.
+void smallBusiness(Datenbestand& daten, const QString& name) {
+    for (int i = 0; i < 200; ++i)
+        testing::addZutat(daten, QStringLiteral("Zutat %1 von %2").arg(i).arg(name), 1.5 + i, 1, QStringLiteral("kg"));
+    for (int r = 0; r < 20; ++r) {
+        const int nr = testing::addRezept(daten, QStringLiteral("Gericht %1 von %2").arg(r).arg(name), 4, 9.5 + r, 0);
+        for (int line = 0; line < 3; ++line)
+            testing::addZeile(daten, nr, (r + 7 * line) % 200, 0.1 + line);
+    }
+}
+
 // Each round starts the window on what the last round left, then opens one of two data files ("Öffnen...", the
 // one the origin record does not name) and records sales until it is killed; the kills come while the file is
 // read, while the working copy is copied from it in the background and while the first sales wait for that copy.
@@ -68,8 +80,8 @@ protected:
         testing::addZeile(small, 0, 0, 0.5);
         testing::writeFile(folder.filePath(QStringLiteral("zutaten.dat")), serializeDatenbestand(small));
         allowed.insert(OpenedFile::hashOf(small), -1);
-        fillDataSetA(files[fileA()].model);
-        fillDataSetB(files[fileB()].model);
+        smallBusiness(files[fileA()].model, QStringLiteral("A"));
+        smallBusiness(files[fileB()].model, QStringLiteral("B"));
         for (const QString& path : {fileA(), fileB()})
             testing::writeFile(path, serializeDatenbestand(files[path].model));
         environment = QProcessEnvironment::systemEnvironment();
@@ -100,6 +112,7 @@ protected:
         QByteArray base;
         QByteArray loaded;
         OpenedFile* opened = nullptr;
+        bool shown = false;
         int sold = 0;
         for (const QString& event : round.events) {
             if (event.startsWith(QLatin1String("base "))) {
@@ -121,6 +134,7 @@ protected:
                     allowed.insert(base, setAsideBefore);
             } else if (event == QLatin1String("opened")) {
                 allowed.insert(opened->after(1), -1);
+                shown = true;
             } else if (event == QLatin1String("sold")) {
                 allowed = {{opened->after(++sold), -1}, {opened->after(sold + 1), -1}};
                 ++sales;
@@ -128,6 +142,8 @@ protected:
         }
         if (opened && sold == 0)
             ++killedOpening;
+        if (shown && sold == 0)
+            ++killedWaiting;
     }
 
     QTemporaryDir home;
@@ -143,16 +159,20 @@ protected:
     // rewritten; starts that found the changes before opening set aside.
     int killedOpening = 0;
     int killedRewrites = 0;
+    // Kills after the opened file was shown, while the first sale waited for the copy or was appended.
+    int killedWaiting = 0;
     int keptAside = 0;
 };
 
 TEST_F(OpenKillTest, AKillWhileOpeningLeavesTheDataBeforeOrTheFileWithEverySaleSince) {
     StressWriter writer({QStringLiteral("opening"), fileA(), fileB()}, environment);
-    KillDelays delays(seed, 120ms);
+    // Every other kill comes within the opening and the copy, the others in the sales after them as well.
+    KillDelays early(seed, 30ms);
+    KillDelays late(seed + 1, 100ms);
     for (int kill = 0; kill < kills; ++kill) {
         setAsideBefore = setAside();
         const QStringList temporariesBefore = temporaries();
-        const Round round = writer.killAfter(delays.next());
+        const Round round = writer.killAfter(kill % 2 == 0 ? early.next() : late.next());
         ASSERT_TRUE(round.problem.isEmpty()) << "kill " << kill << ": " << round.problem.toStdString();
         if (killedRewriting(temporariesBefore))
             ++killedRewrites;
@@ -163,11 +183,11 @@ TEST_F(OpenKillTest, AKillWhileOpeningLeavesTheDataBeforeOrTheFileWithEverySaleS
     const Round last = writer.write(1);
     ASSERT_TRUE(last.problem.isEmpty()) << last.problem.toStdString();
     account(last, kills);
-    std::printf("kills while opening %d, of them while the working copy was rewritten %d; changes set aside %d; "
-                "sales %d\n",
-                killedOpening, killedRewrites, keptAside, sales);
+    std::printf("kills while opening %d, of them while the working copy was rewritten %d and after the file was "
+                "shown %d; changes set aside %d; sales %d\n",
+                killedOpening, killedRewrites, killedWaiting, keptAside, sales);
     EXPECT_GT(killedOpening, kills / 4) << "the kills rarely came while the file was opened";
-    EXPECT_GT(killedRewrites, kills / 50) << "the kills rarely came while the working copy was copied";
+    EXPECT_GT(killedRewrites + killedWaiting, kills / 20) << "the kills rarely came while the working copy was copied";
     EXPECT_GT(sales, kills) << "the kills rarely came after the first sale";
 }
 

@@ -9,15 +9,22 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tellerwerk)
 set(CPACK_PACKAGE_VENDOR Brenkow)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rezeptkalkulation, Abverkäufe und Auswertung für die Gastronomie")
+# The description's lines stay within the 80 columns Debian's tools show.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Tellerwerk rechnet aus, was eine Speise oder ein Getränk je Portion kostet und kosten sollte, erfasst die "
-    "Abverkäufe Tag für Tag und wertet sie Monat für Monat aus. Dazu tellerwerk-cli, das die Datendateien ohne "
-    "Fenster liest, ändert und druckt.")
+    "Tellerwerk rechnet aus, was eine Speise oder ein Getränk je Portion kostet\n"
+    "und kosten sollte, erfasst die Abverkäufe Tag für Tag und wertet sie Monat\n"
+    "für Monat als Tabelle und Diagramm aus. Es druckt Listen, Rezepte und\n"
+    "Kalkulationen und liest und schreibt CSV-Dateien.\n"
+    "\n"
+    "Dazu tellerwerk-cli, das die Datendateien ohne Fenster liest, ändert und\n"
+    "druckt.")
+set(CPACK_PACKAGE_VERSION ${TW_PACKAGE_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${TW_PACKAGE_VERSION})
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER Brenkow)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TW_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins (the window does not start without one) are only recommended by libqt6gui6; the German texts

@@ -22,4 +22,8 @@ endfunction()
 
 refresh(update-desktop-database "${data_dir}/applications")
 refresh(update-mime-database "${data_dir}/mime")
-refresh(gtk-update-icon-cache --quiet --force --ignore-theme-index "${data_dir}/icons/hicolor")
+# An icon cache only where the theme itself is (its index.theme, as under /usr/share): a cache in a folder of a user's
+# own, such as ~/.local/share/icons/hicolor, would hide the icons other programs put there later.
+if(EXISTS "${data_dir}/icons/hicolor/index.theme")
+  refresh(gtk-update-icon-cache --quiet --force "${data_dir}/icons/hicolor")
+endif()

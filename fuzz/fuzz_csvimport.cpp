@@ -13,10 +13,9 @@
 //   row.
 // - importZutaten, which decodes and splits the bytes line by line, appends exactly one ingredient per row of the
 //   whole text after the existing ones, which stay unchanged; texts come from the cells, the two numbers from
-//   cells 5 and 6 read in the locale or 0.
+//   cells 5 and 6 read with "." or "," as the decimal separator (`csvNumber`) or 0.
 
 #include "engine/csv/csvimport.h"
-#include "engine/text/numbertext.h"
 
 #include "fuzzcheck.h"
 
@@ -213,9 +212,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 TW_FUZZ_CHECK(z.name == cells[0] && z.lieferant == cells[1] && z.gruppe == cells[2] &&
                                   z.preisjeeinheit == cells[3] && z.einheit == cells[6],
                               QStringLiteral("texts of row %1").arg(r));
-                TW_FUZZ_CHECK(z.preis == tw::numbertext::readOr(cells[4], locale),
+                TW_FUZZ_CHECK(z.preis == tw::csvNumber(cells[4], locale).value_or(0),
                               QStringLiteral("price of row %1 from %2").arg(r).arg(shown(cells[4])));
-                TW_FUZZ_CHECK(z.menge == tw::numbertext::readOr(cells[5], locale),
+                TW_FUZZ_CHECK(z.menge == tw::csvNumber(cells[5], locale).value_or(0),
                               QStringLiteral("amount of row %1 from %2").arg(r).arg(shown(cells[5])));
             }
         }

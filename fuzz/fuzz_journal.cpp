@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rewritten += journalOperation(entry);
     }
     const JournalContents again = parseJournal(rewritten);
-    TW_FUZZ_CHECK(again.status == Status::Whole && again.base == contents.base && again.entries == contents.entries,
+    // A header of the current version holds no SHA-1: a base of version 1 is only read.
+    const bool sameBase = contents.base.checksum.size() == sha1ChecksumBytes || again.base == contents.base;
+    TW_FUZZ_CHECK(again.status == Status::Whole && sameBase && again.entries == contents.entries,
                   QStringLiteral("the journal written again reads differently"));
 
     Betrieb betrieb;

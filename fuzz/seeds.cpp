@@ -10,6 +10,7 @@
 #include "engine/catalogue/lists.h"
 #include "engine/csv/csvexport.h"
 #include "engine/storage/datafile.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/journal.h"
 
 #include <QByteArray>
@@ -163,7 +164,8 @@ void journals(const QString& folder) {
     Datenbestand klein;
     fillSmallBusiness(klein);
     const QByteArray workingCopy = serializeDatenbestand(klein);
-    const JournalBase base{workingCopy.size(), 1735603200123456789, 2049, 131077, QByteArray(20, '\x5a')};
+    const JournalBase base{workingCopy.size(), 1735603200123456789, 2049, 131077,
+                           QByteArray(FileChecksum::bytes, '\x5a')};
     Betrieb betrieb;
     betrieb.replaceWith(klein);
     const QLocale german(QLocale::German, QLocale::Germany);
@@ -183,7 +185,8 @@ void journals(const QString& folder) {
     write(folder, QStringLiteral("sitzung.journal"), session);
     write(folder, QStringLiteral("abgerissen.journal"), session.chopped(3));
     write(folder, QStringLiteral("leer.journal"), journalHeader({1642, 0, 0, 0, {}}));
-    const QByteArray rewritten = session + journalCompaction({workingCopy.size(), 0, 0, 0, QByteArray(20, '\x33')});
+    const QByteArray rewritten =
+        session + journalCompaction({workingCopy.size(), 0, 0, 0, QByteArray(FileChecksum::bytes, '\x33')});
     write(folder, QStringLiteral("umgeschrieben.journal"), rewritten);
 }
 

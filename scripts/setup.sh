@@ -3,12 +3,13 @@
 #   scripts/setup.sh [--tests]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxxhash-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-lato qt6-translations-l10n xvfb xauth poppler-utils clang libclang-rt-14-dev
           clang-format clang-tidy
           # installing and packaging: the desktop's tools that check and refresh the installed files, the man page's
-          # renderer, dpkg-shlibdeps and file for cpack's .deb, rsvg-convert for scripts/make-icons.sh
-          desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin)
+          # renderer, dpkg-shlibdeps and file for cpack's .deb, rsvg-convert for scripts/make-icons.sh, appstreamcli for the
+          # software centres' description
+          desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin appstream)
 # With --tests also what only the tests need: the Windows half of the file and lock calls is built with MinGW-w64
 # and its test run under Wine (together about 175 MB to download and 1.1 GB installed, 16 s on the development
 # machine), which building and running the program does without.

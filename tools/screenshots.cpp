@@ -8,10 +8,12 @@
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/ReportListView.h"
+#include "ui/shell/HandbookWindow.h"
 #include "ui/shell/MainForm.h"
 #include "ui/shell/TellerwerkApplication.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -147,6 +149,13 @@ int main(int argc, char** argv) {
     tabs.setCurrentIndex(TMainForm::Rezepte);
     child<ReportListView>(form, "ListView2").selectRowWithNr(2);
     picture(form, folder, QStringLiteral("hauptfenster.png"));
+    // F1: the handbook in a window of its own, with a word searched for.
+    child<QAction>(form, "Handbuch1").trigger();
+    auto& handbook = child<THandbookWindow>(form, "Handbuch");
+    child<QLineEdit>(handbook, "Suchen").setText(QStringLiteral("Wareneinsatz"));
+    handbook.findNext();
+    picture(handbook, folder, QStringLiteral("handbuch-fenster.png"));
+    handbook.close();
     dialogs.names = {QStringLiteral("rezept-bearbeiten.png")};
     child<QAbstractButton>(form, "EditRezeptBtn").click();
 

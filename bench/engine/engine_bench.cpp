@@ -14,6 +14,7 @@
 #include "engine/sales/salesoverview.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/journal.h"
 #include "engine/tables/sorting.h"
 #include "support/largebusiness.h"
@@ -202,6 +203,16 @@ void BM_CloseUnchanged(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CloseUnchanged)->Apply(atBothSizes)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The checksum of a data file's bytes in memory, as "Speichern", the working copy's rewrite and reading take it from
+// their blocks.
+void BM_FileChecksum(benchmark::State& state) {
+    const QByteArray bytes = serializeDatenbestand(business(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileChecksum::of(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_FileChecksum)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // Reading a data file ("Öffnen...", the working copy at start) against reading its bytes plainly, in turns.
 void BM_Load(benchmark::State& state) {

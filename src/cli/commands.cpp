@@ -5,8 +5,9 @@
 namespace tw::cli {
 
 QList<Command> allCommands() {
-    return {infoCommand(),      exportCommand(),      calcCommand(),          recordSaleCommand(),
-            importCsvCommand(), importSalesCommand(), previewPricesCommand(), printCommand()};
+    return {infoCommand(),          exportCommand(),        calcCommand(),      recordSaleCommand(),
+            archiveRecipeCommand(), restoreRecipeCommand(), importCsvCommand(), importSalesCommand(),
+            previewPricesCommand(), printCommand()};
 }
 
 OptionSpec localeOptionSpec() {

@@ -22,6 +22,8 @@ Command infoCommand();
 Command exportCommand();
 Command calcCommand();
 Command recordSaleCommand();
+Command archiveRecipeCommand();
+Command restoreRecipeCommand();
 Command importCsvCommand();
 Command importSalesCommand();
 Command previewPricesCommand();

@@ -105,7 +105,9 @@ TEST_F(CliErrors, ValuesOutOfRangeOrMalformed) {
     const ErrorCase cases[] = {
         {{"export", "sales", "{data}", "{out}", "--locale", "xx_YY"},
          "Unbekannte Sprachumgebung „xx_YY“ für --locale."},
-        {{"export", "recipes", "{data}", "{out}", "--filter", "43"},
+        {{"export", "recipes", "{data}", "{out}", "--filter", "44"},
+         "Ungültiger Wert „44“ für --filter: erwartet wird eine ganze Zahl von 0 bis 43."},
+        {{"export", "menu", "{data}", "{out}", "--filter", "43"},
          "Ungültiger Wert „43“ für --filter: erwartet wird eine ganze Zahl von 0 bis 42."},
         {{"export", "ingredients", "{data}", "{out}", "--sort", "8"},
          "Ungültiger Wert „8“ für --sort: erwartet wird eine ganze Zahl von 0 bis 7."},

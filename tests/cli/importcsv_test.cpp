@@ -97,7 +97,10 @@ TEST_F(CliImportCsv, KeepHeaderImportsTheFirstLineAsAnIngredient) {
         "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\nMehl;M\xc3\xbcller;Backwaren;0,8;8;10;kg\n");
     file.close();
 
-    ASSERT_EQ(importInto(csv, {QStringLiteral("--keep-header")}).exitCode, 0);
+    const CliResult result = importInto(csv, {QStringLiteral("--keep-header"), QStringLiteral("--allow-unreadable")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("Als 0 importiert:\nZeile 1, Gesamtpreis: „Gesamtpreis“ ist keine Zahl.\n"
+                                         "Zeile 1, Menge: „Menge“ ist keine Zahl.\n"));
     Datenbestand daten;
     readDataFile(daten, target);
     ASSERT_EQ(daten.zutats.count(), 3u);
@@ -112,6 +115,58 @@ TEST_F(CliImportCsv, KeepHeaderImportsTheFirstLineAsAnIngredient) {
     mehl.menge = 10;
     mehl.einheit = QStringLiteral("kg");
     expectSameIngredient(daten.zutats[2], mehl);
+}
+
+// The reported fault: "0.89" in a German locale became 0 and the tool ended with status 0.
+TEST_F(CliImportCsv, APriceWithAPointIsReadAsTheNumber) {
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Petersilie;Hof Sommer;Kr\xc3\xa4uter;0.89;0.89;1;Bund\n");
+    file.close();
+
+    const CliResult result = importInto(csv, {QStringLiteral("--keep-header")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    Datenbestand daten;
+    readDataFile(daten, target);
+    ASSERT_EQ(daten.zutats.count(), 2u);
+    EXPECT_EQ(daten.zutats[1].preis, 0.89);
+    EXPECT_EQ(daten.zutats[1].preisjeeinheit, QStringLiteral("0.89"));
+}
+
+// A Gesamtpreis or Menge that is no number leaves every byte of the data file and names each such cell, unless
+// --allow-unreadable imports them as 0; an empty cell is 0 without a word.
+TEST_F(CliImportCsv, CellsThatAreNoNumberRefuseTheImportUnlessAllowed) {
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\n"
+               "Mehl;;;;8;10;kg\n"
+               "Salz;;;;;;kg\n"
+               "Zucker;;;;acht;1;kg\n"
+               "Essig;;;;3;x;l\n");
+    file.close();
+    const QByteArray before = fileBytes(target);
+
+    const CliResult refused = importInto(csv);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(refused.err, QStringLiteral("tellerwerk-cli: Die Zutaten wurden nicht importiert, denn 2 Felder sind "
+                                          "keine Zahl: Zeile 4, Gesamtpreis: „acht“ ist keine Zahl. Zeile 5, Menge: "
+                                          "„x“ ist keine Zahl.\n"));
+    EXPECT_EQ(fileBytes(target), before);
+
+    const CliResult allowed = importInto(csv, {QStringLiteral("--allow-unreadable")});
+    ASSERT_EQ(allowed.exitCode, 0) << allowed.err.toStdString();
+    EXPECT_EQ(allowed.out, QStringLiteral("Als 0 importiert:\nZeile 4, Gesamtpreis: „acht“ ist keine Zahl.\n"
+                                          "Zeile 5, Menge: „x“ ist keine Zahl.\n"));
+    Datenbestand daten;
+    readDataFile(daten, target);
+    ASSERT_EQ(daten.zutats.count(), 5u);
+    const double zahlen[][2] = {{1, 1}, {8, 10}, {0, 0}, {0, 1}, {3, 0}};
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(daten.zutats[i].preis, zahlen[i][0]) << i;
+        EXPECT_EQ(daten.zutats[i].menge, zahlen[i][1]) << i;
+    }
 }
 
 } // namespace

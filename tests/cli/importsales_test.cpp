@@ -77,6 +77,41 @@ TEST_F(CliImportSales, ARefusedFileChangesNothing) {
     }
 }
 
+// --skip-bad-lines records the good lines and names each line left out with why; a file of bad lines alone still
+// leaves every byte of the data file.
+TEST_F(CliImportSales, SkipBadLinesRecordsTheGoodLinesAndNamesTheOthers) {
+    const QString option = QStringLiteral("--skip-bad-lines");
+    const CliResult result = runTool({QStringLiteral("import-sales"), path,
+                                      salesFile("05.03.2024;Suppe;3\n31.02.2024;Pizza;1\n06.03.2024;Schnitzel;2\n"
+                                                "05.03.2024;Suppe;x\n"),
+                                      option});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out,
+              QStringLiteral("2 Zeilen übernommen.\nNicht übernommen:\nZeile 2: Das Datum „31.02.2024“ ist kein Tag "
+                             "von 01.01.1900 bis 31.12.2199 in der Form TT.MM.JJJJ oder JJJJ-MM-TT. Das Rezept "
+                             "„Pizza“ gibt es nicht.\nZeile 4: Die Portionen „x“ sind keine ganze Zahl von 1 bis "
+                             "100000000.\n"));
+    EXPECT_TRUE(result.err.isEmpty());
+    Datenbestand daten;
+    readDataFile(daten, path);
+    ASSERT_EQ(daten.rezepte[0].verkaeufe.count(), 1u);
+    EXPECT_EQ(daten.rezepte[0].verkaeufe[0].portionen, 5);
+    ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 1u);
+    EXPECT_EQ(daten.rezepte[1].verkaeufe[0].portionen, 2);
+
+    const QByteArray before = fileBytes(path);
+    const CliResult none = runTool({QStringLiteral("import-sales"), path, salesFile("05.03.2024;Pizza;1\n"), option});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, QStringLiteral("tellerwerk-cli: Die Verkäufe wurden nicht importiert, denn eine Zeile kann "
+                                       "nicht erfasst werden: Zeile 1: Das Rezept „Pizza“ gibt es nicht. Unbekannte "
+                                       "Rezepte: „Pizza“\n"));
+    EXPECT_EQ(fileBytes(path), before);
+
+    const CliResult good = runTool({QStringLiteral("import-sales"), path, salesFile("06.03.2024;Suppe;1\n"), option});
+    ASSERT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_EQ(good.out, QStringLiteral("1 Zeile übernommen.\n"));
+}
+
 // The file's lock is held from reading to writing, so imports run at the same time all land.
 TEST_F(CliImportSales, ImportsAtTheSameTimeAllLand) {
     constexpr int runs = 4;

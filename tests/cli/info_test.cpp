@@ -53,8 +53,10 @@ TEST(CliHelp, ListsEveryCommandInGermanAndWritesNothingElse) {
         EXPECT_TRUE(result.out.startsWith(QStringLiteral("Aufruf: tellerwerk-cli BEFEHL"))) << result.out.toStdString();
         for (const char* command :
              {"info DATEN.zat", "export LISTE DATEN.zat AUSGABE.csv", "calc DATEN.zat --recipe NR",
-              "record-sale DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P", "import-csv DATEN.zat EINGABE.csv",
-              "import-sales DATEN.zat VERKAEUFE.csv", "print AUSDRUCK DATEN.zat --pdf AUSGABE.pdf"})
+              "record-sale DATEN.zat --recipe NR --date JJJJ-MM-TT --portions P",
+              "archive-recipe DATEN.zat --recipe NR", "restore-recipe DATEN.zat --recipe NR",
+              "import-csv DATEN.zat EINGABE.csv", "import-sales DATEN.zat VERKAEUFE.csv",
+              "print AUSDRUCK DATEN.zat --pdf AUSGABE.pdf"})
             EXPECT_TRUE(result.out.contains(QStringLiteral("\n  ") + QLatin1String(command))) << command;
     }
 }

@@ -27,8 +27,12 @@ done
 # The example business and the handbook with its pictures, where the window looks for them.
 "$prefix/bin/tellerwerk-cli" info "$share/tellerwerk/beispielbetrieb.zat" | grep -q "^recipes: 11$" ||
   fail "the example business is missing or unreadable"
-grep -q "<title>Tellerwerk – Handbuch</title>" "$share/doc/tellerwerk/handbuch.html" || fail "the handbook is missing"
-[ -f "$share/doc/tellerwerk/hauptfenster.png" ] || fail "the handbook's pictures are missing"
+grep -q "<title>Tellerwerk – Handbuch</title>" "$share/tellerwerk/handbuch/handbuch.html" || fail "the handbook is missing"
+[ -f "$share/tellerwerk/handbuch/hauptfenster.png" ] || fail "the handbook's pictures are missing"
+# A prefix of a user's own gets no icon cache: it would hide the icons other programs put there later.
+[ ! -e "$share/icons/hicolor/icon-theme.cache" ] || fail "the install wrote an icon cache into a prefix without a theme"
+appstreamcli validate --no-net "$share/metainfo/de.brenkow.tellerwerk.metainfo.xml" >"$work/metainfo.log" 2>&1 ||
+  fail "the AppStream data is not valid: $(cat "$work/metainfo.log")"
 
 desktop=$share/applications/tellerwerk.desktop
 problems=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $problems"
@@ -61,9 +65,13 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 xmllint --noout "$share/icons/hicolor/scalable/apps/tellerwerk.svg" || fail "the scalable icon is not well-formed"
 
-page=$share/man/man1/tellerwerk-cli.1
-groff -k -man -Tutf8 -ww -P -cbou "$page" >"$work/page.txt" 2>"$work/page.warnings" || fail "groff cannot render the man page"
-[ ! -s "$work/page.warnings" ] || fail "groff warns on the man page: $(cat "$work/page.warnings")"
+for program in tellerwerk tellerwerk-cli; do
+  gzip -dc "$share/man/man1/$program.1.gz" >"$work/$program.1" || fail "the man page of $program is missing"
+  groff -k -man -Tutf8 -ww -P -cbou "$work/$program.1" >"$work/$program.txt" 2>"$work/page.warnings" ||
+    fail "groff cannot render the man page of $program"
+  [ ! -s "$work/page.warnings" ] || fail "groff warns on the man page of $program: $(cat "$work/page.warnings")"
+done
+cp "$work/tellerwerk-cli.txt" "$work/page.txt"
 mapfile -t commands < <("$prefix/bin/tellerwerk-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
 [ ${#commands[@]} -gt 0 ] || fail "tellerwerk-cli --help lists no commands"
 for command in "${commands[@]}"; do

@@ -8,6 +8,12 @@
 //   stress_writer replay          the same, starting the window after "ready"
 //   stress_writer compaction      the same, closing the window after each sale (which rewrites the working copy)
 //                                 and starting it again
+//   stress_writer saves PATH      drives a document as the window does, on that working copy and the data file PATH,
+//                                 started with PATH in each round before "ready"; a write records a sale ("sold")
+//                                 and saves the file ("saved")
+//   stress_writer closings PATH   the same, a write being a sale and closing: "closing with the file" and "saved"
+//                                 once it is saved, or "closing" without one, then "closed"; each closing is
+//                                 followed by the next start (documentrounds.h)
 //   stress_writer opening A B     starts the window before "ready"; its first write opens the data file A or B
 //                                 ("Öffnen..."), the one the origin record does not name, the further ones are
 //                                 sales as above
@@ -27,7 +33,9 @@
 
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
+#include "stress/documentrounds.h"
 #include "stress/stressdata.h"
+#include "stress/writerrounds.h"
 #include "support/testdata.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/ReportListView.h"
@@ -41,12 +49,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -54,49 +57,6 @@
 
 namespace tw::stress {
 namespace {
-
-[[noreturn]] void fail(const QString& why) {
-    std::fprintf(stderr, "stress_writer: %s\n", why.toLocal8Bit().constData());
-    std::fflush(stderr);
-    _exit(2);
-}
-
-[[noreturn]] void failWithErrno(const char* call) {
-    fail(QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(errno))));
-}
-
-void say(const QByteArray& line) {
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-// Runs one round per number read from standard input: the writer runs `prepare`, says it is ready and then
-// calls `write` with the number of each write.
-int serveRounds(const std::function<void()>& prepare, const std::function<void(long write)>& write) {
-    char command[32];
-    while (std::fgets(command, sizeof command, stdin)) {
-        const long writes = std::strtol(command, nullptr, 10);
-        const pid_t writer = fork();
-        if (writer < 0)
-            failWithErrno("fork");
-        if (writer == 0) {
-            prepare();
-            say(QByteArray(readyLine()) + ' ' + QByteArray::number(getpid()));
-            for (long done = 1; writes == 0 || done <= writes; ++done) {
-                write(done);
-                say(QByteArray::number(done));
-            }
-            _exit(0);
-        }
-        int status = 0;
-        if (waitpid(writer, &status, 0) != writer)
-            failWithErrno("waitpid");
-        say(WIFSIGNALED(status) ? "ended killed " + QByteArray::number(WTERMSIG(status))
-                                : "ended exit " + QByteArray::number(WEXITSTATUS(status)));
-    }
-    return 0;
-}
 
 void save(const Datenbestand& daten, const QString& path) {
     const FileResult result = SaveOptionsFile(daten, path);
@@ -240,12 +200,19 @@ int main(int argc, char** argv) {
         return tw::stress::openingRounds(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "datafile") == 0)
         return tw::stress::writeDataFile(QString::fromLocal8Bit(argv[2]));
+    using tw::stress::DocumentRound;
+    for (const auto& [name, kind] :
+         {std::pair{"saves", DocumentRound::Saves}, std::pair{"closings", DocumentRound::Closings}}) {
+        if (argc == 3 && std::strcmp(argv[1], name) == 0)
+            return tw::stress::documentRounds(kind, QString::fromLocal8Bit(argv[2]));
+    }
     using tw::stress::JournalRound;
     for (const auto& [name, kind] : {std::pair{"sales", JournalRound::Sales}, std::pair{"replay", JournalRound::Replay},
                                      std::pair{"compaction", JournalRound::Compaction}}) {
         if (argc == 2 && std::strcmp(argv[1], name) == 0)
             return tw::stress::journalRounds(argc, argv, kind);
     }
-    std::fprintf(stderr, "usage: stress_writer datafile PATH | sales | replay | compaction | opening A B\n");
+    std::fprintf(stderr, "usage: stress_writer datafile PATH | sales | replay | compaction | saves PATH | "
+                         "closings PATH | opening A B\n");
     return 1;
 }

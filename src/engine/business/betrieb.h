@@ -4,6 +4,7 @@
 #include "engine/business/operation.h"
 #include "engine/business/undohistory.h"
 #include "engine/catalogue/ingredientoperations.h"
+#include "engine/catalogue/recipearchive.h"
 #include "engine/catalogue/recipeoperations.h"
 #include "engine/groups/groupoperations.h"
 #include "engine/model/datenbestand.h"
@@ -31,8 +32,9 @@ public:
 
     const Datenbestand& daten() const { return daten_; }
 
-    // Runs an operation (ingredientoperations.h, recipeoperations.h, salesoperations.h, groupoperations.h): a
-    // change is recorded as a step in the undo history and as a journal entry; a refused one records nothing.
+    // Runs an operation (ingredientoperations.h, recipeoperations.h, recipearchive.h, salesoperations.h,
+    // groupoperations.h): a change is recorded as a step in the undo history and as a journal entry; a refused one
+    // records nothing.
     template <Operation Op> Change run(const Op& op) {
         return runOperation(
             Op::code,
@@ -69,6 +71,8 @@ private:
     // Applies an operation, taking a memory error of a record array as its refusal; the step it made and its
     // journal entry, of code `code`, are recorded when it changed something.
     Change runOperation(JournalOp code, const Application& apply, const Encoding& encode);
+    // Writes the recipes' archive flags into their section of the extension block after a change of the recipes.
+    void followRecipes(const Change& change);
 
     Datenbestand daten_;
     UndoHistory history_;

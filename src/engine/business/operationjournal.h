@@ -27,7 +27,7 @@ enum class JournalOp : std::uint8_t {
     AddIngredient = 1,
     StoreIngredient = 2,
     DeleteIngredient = 3,
-    ImportIngredients = 4,
+    ImportIngredientsInLocale = 4,
     AddRecipe = 5,
     StoreRecipe = 6,
     DeleteRecipe = 7,
@@ -42,6 +42,10 @@ enum class JournalOp : std::uint8_t {
     MarkSaved = 16,
     MarkUnsaved = 17,
     ApplyPrices = 18,
+    ArchiveRecipe = 21,
+    RestoreRecipe = 22,
+    ImportIngredients = 23,
+    ImportRecordableSales = 24,
 };
 
 // The fields of a recipe draft that storing it reads, as an entry holds them.

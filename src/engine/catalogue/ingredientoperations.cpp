@@ -55,6 +55,28 @@ private:
     QList<TZutatRec> records_;
 };
 
+// Appends the ingredients a CSV file gave, as one step named after how many there are.
+Change appendImported(Datenbestand& daten, QList<TZutatRec>&& zutaten, std::unique_ptr<UndoStep>& step) {
+    const std::uint32_t first = daten.zutats.count();
+    const int rows = appendZutaten(daten, std::move(zutaten));
+    if (rows > 0)
+        step = std::make_unique<IngredientsAppended>(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
+                                                               : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
+                                                     daten, first);
+    return Change::of(Change::Catalogue);
+}
+
+// "Die Zutaten wurden nicht importiert, denn 2 Felder sind keine Zahl:" and each of them on a line of its own.
+QString unreadableRefusal(const QList<UnreadableNumber>& unreadable) {
+    QString text = unreadable.size() == 1
+                       ? QStringLiteral("Die Zutaten wurden nicht importiert, denn ein Feld ist keine Zahl:")
+                       : QStringLiteral("Die Zutaten wurden nicht importiert, denn %1 Felder sind keine Zahl:")
+                             .arg(unreadable.size());
+    for (const UnreadableNumber& cell : unreadable)
+        text += QLatin1Char('\n') + cell.message();
+    return text;
+}
+
 // Ingredients overwritten at their positions (one stored, or a price list); undo and redo both exchange each
 // record with the one held.
 class IngredientsStored final : public UndoStep {
@@ -178,24 +200,39 @@ std::optional<DeleteIngredient> DeleteIngredient::decode(JournalReader& reader, 
 }
 
 Change ImportIngredients::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
-    Datenbestand& daten = context.daten;
-    const std::uint32_t first = daten.zutats.count();
-    const int rows = importZutaten(daten, csv, skipHeader, locale);
-    if (rows > 0)
-        step = std::make_unique<IngredientsAppended>(rows == 1 ? QStringLiteral("CSV-Import (1 Zutat)")
-                                                               : QStringLiteral("CSV-Import (%1 Zutaten)").arg(rows),
-                                                     daten, first);
-    return Change::of(Change::Catalogue);
+    CsvZutaten read = readCsvZutaten(csv, skipHeader, locale);
+    if (!read.unreadable.isEmpty() && !allowUnreadable)
+        return Change::refusedBecause(unreadableRefusal(read.unreadable));
+    return appendImported(context.daten, std::move(read.zutaten), step);
 }
 
 void ImportIngredients::encode(JournalWriter& writer) const {
     writer.put(QByteArrayView(csv));
     writer.put(skipHeader);
     writer.put(locale);
+    writer.put(allowUnreadable);
 }
 
 std::optional<ImportIngredients> ImportIngredients::decode(JournalReader& reader, const Datenbestand& /*daten*/) {
     ImportIngredients op;
+    return readArguments(reader, op.csv, op.skipHeader, op.locale, op.allowUnreadable) ? std::optional(op)
+                                                                                       : std::nullopt;
+}
+
+Change ImportIngredientsInLocale::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
+    return appendImported(context.daten,
+                          std::move(readCsvZutaten(csv, skipHeader, locale, CsvDecimals::LocaleOnly).zutaten), step);
+}
+
+void ImportIngredientsInLocale::encode(JournalWriter& writer) const {
+    writer.put(QByteArrayView(csv));
+    writer.put(skipHeader);
+    writer.put(locale);
+}
+
+std::optional<ImportIngredientsInLocale> ImportIngredientsInLocale::decode(JournalReader& reader,
+                                                                           const Datenbestand& /*daten*/) {
+    ImportIngredientsInLocale op;
     return readArguments(reader, op.csv, op.skipHeader, op.locale) ? std::optional(op) : std::nullopt;
 }
 

@@ -46,16 +46,32 @@ struct DeleteIngredient {
     static std::optional<DeleteIngredient> decode(JournalReader& reader, const Datenbestand& daten);
 };
 
-// Appends one ingredient per row of a CSV file; a file without rows is a change of nothing all the same.
+// Appends one ingredient per row of a CSV file, its numbers read with "." or "," as the decimal separator; a file
+// without rows is a change of nothing all the same. A number cell that holds no number refuses the whole file,
+// naming each such cell, unless `allowUnreadable` takes those fields as 0.
 struct ImportIngredients {
     static constexpr JournalOp code = JournalOp::ImportIngredients;
+    QByteArray csv;
+    bool skipHeader = false;
+    QLocale locale;
+    bool allowUnreadable = false;
+
+    Change apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const;
+    void encode(JournalWriter& writer) const;
+    static std::optional<ImportIngredients> decode(JournalReader& reader, const Datenbestand& daten);
+};
+
+// The CSV import as journals of earlier versions hold it: numbers read with the locale's decimal separator only, a
+// cell that holds no number taken as 0. Only a replay runs it, so that such a journal gives the data it gave.
+struct ImportIngredientsInLocale {
+    static constexpr JournalOp code = JournalOp::ImportIngredientsInLocale;
     QByteArray csv;
     bool skipHeader = false;
     QLocale locale;
 
     Change apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const;
     void encode(JournalWriter& writer) const;
-    static std::optional<ImportIngredients> decode(JournalReader& reader, const Datenbestand& daten);
+    static std::optional<ImportIngredientsInLocale> decode(JournalReader& reader, const Datenbestand& daten);
 };
 
 // Sets, for each update, the ingredient's price and amount, held with the ingredient dialog's decimals, and its

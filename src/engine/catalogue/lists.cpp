@@ -60,7 +60,7 @@ TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLoca
     table.rows.reserve(daten.rezepte.count());
     for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
         const TRezeptRec& r = daten.rezepte[i];
-        if (!passesFilter(filterIndex, r.gruppe))
+        if (!passesListFilter(filterIndex, r))
             continue;
         const RezeptKennzahlen k = listFigures(daten, r);
         table.rows.append({r.name, daten.gruppen.GetGruppe(r.gruppe), fixed(k.einkaufspreis, 4, locale),

@@ -28,10 +28,10 @@ struct Feld {
     enum : int { Name = 0, Lieferant = 1, Gesamtpreis = 4, Menge = 5 };
 };
 
-// A number typed into the ingredient dialog's fields: read in the locale and held with the fields' decimals; nothing
-// when the text is no number or one too large for the field.
+// A number of the price list, read with "." or "," as the CSV import reads it and held with the ingredient dialog's
+// decimals; nothing when the text is no number or one too large for the field.
 std::optional<double> typedValue(const QString& typed, const QLocale& locale) {
-    const std::optional<double> value = numbertext::read(typed, locale);
+    const std::optional<double> value = csvNumber(typed, locale);
     if (!value)
         return std::nullopt;
     const double held = numbertext::rounded(*value, ingredientDecimals);

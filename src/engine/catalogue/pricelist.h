@@ -33,9 +33,9 @@ struct PriceList {
 // Reads the bytes of a price list in the CSV import's layout (Name, Lieferant, Gruppe, Preis/Einheit, Gesamtpreis,
 // Menge, Einheit; decoding, fields and line ends as it reads them, the first line skipped when `skipHeader` is set).
 // A row matches the ingredient of exactly its name and supplier, or else the one whose name and supplier equal them
-// ignoring case, when there is exactly one. Price and amount are read in the locale and taken as the ingredient
-// dialog takes a typed number, with its four decimals; the row's price per unit is not read, it is derived as the
-// dialog derives it.
+// ignoring case, when there is exactly one. Price and amount are read with "." or "," as the CSV import reads them
+// and taken as the ingredient dialog takes a typed number, with its four decimals; the row's price per unit is not
+// read, it is derived as the dialog derives it.
 PriceList readPriceList(QByteArrayView bytes, bool skipHeader, const Datenbestand& daten, const QLocale& locale);
 
 // The record `zutat` becomes with an update: its price and amount stored as the ingredient dialog stores them.

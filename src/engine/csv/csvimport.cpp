@@ -194,6 +194,17 @@ qsizetype zeilenAnzahl(const CsvInhalt& inhalt, bool skipHeader) {
     return anzahl;
 }
 
+// The cells of an ingredient row that hold numbers, with their columns' captions.
+struct ZahlFeld {
+    qsizetype cell;
+    const char* column;
+};
+constexpr std::array<ZahlFeld, 2> zahlFelder = {{{4, "Gesamtpreis"}, {5, "Menge"}}};
+
+std::optional<double> zahl(const QString& cell, const QLocale& locale, CsvDecimals decimals) {
+    return decimals == CsvDecimals::EitherSeparator ? csvNumber(cell, locale) : numbertext::read(cell, locale);
+}
+
 } // namespace
 
 QString decodeenters(const QString& s) {
@@ -263,33 +274,65 @@ QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader, QChar se
     return rows;
 }
 
-TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale) {
+std::optional<double> csvNumber(QStringView field, const QLocale& locale) {
+    const QString separator = locale.decimalPoint();
+    QString text = field.toString();
+    for (const QChar c : {QLatin1Char('.'), QLatin1Char(',')}) {
+        if (QString(c) != separator)
+            text.replace(c, separator);
+    }
+    return numbertext::read(text, locale);
+}
+
+QString UnreadableNumber::message() const {
+    return QStringLiteral("Zeile %1, %2: „%3“ ist keine Zahl.").arg(line).arg(column, text);
+}
+
+TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale, CsvDecimals decimals) {
     TZutatRec z;
     z.name = cells.value(0);
     z.lieferant = cells.value(1);
     z.gruppe = cells.value(2);
     z.preisjeeinheit = cells.value(3);
-    z.preis = numbertext::readOr(cells.value(4), locale);
-    z.menge = numbertext::readOr(cells.value(5), locale);
+    z.preis = zahl(cells.value(zahlFelder[0].cell), locale, decimals).value_or(0);
+    z.menge = zahl(cells.value(zahlFelder[1].cell), locale, decimals).value_or(0);
     z.einheit = cells.value(6);
     return z;
 }
 
-int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale) {
-    // Everything that allocates happens before the catalogue changes, so running out of memory leaves it as it was.
+CsvZutaten readCsvZutaten(QByteArrayView bytes, bool skipHeader, const QLocale& locale, CsvDecimals decimals) {
     const CsvInhalt inhalt(bytes);
-    QList<TZutatRec> neue;
-    neue.reserve(zeilenAnzahl(inhalt, skipHeader));
+    CsvZutaten result;
+    result.zutaten.reserve(zeilenAnzahl(inhalt, skipHeader));
+    int line = skipHeader ? 1 : 0;
     inhalt.forEachLine(skipHeader, [&](QByteArrayView zeile) {
-        if (const std::optional<QStringList> cells = zeilenZellen(inhalt.text(zeile), inhalt.trenner))
-            neue.append(zutatAusZeile(*cells, locale));
+        ++line;
+        const std::optional<QStringList> cells = zeilenZellen(inhalt.text(zeile), inhalt.trenner);
+        if (!cells)
+            return;
+        result.zutaten.append(zutatAusZeile(*cells, locale, decimals));
+        for (const ZahlFeld& feld : zahlFelder) {
+            const QString& cell = (*cells)[feld.cell];
+            if (!cell.trimmed().isEmpty() && !zahl(cell, locale, decimals))
+                result.unreadable.append({line, QString::fromLatin1(feld.column), cell});
+        }
     });
+    return result;
+}
+
+int appendZutaten(Datenbestand& daten, QList<TZutatRec>&& zutaten) {
     // The catalogue gets the block for all new rows at once, so a long price list moves no record twice.
-    if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(neue.size())))
+    if (!daten.zutats.Reserve(daten.zutats.count() + static_cast<std::uint32_t>(zutaten.size())))
         return 0;
-    for (TZutatRec& z : neue)
+    for (TZutatRec& z : zutaten)
         *daten.zutats.Add() = std::move(z);
-    return static_cast<int>(neue.size());
+    return static_cast<int>(zutaten.size());
+}
+
+int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale,
+                  CsvDecimals decimals) {
+    // Everything that allocates happens before the catalogue changes, so running out of memory leaves it as it was.
+    return appendZutaten(daten, std::move(readCsvZutaten(bytes, skipHeader, locale, decimals).zutaten));
 }
 
 } // namespace tw

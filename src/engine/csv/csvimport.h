@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
+#include <optional>
 
 namespace tw {
 
@@ -35,12 +37,47 @@ void forEachCsvLine(QByteArrayView bytes, const std::function<void(int number, c
 // line is skipped when `skipHeader` is set.
 QList<QStringList> csvZutatZeilen(const QString& text, bool skipHeader, QChar separator = QLatin1Char(';'));
 
-// The ingredient of one row; numbers that do not read in the locale are 0.
-TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale);
+// How an import reads the numbers "Gesamtpreis" and "Menge": with "." or "," as the decimal separator (numbers here
+// never have thousands separators), or with the locale's separator alone, as journals of earlier imports recorded
+// them to be read.
+enum class CsvDecimals { EitherSeparator, LocaleOnly };
 
-// Appends one ingredient per row of the file's bytes to the catalogue, the rows being those `csvZutatZeilen`
-// finds in `decodeCsvBytes(bytes)`; returns how many were appended. The bytes are decoded and split line by line,
-// so besides them only the new ingredients take memory.
-int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale);
+// A number of a CSV file read over the whole field as numbertext::read reads it, with "." or "," (or the locale's
+// separator) as the decimal separator; nothing when it is no number.
+std::optional<double> csvNumber(QStringView field, const QLocale& locale);
+
+// A number cell of an ingredient row that holds a text but no number; the ingredient takes 0 there. An empty cell
+// (or one of blanks) is 0 without a word.
+struct UnreadableNumber {
+    int line = 0;   // the line's number in the file, from 1
+    QString column; // "Gesamtpreis" or "Menge"
+    QString text;   // the cell as decoded
+
+    // "Zeile 4, Gesamtpreis: „acht“ ist keine Zahl."
+    QString message() const;
+    bool operator==(const UnreadableNumber&) const = default;
+};
+
+// The ingredient of one row; numbers that do not read are 0.
+TZutatRec zutatAusZeile(const QStringList& cells, const QLocale& locale,
+                        CsvDecimals decimals = CsvDecimals::EitherSeparator);
+
+// The ingredients of a CSV file's bytes, one per row that `csvZutatZeilen` finds in `decodeCsvBytes(bytes)`, and
+// the number cells among them that do not read, in file order.
+struct CsvZutaten {
+    QList<TZutatRec> zutaten;
+    QList<UnreadableNumber> unreadable;
+};
+CsvZutaten readCsvZutaten(QByteArrayView bytes, bool skipHeader, const QLocale& locale,
+                          CsvDecimals decimals = CsvDecimals::EitherSeparator);
+
+// Appends the ingredients to the catalogue, all or, when its block cannot be had, none; returns how many.
+int appendZutaten(Datenbestand& daten, QList<TZutatRec>&& zutaten);
+
+// Appends one ingredient per row of the file's bytes to the catalogue (`readCsvZutaten`, then `appendZutaten`);
+// returns how many were appended. The bytes are decoded and split line by line, so besides them only the new
+// ingredients take memory.
+int importZutaten(Datenbestand& daten, QByteArrayView bytes, bool skipHeader, const QLocale& locale,
+                  CsvDecimals decimals = CsvDecimals::EitherSeparator);
 
 } // namespace tw

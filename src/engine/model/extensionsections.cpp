@@ -28,4 +28,8 @@ void ExtensionSections::put(SectionTag tag, QByteArray payload) {
         found->payload = std::move(payload);
 }
 
+void ExtensionSections::remove(SectionTag tag) {
+    sections_.removeIf([tag](const ExtensionSection& s) { return s.tag == tag; });
+}
+
 } // namespace tw

@@ -56,6 +56,8 @@ public:
     void put(SectionTag tag, QByteArray payload);
     // Appends a section whose tag is not there yet, as a reader that checked it does.
     void append(ExtensionSection section) { sections_.append(std::move(section)); }
+    // Takes the section with this tag out; the others keep their order.
+    void remove(SectionTag tag);
     void clear() { sections_.clear(); }
 
 private:

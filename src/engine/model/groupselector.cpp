@@ -17,4 +17,16 @@ QStringList filterEntries(const Gruppentabelle& gruppen) {
     return entries;
 }
 
+bool passesListFilter(int filterIndex, const TRezeptRec& rezept) {
+    if (filterIndex == archivedFilterIndex)
+        return rezept.archiviert;
+    return !rezept.archiviert && passesFilter(filterIndex, rezept.gruppe);
+}
+
+QStringList listFilterEntries(const Gruppentabelle& gruppen) {
+    QStringList entries = filterEntries(gruppen);
+    entries.append(QStringLiteral("Archivierte"));
+    return entries;
+}
+
 } // namespace tw

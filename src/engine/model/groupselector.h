@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/gruppentabelle.h"
+#include "engine/model/records.h"
 
 #include <QStringList>
 
@@ -15,5 +16,15 @@ bool passesFilter(int filterIndex, int gruppe);
 
 // The 43 entries of the selector: "Alle", "Alle Speisen", "Alle Getränke" and the forty group names.
 QStringList filterEntries(const Gruppentabelle& gruppen);
+
+// The recipe and sales lists' filters have one entry more, after the selector's: "Archivierte".
+inline constexpr int archivedFilterIndex = groupSelectorCount;
+
+// Whether a recipe shows in the recipe or sales list filtered at `filterIndex`: the archived recipes at
+// "Archivierte" alone, the others as the selector lets them pass.
+bool passesListFilter(int filterIndex, const TRezeptRec& rezept);
+
+// The 44 entries of the lists' filters: the selector's and "Archivierte".
+QStringList listFilterEntries(const Gruppentabelle& gruppen);
 
 } // namespace tw

@@ -50,6 +50,9 @@ struct TRezeptRec {
     TDynaArray<TVerkaufRec> verkaeufe;
     TDynaArray<TRezeptZeileRec> zeilen;
     bool zutatenrezeptur = false; // not written to data files
+    // Out of the recipe and sales lists and closed to new sales, its sales still counted; kept in the extension
+    // block (archivesection.h).
+    bool archiviert = false;
 };
 
 } // namespace tw

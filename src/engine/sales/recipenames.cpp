@@ -13,17 +13,23 @@ int only(const QList<int>& recipes) {
 RecipeNames::RecipeNames(const Datenbestand& daten) {
     int nr = 0;
     for (const TRezeptRec& rezept : daten.rezepte) {
-        exact_[rezept.name].append(nr);
-        folded_[rezept.name.toCaseFolded()].append(nr);
+        Index& index = rezept.archiviert ? archived_ : inUse_;
+        index.exact[rezept.name].append(nr);
+        index.folded[rezept.name.toCaseFolded()].append(nr);
         ++nr;
     }
 }
 
 int RecipeNames::find(const QString& name) const {
-    if (const auto same = exact_.constFind(name); same != exact_.cend())
+    const int found = inUse_.find(name);
+    return found == unknown ? archived_.find(name) : found;
+}
+
+int RecipeNames::Index::find(const QString& name) const {
+    if (const auto same = exact.constFind(name); same != exact.cend())
         return only(*same);
-    if (const auto folded = folded_.constFind(name.toCaseFolded()); folded != folded_.cend())
-        return only(*folded);
+    if (const auto same = folded.constFind(name.toCaseFolded()); same != folded.cend())
+        return only(*same);
     return unknown;
 }
 

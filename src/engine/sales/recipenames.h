@@ -9,7 +9,9 @@
 namespace tw {
 
 // Finds recipes by the names a till writes: the recipe of exactly that name, or else the one whose name equals it
-// ignoring case, when there is exactly one. Built once, so that long files look names up quickly.
+// ignoring case, when there is exactly one. The recipes in use come first, so that a dish put back on the menu under
+// the name of an archived one takes its sales; an archived recipe is found only by a name no other has. Built once,
+// so that long files look names up quickly.
 class RecipeNames final {
 public:
     static constexpr int unknown = -1;
@@ -21,8 +23,15 @@ public:
     int find(const QString& name) const;
 
 private:
-    QHash<QString, QList<int>> exact_;
-    QHash<QString, QList<int>> folded_;
+    struct Index {
+        QHash<QString, QList<int>> exact;
+        QHash<QString, QList<int>> folded;
+
+        int find(const QString& name) const;
+    };
+
+    Index inUse_;
+    Index archived_;
 };
 
 } // namespace tw

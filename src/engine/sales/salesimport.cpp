@@ -2,6 +2,7 @@
 
 #include "engine/csv/csvimport.h"
 #include "engine/sales/recipenames.h"
+#include "engine/sales/salesrecording.h"
 #include "engine/text/datetext.h"
 #include "engine/text/dayrange.h"
 #include "engine/text/numbertext.h"
@@ -73,14 +74,16 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
         problems << QStringLiteral("Das Rezept „%1“ gibt es nicht.").arg(line.recipeName);
     else if (line.recipe == RecipeNames::ambiguous)
         problems << QStringLiteral("Es gibt mehrere Rezepte „%1“.").arg(line.recipeName);
+    else if (daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].archiviert)
+        problems << archivedRecipeText(line.recipeName);
     line.portions = readPortions(line.portionsText);
     if (line.portions == 0)
         problems << QStringLiteral("Die Portionen „%1“ sind keine ganze Zahl von 1 bis %2.")
                         .arg(line.portionsText)
                         .arg(SalesImport::maxPortions);
-    if (line.recipe >= 0 && line.portions > 0)
-        line.gross = line.portions * daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
     line.problem = problems.join(QLatin1Char(' '));
+    if (line.recordable())
+        line.gross = line.portions * daten_.rezepte[static_cast<std::uint32_t>(line.recipe)].vkbrutto;
     return line;
 }
 
@@ -88,6 +91,10 @@ SalesImportLine LineReader::read(int number, const QStringList& fields) {
 
 bool SalesImport::recordable() const {
     return std::all_of(lines.cbegin(), lines.cend(), [](const SalesImportLine& l) { return l.recordable(); });
+}
+
+qsizetype SalesImport::recordableLines() const {
+    return std::count_if(lines.cbegin(), lines.cend(), [](const SalesImportLine& l) { return l.recordable(); });
 }
 
 QStringList SalesImport::problems() const {
@@ -153,7 +160,7 @@ TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& date
                            line.day.isValid() ? shortDateText(line.day, locale) : line.dateText,
                            matched ? daten.rezepte[static_cast<std::uint32_t>(line.recipe)].name : line.recipeName,
                            line.portions > 0 ? QString::number(line.portions) : line.portionsText,
-                           matched && line.portions > 0 ? numbertext::fixed(line.gross, 2, locale) : QString()});
+                           line.recordable() ? numbertext::fixed(line.gross, 2, locale) : QString()});
     }
     return table;
 }

@@ -21,7 +21,7 @@ struct SalesImportLine {
     int recipe = -1;    // the recipe's index; negative when the name matches none or several
     QString portionsText;
     int portions = 0; // 0 when the text is no whole number from 1 to 100000000
-    double gross = 0; // the gross revenue recording the line adds
+    double gross = 0; // the gross revenue recording the line adds; 0 for a line that cannot be recorded
     QString problem;  // empty when the line can be recorded
 
     bool recordable() const { return problem.isEmpty(); }
@@ -36,6 +36,7 @@ struct SalesImport {
     QStringList unknownNames;
 
     bool recordable() const;
+    qsizetype recordableLines() const;
     // "Zeile 3: …" for each line that cannot be recorded.
     QStringList problems() const;
     // Why the file is refused as a whole, naming each bad line and the unknown names; empty when it is recordable.
@@ -47,8 +48,8 @@ struct SalesImport {
 // line that holds something when its third field is not a whole number (a header).
 SalesImport readSalesImport(QByteArrayView bytes, const Datenbestand& daten);
 
-// The preview of the lines: "Zeile", "Datum", "Rezept", "Portionen" and "Umsatz brutto" each adds; a matched
-// recipe shown by its own name, what cannot be read as the file has it.
+// The preview of the lines: "Zeile", "Datum", "Rezept", "Portionen" and "Umsatz brutto" each adds, the last empty
+// for a line that cannot be recorded; a matched recipe shown by its own name, what cannot be read as the file has it.
 TextTable salesImportTabelle(const SalesImport& import, const Datenbestand& daten, const QLocale& locale);
 
 } // namespace tw

@@ -164,6 +164,66 @@ private:
     QList<TVerkaufRec> removed_;
 };
 
+// Records the lines as one step named `name`. Room for the new days' records is made first, so that running out of
+// memory is found before anything changes; a sale that is refused takes back those recorded before it.
+Change recordLines(OperationContext& context, std::unique_ptr<UndoStep>& step, const QList<SalesImportLine>& lines,
+                   const QString& name) {
+    for (const SalesImportLine& line : lines) {
+        if (!context.isRecipe(line.recipe))
+            return Change::refusedBecause(noRecipeRefusal());
+        if (const TRezeptRec& rezept = context.daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
+            rezept.archiviert)
+            return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
+                                              .arg(line.number)
+                                              .arg(archivedRecipeText(rezept.name)));
+        if (const QString refusal = saleArgumentsRefusal(line.day, line.portions); !refusal.isEmpty())
+            return Change::refusedBecause(
+                QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2").arg(line.number).arg(refusal));
+    }
+    Datenbestand& daten = context.daten;
+    QList<SalesBefore> before;
+    QHash<int, qsizetype> slotOf;
+    QList<QSet<qint64>> daysSeen;
+    QList<std::uint32_t> newRecords;
+    for (const SalesImportLine& line : lines) {
+        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
+        qsizetype slot = slotOf.value(line.recipe, before.size());
+        if (slot == before.size()) {
+            slotOf.insert(line.recipe, slot);
+            before.append({line.recipe, rezept.verkaeufe.count(), {}});
+            daysSeen.append(QSet<qint64>());
+            newRecords.append(0);
+        }
+        if (daysSeen[slot].contains(line.day.toJulianDay()))
+            continue;
+        daysSeen[slot].insert(line.day.toJulianDay());
+        if (const TVerkaufRec* v = context.salesDays.find(line.recipe, rezept, line.day))
+            before[slot].changed.append({static_cast<int>(v - rezept.verkaeufe.begin()), *v});
+        else
+            ++newRecords[slot];
+    }
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (!salesOf(daten, before[i].recipe).Reserve(before[i].count + newRecords[i]))
+            return {};
+    }
+    for (const SalesImportLine& line : lines) {
+        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
+        const RecordedSale sale = recordSale(daten, line.recipe, line.day, line.portions,
+                                             context.salesDays.find(line.recipe, rezept, line.day));
+        if (!sale.record) {
+            SalesImported(name, daten, std::move(before)).undo(daten);
+            return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
+                                              .arg(line.number)
+                                              .arg(saleRefusalText(sale.refusal)));
+        }
+    }
+    if (before.isEmpty())
+        return Change::of(Change::Sales);
+    const int recipe = before.size() == 1 ? before.first().recipe : -1;
+    step = std::make_unique<SalesImported>(name, daten, std::move(before));
+    return Change::of(Change::Sales, recipe);
+}
+
 } // namespace
 
 Change RecordSale::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
@@ -172,6 +232,9 @@ Change RecordSale::apply(OperationContext& context, std::unique_ptr<UndoStep>& s
     if (const QString refusal = saleArgumentsRefusal(day, portions); !refusal.isEmpty())
         return Change::refusedBecause(refusal);
     TRezeptRec& rezept = context.daten.rezepte[static_cast<std::uint32_t>(recipe)];
+    if (rezept.archiviert)
+        return Change::refusedBecause(
+            QStringLiteral("Der Abverkauf wurde nicht erfasst: %1").arg(archivedRecipeText(rezept.name)));
     TVerkaufRec* desTages = context.salesDays.find(recipe, rezept, day);
     const std::optional<TVerkaufRec> before = desTages ? std::optional(*desTages) : std::nullopt;
     const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages);
@@ -194,63 +257,13 @@ std::optional<RecordSale> RecordSale::decode(JournalReader& reader, const Datenb
     return readArguments(reader, op.recipe, op.day, op.portions) ? std::optional(op) : std::nullopt;
 }
 
-// Room for the new days' records is made first, so that running out of memory is found before anything changes;
-// a sale that is refused takes back those recorded before it.
 Change ImportSales::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
     if (!import.recordable())
         return Change::refusedBecause(import.refusal());
-    for (const SalesImportLine& line : import.lines) {
-        if (!context.isRecipe(line.recipe))
-            return Change::refusedBecause(noRecipeRefusal());
-        if (const QString refusal = saleArgumentsRefusal(line.day, line.portions); !refusal.isEmpty())
-            return Change::refusedBecause(
-                QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2").arg(line.number).arg(refusal));
-    }
-    Datenbestand& daten = context.daten;
-    QList<SalesBefore> before;
-    QHash<int, qsizetype> slotOf;
-    QList<QSet<qint64>> daysSeen;
-    QList<std::uint32_t> newRecords;
-    for (const SalesImportLine& line : import.lines) {
-        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
-        qsizetype slot = slotOf.value(line.recipe, before.size());
-        if (slot == before.size()) {
-            slotOf.insert(line.recipe, slot);
-            before.append({line.recipe, rezept.verkaeufe.count(), {}});
-            daysSeen.append(QSet<qint64>());
-            newRecords.append(0);
-        }
-        if (daysSeen[slot].contains(line.day.toJulianDay()))
-            continue;
-        daysSeen[slot].insert(line.day.toJulianDay());
-        if (const TVerkaufRec* v = context.salesDays.find(line.recipe, rezept, line.day))
-            before[slot].changed.append({static_cast<int>(v - rezept.verkaeufe.begin()), *v});
-        else
-            ++newRecords[slot];
-    }
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (!salesOf(daten, before[i].recipe).Reserve(before[i].count + newRecords[i]))
-            return {};
-    }
-    const QString name = import.lines.size() == 1
-                             ? QStringLiteral("Verkäufe importieren (1 Zeile)")
-                             : QStringLiteral("Verkäufe importieren (%1 Zeilen)").arg(import.lines.size());
-    for (const SalesImportLine& line : import.lines) {
-        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
-        const RecordedSale sale = recordSale(daten, line.recipe, line.day, line.portions,
-                                             context.salesDays.find(line.recipe, rezept, line.day));
-        if (!sale.record) {
-            SalesImported(name, daten, std::move(before)).undo(daten);
-            return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
-                                              .arg(line.number)
-                                              .arg(saleRefusalText(sale.refusal)));
-        }
-    }
-    if (before.isEmpty())
-        return Change::of(Change::Sales);
-    const int recipe = before.size() == 1 ? before.first().recipe : -1;
-    step = std::make_unique<SalesImported>(name, daten, std::move(before));
-    return Change::of(Change::Sales, recipe);
+    return recordLines(context, step, import.lines,
+                       import.lines.size() == 1
+                           ? QStringLiteral("Verkäufe importieren (1 Zeile)")
+                           : QStringLiteral("Verkäufe importieren (%1 Zeilen)").arg(import.lines.size()));
 }
 
 void ImportSales::encode(JournalWriter& writer) const {
@@ -259,6 +272,29 @@ void ImportSales::encode(JournalWriter& writer) const {
 
 std::optional<ImportSales> ImportSales::decode(JournalReader& reader, const Datenbestand& /*daten*/) {
     ImportSales op;
+    return readArguments(reader, op.import) ? std::optional(op) : std::nullopt;
+}
+
+Change ImportRecordableSales::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
+    QList<SalesImportLine> recordable;
+    for (const SalesImportLine& line : import.lines) {
+        if (line.recordable())
+            recordable.append(line);
+    }
+    if (recordable.isEmpty() && !import.lines.isEmpty())
+        return Change::refusedBecause(import.refusal());
+    return recordLines(
+        context, step, recordable,
+        QStringLiteral("Verkäufe importieren (%1 von %2 Zeilen)").arg(recordable.size()).arg(import.lines.size()));
+}
+
+void ImportRecordableSales::encode(JournalWriter& writer) const {
+    writer.put(import);
+}
+
+std::optional<ImportRecordableSales> ImportRecordableSales::decode(JournalReader& reader,
+                                                                   const Datenbestand& /*daten*/) {
+    ImportRecordableSales op;
     return readArguments(reader, op.import) ? std::optional(op) : std::nullopt;
 }
 

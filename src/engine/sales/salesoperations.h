@@ -36,6 +36,17 @@ struct ImportSales {
     static std::optional<ImportSales> decode(JournalReader& reader, const Datenbestand& daten);
 };
 
+// Records the lines of a till's file that can be recorded, as ImportSales does, and leaves out the others; refused
+// when the file has lines and none of them can be recorded.
+struct ImportRecordableSales {
+    static constexpr JournalOp code = JournalOp::ImportRecordableSales;
+    SalesImport import;
+
+    Change apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const;
+    void encode(JournalWriter& writer) const;
+    static std::optional<ImportRecordableSales> decode(JournalReader& reader, const Datenbestand& daten);
+};
+
 // Deletes sales records of a recipe, each at its position in the sales as left by the ones before (as the
 // sales list deletes them one after another); none at all is a change of the sales all the same.
 struct DeleteSales {

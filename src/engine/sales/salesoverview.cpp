@@ -54,7 +54,7 @@ TextTable verkaeufeTabelle(const Datenbestand& daten, int filterIndex, QDate tag
     table.rows.reserve(daten.rezepte.count());
     for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
         const TRezeptRec& r = daten.rezepte[i];
-        if (!passesFilter(filterIndex, r.gruppe))
+        if (!passesListFilter(filterIndex, r))
             continue;
         Summen tagSumme, monatSumme, jahrSumme;
         for (const TVerkaufRec& v : r.verkaeufe) {

@@ -119,4 +119,8 @@ QString saleRefusalText(SaleRefusal refusal) {
     return {};
 }
 
+QString archivedRecipeText(const QString& name) {
+    return QStringLiteral("Das Rezept „%1“ ist archiviert.").arg(name);
+}
+
 } // namespace tw

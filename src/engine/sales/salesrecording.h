@@ -38,4 +38,7 @@ RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int por
 // the record array has already given.
 QString saleRefusalText(SaleRefusal refusal);
 
+// Why a sale of an archived recipe is not taken, as the recording and the import of a till's sales say it.
+QString archivedRecipeText(const QString& name);
+
 } // namespace tw

@@ -1,5 +1,7 @@
 #include "engine/storage/blocksource.h"
 
+#include "engine/storage/filechecksum.h"
+
 #include <algorithm>
 
 namespace tw {
@@ -56,7 +58,7 @@ FileResult FileBlocks::finish() {
 
 QByteArrayView ChecksummedBlocks::next() {
     const QByteArrayView block = source_.next();
-    checksum_.addData(block);
+    checksum_.add(block);
     return block;
 }
 

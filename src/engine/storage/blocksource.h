@@ -5,11 +5,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 
 #include <memory>
 
 namespace tw {
+
+class FileChecksum;
 
 // Hands out the bytes of a file block by block, so that a reader works while it reads.
 class BlockSource {
@@ -70,7 +71,7 @@ private:
 // Passes the blocks of another source on and adds each to a checksum.
 class ChecksummedBlocks final : public BlockSource {
 public:
-    ChecksummedBlocks(BlockSource& source, QCryptographicHash& checksum) : source_(source), checksum_(checksum) {}
+    ChecksummedBlocks(BlockSource& source, FileChecksum& checksum) : source_(source), checksum_(checksum) {}
 
     qint64 size() const override { return source_.size(); }
     QByteArrayView next() override;
@@ -78,7 +79,7 @@ public:
 
 private:
     BlockSource& source_;
-    QCryptographicHash& checksum_;
+    FileChecksum& checksum_;
 };
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "engine/storage/datafilereader.h"
 
+#include "engine/storage/archivesection.h"
 #include "engine/storage/datafilelayout.h"
 #include "engine/storage/extensionblock.h"
 
@@ -274,6 +275,8 @@ FileResult readDatenbestand(BlockSource& source, Datenbestand& target, const Sec
     if (!anyGroupNamed)
         return {FileResult::Status::Damaged,
                 damaged(QStringLiteral("Keine der vierzig Rezeptgruppen hat einen Namen."))};
+    if (known.find(archiveSection().tag))
+        takeArchiveMarks(target);
     return {};
 }
 

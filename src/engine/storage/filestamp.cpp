@@ -1,30 +1,25 @@
 #include "engine/storage/filestamp.h"
 
 #include "engine/storage/blocksource.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/filereading.h"
 #include "engine/storage/platform/nativefile.h"
 #include "engine/storage/platform/nativetext.h"
 
-#include <QCryptographicHash>
-
 namespace tw {
-
-QByteArray fileChecksum(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, fileChecksumAlgorithm);
-}
 
 QByteArray fileChecksumOf(const QString& path) {
     FileBlocks file(path, maxReadableFileBytes);
     if (!file.opened().ok())
         return {};
-    QCryptographicHash checksum(fileChecksumAlgorithm);
+    FileChecksum checksum;
     for (QByteArrayView block = file.next(); !block.isEmpty(); block = file.next())
-        checksum.addData(block);
+        checksum.add(block);
     return file.finish().ok() ? checksum.result() : QByteArray();
 }
 
 FileStamp stampFile(const QString& path, const QByteArray& bytes) {
-    return stampFileWithChecksum(path, fileChecksum(bytes));
+    return stampFileWithChecksum(path, FileChecksum::of(bytes));
 }
 
 FileStamp stampFileWithChecksum(const QString& path, const QByteArray& checksum) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 
 namespace tw {
@@ -24,13 +23,7 @@ struct WrittenFile {
     FileStamp stamp;
 };
 
-// How the checksum kept in a stamp is made.
-constexpr QCryptographicHash::Algorithm fileChecksumAlgorithm = QCryptographicHash::Sha1;
-
-// The checksum kept in a stamp.
-QByteArray fileChecksum(const QByteArray& bytes);
-
-// The checksum of the file's bytes as they are now, read in blocks; empty when the file cannot be read.
+// The checksum (FileChecksum) of the file's bytes as they are now, read in blocks; empty when the file cannot be read.
 QByteArray fileChecksumOf(const QString& path);
 
 // The stamp of the file at `path` as it is now, whose bytes are `bytes` (as just read or written).

@@ -1,5 +1,7 @@
 #include "engine/storage/journal.h"
 
+#include "engine/storage/filechecksum.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -9,18 +11,32 @@ namespace tw {
 namespace {
 
 constexpr char magic[8] = {'T', 'W', 'J', 'O', 'U', 'R', 'N', 'L'};
-constexpr std::uint32_t version = 1;
-constexpr qsizetype checksumBytes = 20;
+constexpr std::uint32_t currentVersion = 2;
+// Version 2 names the working copy by FileChecksum's 16 bytes; version 1, written before and still read, by its SHA-1.
+constexpr std::uint32_t sha1Version = 1;
+
+constexpr qsizetype checksumBytesOf(std::uint32_t version) {
+    return version == sha1Version ? sha1ChecksumBytes : FileChecksum::bytes;
+}
+
 // magic, version, size, time of change, device, inode, checksum length and bytes, header CRC.
-constexpr qsizetype headerBytes = 8 + 4 + 8 + 8 + 8 + 8 + 1 + checksumBytes + 4;
+constexpr qsizetype headerBytesOf(std::uint32_t version) {
+    return 8 + 4 + 8 + 8 + 8 + 8 + 1 + checksumBytesOf(version) + 4;
+}
 // length and CRC of a record, before its kind and payload.
 constexpr qsizetype recordHead = 8;
 // The largest record read: a CSV import of a whole file stays far below.
 constexpr std::uint32_t largestRecord = 1u << 30;
 
 enum class RecordKind : char { Bad = 0, Operation = 1, Compaction = 2 };
-// The kind, the new working copy's size and its checksum with its length.
-constexpr std::uint32_t compactionBody = 1 + 8 + 1 + checksumBytes;
+// The kind, the new working copy's size and its checksum with its length: FileChecksum's, or, in a journal of
+// version 1 from before, the SHA-1. The length tells them apart in either version, as this version appends its
+// records to a journal of version 1 until the journal is started anew.
+constexpr std::uint32_t compactionBodyOf(qsizetype checksumBytes) {
+    return static_cast<std::uint32_t>(1 + 8 + 1 + checksumBytes);
+}
+constexpr std::uint32_t compactionBody = compactionBodyOf(FileChecksum::bytes);
+constexpr std::uint32_t sha1CompactionBody = compactionBodyOf(sha1ChecksumBytes);
 
 template <typename T> void append(QByteArray& bytes, T value) {
     char le[sizeof(T)];
@@ -40,14 +56,15 @@ void appendBase(QByteArray& bytes, const JournalBase& base, bool withTime) {
         append<quint64>(bytes, base.device);
         append<quint64>(bytes, base.fileId);
     }
-    const QByteArray checksum = base.checksum.left(checksumBytes);
+    const QByteArray checksum = base.checksum.left(FileChecksum::bytes);
     bytes.append(static_cast<char>(checksum.size()));
     bytes.append(checksum);
-    bytes.append(checksumBytes - checksum.size(), '\0');
+    bytes.append(FileChecksum::bytes - checksum.size(), '\0');
 }
 
-// Reads what appendBase wrote; false when the checksum length is impossible.
-bool readBase(QByteArrayView bytes, bool withTime, JournalBase& base) {
+// Reads what appendBase wrote, with a checksum field of `checksumBytes`; false when the checksum length is
+// impossible.
+bool readBase(QByteArrayView bytes, bool withTime, qsizetype checksumBytes, JournalBase& base) {
     qsizetype offset = 0;
     base.size = at<qint64>(bytes, offset);
     offset += 8;
@@ -97,11 +114,12 @@ Record recordAt(QByteArrayView bytes, qsizetype offset) {
     const QByteArrayView body = bytes.sliced(offset + recordHead, length);
     const auto kind = static_cast<RecordKind>(body[0]);
     // The kind first: most bytes that are no record fail there, before the checksum is worked out.
-    const bool known =
-        (kind == RecordKind::Operation && length > 1) || (kind == RecordKind::Compaction && length == compactionBody);
+    const bool known = (kind == RecordKind::Operation && length > 1) ||
+                       (kind == RecordKind::Compaction && (length == compactionBody || length == sha1CompactionBody));
     if (!known || at<std::uint32_t>(bytes, offset + 4) != crc32(body))
         return found;
-    if (kind == RecordKind::Compaction && !readBase(body.sliced(1), false, found.compaction))
+    if (kind == RecordKind::Compaction &&
+        !readBase(body.sliced(1), false, length - compactionBodyOf(0), found.compaction))
         return found;
     found.kind = kind;
     found.body = body;
@@ -123,7 +141,7 @@ bool tornAt(QByteArrayView bytes, qsizetype offset) {
 
 QByteArray journalHeader(const JournalBase& base) {
     QByteArray bytes(magic, sizeof magic);
-    append<std::uint32_t>(bytes, version);
+    append<std::uint32_t>(bytes, currentVersion);
     appendBase(bytes, base, true);
     append<std::uint32_t>(bytes, crc32(bytes));
     return bytes;
@@ -141,10 +159,13 @@ QByteArray journalCompaction(const JournalBase& result) {
 
 JournalContents parseJournal(QByteArrayView bytes) {
     JournalContents contents;
-    if (bytes.size() < headerBytes || !std::equal(magic, magic + sizeof magic, bytes.begin()) ||
-        at<std::uint32_t>(bytes, 8) != version ||
+    if (bytes.size() < 12 || !std::equal(magic, magic + sizeof magic, bytes.begin()))
+        return contents;
+    const auto version = at<std::uint32_t>(bytes, 8);
+    const qsizetype headerBytes = headerBytesOf(version);
+    if ((version != currentVersion && version != sha1Version) || bytes.size() < headerBytes ||
         at<std::uint32_t>(bytes, headerBytes - 4) != crc32(bytes.first(headerBytes - 4)) ||
-        !readBase(bytes.sliced(12), true, contents.base))
+        !readBase(bytes.sliced(12), true, checksumBytesOf(version), contents.base))
         return contents;
     qsizetype offset = headerBytes;
     contents.status = JournalContents::Status::Whole;

@@ -15,7 +15,8 @@ namespace tw {
 // complete data file. docs/journal.md describes the bytes.
 
 // The working copy a journal applies to: its size, time of change and file (device and inode, or volume and file index)
-// as the system reports them after it was written, and the SHA-1 of its bytes (empty when not known).
+// as the system reports them after it was written, and the checksum of its bytes (empty when not known):
+// FileChecksum's, or the SHA-1 in what a journal of version 1 holds from before (sha1ChecksumBytes long).
 struct JournalBase {
     qint64 size = 0;
     qint64 changedNs = 0;
@@ -25,7 +26,11 @@ struct JournalBase {
     bool operator==(const JournalBase&) const = default;
 };
 
-// The bytes a journal starts with.
+// The length of the SHA-1 by which a journal of version 1 names its working copy, in its header and in the
+// compaction records written before this version; every record appended since holds FileChecksum's.
+constexpr qsizetype sha1ChecksumBytes = 20;
+
+// The bytes a journal starts with, of the current version.
 QByteArray journalHeader(const JournalBase& base);
 // An operation's entry as a record of the journal.
 QByteArray journalOperation(QByteArrayView entry);

@@ -1,6 +1,7 @@
 #include "engine/storage/opendatafile.h"
 
 #include "engine/storage/blocksource.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/filereading.h"
 #include "engine/storage/safewrite.h"
 
@@ -17,7 +18,7 @@ FileResult OpenDataFile::load(Datenbestand& daten) {
     FileBlocks file(path_, maxReadableFileBytes);
     if (!file.opened().ok())
         return file.opened();
-    QCryptographicHash checksum(fileChecksumAlgorithm);
+    FileChecksum checksum;
     ChecksummedBlocks summed(file, checksum);
     const FileResult result = replaceFromBlocks(daten, summed);
     if (result.ok())
@@ -52,10 +53,10 @@ FileResult OpenDataFile::save(const Datenbestand& daten) {
         return {FileResult::Status::Failed,
                 lock_->keptOutText(path_) + QStringLiteral("; sie wurde nicht gespeichert.")};
     // The checksum of the stamp is made from the blocks as they are written.
-    QCryptographicHash checksum(fileChecksumAlgorithm);
+    FileChecksum checksum;
     const FileResult result = writeFileSafely(path_, [&](const ByteSink& sink) {
         writeDatenbestand(daten, [&](QByteArrayView block) {
-            checksum.addData(block);
+            checksum.add(block);
             sink(block);
         });
     });

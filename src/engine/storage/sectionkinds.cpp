@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/sectionkinds.h"
 
+#include "engine/storage/archivesection.h"
+
 #include <algorithm>
 
 namespace tw {
@@ -11,7 +13,7 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known;
+    static const SectionKinds known({archiveSection().kind()});
     return known;
 }
 

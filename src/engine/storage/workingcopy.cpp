@@ -4,15 +4,16 @@
 #include "engine/storage/blocksource.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/fileidentity.h"
 #include "engine/storage/filelock.h"
 #include "engine/storage/filereading.h"
 #include "engine/storage/filestamp.h"
 #include "engine/storage/journal.h"
+#include "engine/storage/journalchecksum.h"
 #include "engine/storage/journalfile.h"
 #include "engine/storage/safewrite.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,13 +37,13 @@ bool sameFile(const JournalBase& base, const FileStamp& stamp) {
     return stamp.exists && base == baseOf(stamp, base.checksum);
 }
 
-// Reads the working copy into `daten`, taking the SHA-1 of its bytes as they pass, so that a journal started for
+// Reads the working copy into `daten`, taking the checksum of its bytes as they pass, so that a journal started for
 // it names them and follows a copy of the same bytes.
 FileResult loadSummed(Datenbestand& daten, const QString& path, QByteArray& checksum) {
     FileBlocks file(path, maxReadableFileBytes);
     if (!file.opened().ok())
         return file.opened();
-    QCryptographicHash summing(fileChecksumAlgorithm);
+    FileChecksum summing;
     ChecksummedBlocks summed(file, summing);
     const FileResult result = replaceFromBlocks(daten, summed);
     if (result.ok())
@@ -195,13 +196,12 @@ WorkingCopy::Loaded WorkingCopy::readJournal(bool readable) {
     bool compacted = false;
     const bool mayMatchBytes = stamp.exists && (stamp.size == contents.base.size || contents.compacted);
     if (readable && !belongs && contents.status != JournalContents::Status::NotJournal && mayMatchBytes) {
-        const QByteArray checksum = readChecksum_;
-        compacted =
-            contents.compacted && contents.compaction.size == stamp.size && contents.compaction.checksum == checksum;
-        belongs = !compacted && !contents.base.checksum.isEmpty() && contents.base.size == stamp.size &&
-                  contents.base.checksum == checksum;
+        JournalChecksumMatch checksum(path_, readChecksum_);
+        compacted = contents.compacted && contents.compaction.size == stamp.size &&
+                    checksum.matches(contents.compaction.checksum);
+        belongs = !compacted && contents.base.size == stamp.size && checksum.matches(contents.base.checksum);
         if (compacted && writable_)
-            return {false, startJournal(checksum), {}};
+            return {false, startJournal(readChecksum_), {}};
     }
     if (!writable_)
         return {false, {}, belongs ? contents.entries : QList<QByteArray>()};
@@ -299,14 +299,14 @@ QString WorkingCopy::replaceWorkingCopy(const Datenbestand& daten, const std::op
         if (const std::optional<QString> copied = copyOf(*same))
             return *copied;
     }
-    QCryptographicHash summing(fileChecksumAlgorithm);
+    FileChecksum summing;
     qint64 size = 0;
     QByteArray checksum;
     const FileResult written = writeFileSafely(
         path_,
         [&](const ByteSink& sink) {
             writeDatenbestand(daten, [&](QByteArrayView block) {
-                summing.addData(block);
+                summing.add(block);
                 size += block.size();
                 sink(block);
             });

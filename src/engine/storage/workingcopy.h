@@ -21,7 +21,7 @@ struct JournalBase;
 // of the window is appended to the journal; the working copy is rewritten with everything, and the journal
 // started anew, where the undo history starts anew ("Neu", opening a file) and at closing, so that replaying the
 // journal on the working copy gives the data and the history the window had. The journal names the working copy
-// by its file (device, inode, size and time) and by the SHA-1 of its bytes, so that it follows a copy of them made
+// by its file (device, inode, size and time) and by the checksum of its bytes, so that it follows a copy of them made
 // together with it (a backup restored, the data folder moved). The first window to use it holds a
 // lock on it for its whole life; a second window reads it but never writes it, so that neither loses the other's
 // work, and so does a window that cannot make the lock (a folder in the lock file's place, a network share without
@@ -140,7 +140,7 @@ private:
     QString appendUnwritten();
 
     QString path_;
-    // The SHA-1 of the working copy's bytes as read; empty when it was not read.
+    // The checksum (FileChecksum) of the working copy's bytes as read; empty when it was not read.
     QByteArray readChecksum_;
     std::unique_ptr<FileLock> lock_;
     bool writable_ = true;

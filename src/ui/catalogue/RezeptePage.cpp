@@ -3,6 +3,8 @@
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"
+#include "engine/model/groupselector.h"
+#include "engine/sales/saleslist.h"
 #include "engine/tables/listtitles.h"
 #include "engine/text/numbertext.h"
 #include "ui/catalogue/RezeptForm.h"
@@ -47,6 +49,11 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     buttons->addWidget(
         commandButton("RezeptKopieBtn", QStringLiteral("Kopieren..."), [this] { RezeptKopieBtnClick(); }));
     buttons->addWidget(commandButton("DelRezeptBtm", QStringLiteral("Löschen"), [this] { DelRezeptBtmClick(); }));
+    archiveButton = commandButton("ArchivRezeptBtn", QStringLiteral("Archivieren"), [this] { ArchivRezeptBtnClick(); });
+    restoreButton = commandButton("ZurueckholenBtn", QStringLiteral("Zurückholen"), [this] { ZurueckholenBtnClick(); });
+    restoreButton->hide();
+    buttons->addWidget(archiveButton);
+    buttons->addWidget(restoreButton);
     buttons->addWidget(csvExportButton(context, *recipeList, "BitBtn4", this));
     buttons->addStretch();
     connect(recipeList, &ReportListView::listDoubleClicked, this, context.command([this] { EditRezeptBtnClick(); }));
@@ -88,6 +95,9 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
 void RezeptePage::refill() {
     recipeList->setTable(rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale));
     groupFilter->refill(context().daten.gruppen);
+    const bool showsArchived = groupFilter->currentIndex() == archivedFilterIndex;
+    archiveButton->setVisible(!showsArchived);
+    restoreButton->setVisible(showsArchived);
 }
 
 int RezeptePage::selectedRecipe() const {
@@ -175,11 +185,66 @@ void RezeptePage::DelRezeptBtmClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
-    if (!context().dialogs.confirmDeletion(
-            context().window, QStringLiteral("Löschen"),
-            QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(recipe(nr).name)))
+    if (recipe(nr).verkaeufe.count() > 0) {
+        if (!deleteRecipeWithSales(nr))
+            return;
+    } else if (!context().dialogs.confirmDeletion(
+                   context().window, QStringLiteral("Löschen"),
+                   QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(recipe(nr).name))) {
         return;
+    }
     context().change([nr](Betrieb& betrieb) { return betrieb.run(DeleteRecipe{nr}); });
+}
+
+// The sales of a deleted recipe leave every evaluation; an archived recipe keeps them there.
+bool RezeptePage::deleteRecipeWithSales(int nr) {
+    const TRezeptRec& rezept = recipe(nr);
+    qint64 portionen = 0;
+    for (const TVerkaufRec& verkauf : rezept.verkaeufe)
+        portionen += verkauf.portionen;
+    const std::uint32_t tage = rezept.verkaeufe.count();
+    QString text = QStringLiteral("Das Rezept „%1“ hat Verkäufe an %2 (%3). Mit dem Rezept werden sie gelöscht und "
+                                  "fehlen in jeder Auswertung.")
+                       .arg(rezept.name, tage == 1 ? QStringLiteral("einem Tag") : QStringLiteral("%1 Tagen").arg(tage),
+                            portionenText(portionen));
+    if (rezept.archiviert)
+        return context().dialogs.confirmDeletion(context().window, QStringLiteral("Löschen"),
+                                                 text + QStringLiteral("\n\nWollen Sie es wirklich löschen?"));
+    text += QStringLiteral("\n\nArchiviert verschwindet es aus den Listen und behält seine Verkäufe in den "
+                           "Auswertungen.");
+    enum { Archivieren, Loeschen, Abbrechen };
+    switch (context().dialogs.choose(
+        context().window, Dialogs::Icon::Question, QStringLiteral("Löschen"), text,
+        {QStringLiteral("Archivieren"), QStringLiteral("Löschen"), QStringLiteral("Abbrechen")}, Abbrechen)) {
+    case Archivieren:
+        archive(nr);
+        return false;
+    case Loeschen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RezeptePage::ArchivRezeptBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr >= 0)
+        archive(nr);
+}
+
+void RezeptePage::archive(int nr) {
+    const QString name = recipe(nr).name;
+    if (!context().change([nr](Betrieb& betrieb) { return betrieb.run(ArchiveRecipe{nr}); }).refused())
+        context().status(QStringLiteral("Rezept „%1“ archiviert; der Filter „Archivierte“ zeigt es.").arg(name));
+}
+
+void RezeptePage::ZurueckholenBtnClick() {
+    const int nr = selectedRecipe();
+    if (nr < 0)
+        return;
+    const QString name = recipe(nr).name;
+    if (!context().change([nr](Betrieb& betrieb) { return betrieb.run(RestoreRecipe{nr}); }).refused())
+        context().status(QStringLiteral("Rezept „%1“ zurückgeholt.").arg(name));
 }
 
 std::optional<TablePrintout> RezeptePage::printout() const {

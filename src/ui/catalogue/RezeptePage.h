@@ -4,6 +4,8 @@
 #include "painting/recipeprintouts.h"
 #include "ui/kit/TabPage.h"
 
+class QPushButton;
+
 namespace tw {
 
 class GroupFilterBox;
@@ -33,6 +35,8 @@ public:
     void EditRezeptBtnClick();
     void RezeptKopieBtnClick();
     void DelRezeptBtmClick();
+    void ArchivRezeptBtnClick();
+    void ZurueckholenBtnClick();
 
 private:
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
@@ -50,8 +54,15 @@ private:
     using RecipePrintout = TablePrintout (*)(const RecipeFields&, const TextTable&, const QLocale&);
     void printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines);
 
+    // Whether to delete the recipe, which has sales, or to archive it instead; false when the user keeps it.
+    bool deleteRecipeWithSales(int nr);
+    void archive(int nr);
+
     GroupFilterBox* groupFilter = nullptr;
     ReportListView* recipeList = nullptr;
+    // "Archivieren" shows with the recipes in use, "Zurückholen" with the archived ones.
+    QPushButton* archiveButton = nullptr;
+    QPushButton* restoreButton = nullptr;
     TRezeptForm* editor_ = nullptr;
     TZutatAuswaehlenForm* chooser_ = nullptr;
     TZeigeBildForm* pictureViewer = nullptr;

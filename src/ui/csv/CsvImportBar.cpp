@@ -1,5 +1,6 @@
 #include "ui/csv/CsvImportBar.h"
 
+#include "engine/csv/csvimport.h"
 #include "ui/kit/PageContext.h"
 #include "ui/kit/ReportListView.h"
 
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
 #include <new>
 
 namespace tw {
@@ -41,6 +43,23 @@ private:
     ReportListView& list_;
     bool resumed_ = false;
 };
+
+// The cells named in the question before an import; a longer list would push the buttons off the screen.
+constexpr qsizetype namedCells = 20;
+
+// "2 Felder der Datei sind keine Zahl; …" and the cells, each on a line of its own.
+QString unreadableQuestion(const QList<UnreadableNumber>& unreadable) {
+    QString text = unreadable.size() == 1
+                       ? QStringLiteral("Ein Feld der Datei ist keine Zahl; es wird als 0 importiert:\n")
+                       : QStringLiteral("%1 Felder der Datei sind keine Zahl; sie werden als 0 importiert:\n")
+                             .arg(unreadable.size());
+    for (const UnreadableNumber& cell : unreadable.first(std::min(unreadable.size(), namedCells)))
+        text += QLatin1Char('\n') + cell.message();
+    if (unreadable.size() > namedCells)
+        text += QStringLiteral("\n… und %1 weitere.").arg(unreadable.size() - namedCells);
+    text += QStringLiteral("\n\nZahlen stehen mit Komma oder Punkt vor den Nachkommastellen, ohne Tausenderpunkte.");
+    return text;
+}
 
 } // namespace
 
@@ -81,8 +100,15 @@ void CsvImportBar::importFile(const QString& fname) {
     const std::optional<QByteArray> bytes = context_.readInput(fname);
     if (!bytes)
         return;
+    const bool skipHeader = skipHeaderCheck->isChecked();
+    const QList<UnreadableNumber> unreadable = readCsvZutaten(*bytes, skipHeader, context_.locale).unreadable;
+    if (!unreadable.isEmpty() &&
+        context_.dialogs.choose(context_.window, Dialogs::Icon::Question, QStringLiteral("CSV Datei importieren"),
+                                unreadableQuestion(unreadable),
+                                {QStringLiteral("Trotzdem importieren"), QStringLiteral("Abbrechen")}, 1) != 0)
+        return;
     context_.change([&](Betrieb& betrieb) {
-        return betrieb.run(ImportIngredients{*bytes, skipHeaderCheck->isChecked(), context_.locale});
+        return betrieb.run(ImportIngredients{*bytes, skipHeader, context_.locale, !unreadable.isEmpty()});
     });
 }
 

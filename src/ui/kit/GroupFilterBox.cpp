@@ -18,7 +18,7 @@ void GroupFilterBox::refill(const Gruppentabelle& gruppen) {
     const QSignalBlocker blocker(this);
     const int selected = currentIndex();
     clear();
-    addItems(filterEntries(gruppen));
+    addItems(listFilterEntries(gruppen));
     setCurrentIndex(selected);
 }
 

@@ -7,7 +7,7 @@ namespace tw {
 class Gruppentabelle;
 
 // The group filter of the recipe and sales lists: "Alle" at start; after each refill "Alle", "Alle Speisen",
-// "Alle Getränke" and the forty group names, with the entry chosen before kept by its position.
+// "Alle Getränke", the forty group names and "Archivierte", with the entry chosen before kept by its position.
 class GroupFilterBox final : public QComboBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GroupFilterBox)

@@ -14,16 +14,19 @@ namespace tw {
 
 namespace {
 
-// "12 Zeilen, Umsatz brutto 1.234,50" for the lines that can be recorded.
+// "12 Zeilen, Umsatz brutto 1.234,50", or "12 Zeilen, davon 10 fehlerfrei mit Umsatz brutto 1.034,50": the revenue
+// of the lines that can be recorded.
 QString summary(const SalesImport& import, const QLocale& locale) {
     double gross = 0;
-    for (const SalesImportLine& line : import.lines) {
-        if (line.recordable())
-            gross += line.gross;
-    }
+    for (const SalesImportLine& line : import.lines)
+        gross += line.gross;
     const QString count =
         import.lines.size() == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(import.lines.size());
-    return QStringLiteral("%1, Umsatz brutto %2").arg(count, numbertext::fixed(gross, 2, locale));
+    const QString revenue = numbertext::fixed(gross, 2, locale);
+    if (import.recordable())
+        return QStringLiteral("%1, Umsatz brutto %2").arg(count, revenue);
+    return QStringLiteral("%1, davon %2 fehlerfrei mit Umsatz brutto %3")
+        .arg(count, QString::number(import.recordableLines()), revenue);
 }
 
 } // namespace
@@ -31,15 +34,19 @@ QString summary(const SalesImport& import, const QLocale& locale) {
 SalesImportDialog::SalesImportDialog(const SalesImport& import, const Datenbestand& daten, const QLocale& locale,
                                      QWidget* parent)
     : QDialog(parent), lines_(new ReportListView(locale, this)), problems_(new QListWidget(this)),
-      applyButton_(new QPushButton(QStringLiteral("Übernehmen"), this)) {
+      applyButton_(new QPushButton(QStringLiteral("Übernehmen"), this)),
+      applyRecordableButton_(new QPushButton(QStringLiteral("Nur fehlerfreie Zeilen übernehmen"), this)) {
     setObjectName(QStringLiteral("SalesImportDialog"));
     setWindowTitle(QStringLiteral("Verkäufe importieren"));
 
     const QStringList bad = import.problems();
     auto* problemLabel = new QLabel(
         bad.size() == 1
-            ? QStringLiteral("Diese Zeile kann nicht erfasst werden; ändern Sie die Datei:")
-            : QStringLiteral("Diese %1 Zeilen können nicht erfasst werden; ändern Sie die Datei:").arg(bad.size()),
+            ? QStringLiteral("Diese Zeile kann nicht erfasst werden; ändern Sie die Datei oder übernehmen Sie nur die "
+                             "fehlerfreien Zeilen:")
+            : QStringLiteral("Diese %1 Zeilen können nicht erfasst werden; ändern Sie die Datei oder übernehmen Sie "
+                             "nur die fehlerfreien Zeilen:")
+                  .arg(bad.size()),
         this);
     problemLabel->setBuddy(problems_);
     problems_->setObjectName(QStringLiteral("ProblemList"));
@@ -58,12 +65,17 @@ SalesImportDialog::SalesImportDialog(const SalesImport& import, const Datenbesta
     applyButton_->setObjectName(QStringLiteral("ApplyBtn"));
     applyButton_->setEnabled(import.recordable());
     applyButton_->setDefault(import.recordable());
+    applyRecordableButton_->setObjectName(QStringLiteral("ApplyRecordableBtn"));
+    applyRecordableButton_->setVisible(!bad.isEmpty());
+    applyRecordableButton_->setEnabled(import.recordableLines() > 0);
+    applyRecordableButton_->setAutoDefault(false);
     auto* cancelButton = new QPushButton(QStringLiteral("Abbrechen"), this);
     cancelButton->setObjectName(QStringLiteral("CancelBtn"));
     cancelButton->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(applyRecordableButton_);
     buttons->addWidget(applyButton_);
     buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +86,10 @@ SalesImportDialog::SalesImportDialog(const SalesImport& import, const Datenbesta
     layout->addLayout(buttons);
 
     connect(applyButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(applyRecordableButton_, &QPushButton::clicked, this, [this] {
+        recordableOnly_ = true;
+        accept();
+    });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     assignMnemonics(*this);
 }

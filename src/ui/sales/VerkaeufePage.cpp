@@ -61,6 +61,24 @@ int followedNr(int nr, const QStringList& before, const QStringList& after) {
     return -1;
 }
 
+// What the status bar confirms after an import: the lines recorded and, when the bad ones were left out, their
+// numbers ("2 von 3 Zeilen mit Verkäufen importiert; nicht übernommen: Zeile 2.").
+QString importedText(const SalesImport& import, bool recordableOnly) {
+    if (!recordableOnly || import.recordable())
+        return import.lines.size() == 1
+                   ? QStringLiteral("1 Zeile mit Verkäufen importiert.")
+                   : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size());
+    QStringList leftOut;
+    for (const SalesImportLine& line : import.lines) {
+        if (!line.recordable())
+            leftOut << QString::number(line.number);
+    }
+    return QStringLiteral("%1 von %2 Zeilen mit Verkäufen importiert; nicht übernommen: %3 %4.")
+        .arg(QString::number(import.recordableLines()), QString::number(import.lines.size()),
+             leftOut.size() == 1 ? QStringLiteral("Zeile") : QStringLiteral("Zeilen"),
+             leftOut.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 VerkaeufePage::VerkaeufePage(const PageContext& context, QWidget* parent)
@@ -162,12 +180,15 @@ int VerkaeufePage::selectedRecipe() const {
     return selectedNrOrTell(*salesList, QStringLiteral("Sie müssen zuerst ein Gericht anklicken."));
 }
 
-// A refused sale keeps the portions for another try.
+// A refused sale keeps the portions for another try. A sale for a day still to come is asked about first, as a
+// click beside the intended day is easily made.
 void VerkaeufePage::VerkaufBtnClick() {
     const int nr = selectedRecipe();
     if (nr < 0)
         return;
     const QDate day = calendar->selectedDate();
+    if (day > QDate::currentDate() && !confirmFutureDay(day))
+        return;
     const int portions = static_cast<int>(portionField->value());
     if (context().change([&](Betrieb& betrieb) { return betrieb.run(RecordSale{nr, day, portions}); }).refused())
         return;
@@ -177,6 +198,14 @@ void VerkaeufePage::VerkaufBtnClick() {
                               shortDateText(day, context().locale)));
     portionField->setValue(1);
     salesList->selectRowWithNr(nr);
+}
+
+bool VerkaeufePage::confirmFutureDay(QDate day) {
+    enum { Erfassen, Abbrechen };
+    return context().dialogs.choose(context().window, Dialogs::Icon::Question, QStringLiteral("Abverkauf erfassen"),
+                                    QStringLiteral("Der %1 liegt in der Zukunft. Trotzdem erfassen?")
+                                        .arg(shortDateText(day, context().locale)),
+                                    {QStringLiteral("Erfassen"), QStringLiteral("Abbrechen")}, Abbrechen) == Erfassen;
 }
 
 void VerkaeufePage::VerkaufsListeBtnClick() {
@@ -212,11 +241,14 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
     SalesImportDialog preview(import, context().daten, context().locale, context().window);
     if (context().dialogs.exec(preview) != QDialog::Accepted)
         return;
-    if (context().change([&import](Betrieb& betrieb) { return betrieb.run(ImportSales{import}); }).refused())
+    const bool recordableOnly = preview.recordableOnly();
+    if (context()
+            .change([&import, recordableOnly](Betrieb& betrieb) {
+                return recordableOnly ? betrieb.run(ImportRecordableSales{import}) : betrieb.run(ImportSales{import});
+            })
+            .refused())
         return;
-    context().status(import.lines.size() == 1
-                         ? QStringLiteral("1 Zeile mit Verkäufen importiert.")
-                         : QStringLiteral("%1 Zeilen mit Verkäufen importiert.").arg(import.lines.size()));
+    context().status(importedText(import, recordableOnly));
 }
 
 // The selected recipe's row stays selected where the refilled list still shows it.

@@ -36,6 +36,8 @@ private:
     QWidget* createRecordingPanel();
     // The "Nr" of the selected recipe row, or −1 after telling the user to choose one.
     int selectedRecipe() const;
+    // Whether the user records a sale for `day`, which lies in the future.
+    bool confirmFutureDay(QDate day);
 
     GroupFilterBox* groupFilter = nullptr;
     DatePicker* dayPicker = nullptr;

@@ -22,6 +22,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     layout->addWidget(new QLabel(QStringLiteral("Kalkulation, Verkäufe und Auswertung für die Gastronomie"), this), 0,
                       Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("© Brenkow"), this), 0, Qt::AlignHCenter);
+    layout->addWidget(new QLabel(QStringLiteral("Lizenz: GNU General Public License, Version 3 oder später"), this), 0,
+                      Qt::AlignHCenter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -10,6 +10,7 @@
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/EditMenu.h"
 #include "ui/shell/GroupSettingsPage.h"
+#include "ui/shell/HandbookWindow.h"
 #include "ui/shell/ProgramInfo.h"
 #include "ui/shell/ShippedFiles.h"
 #include "ui/shell/ToolbarIcons.h"
@@ -45,7 +46,7 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     // A journal append beyond a file-size limit is a failed write that the window reports, not the end of it.
     native::reportFileSizeLimitAsFailure();
     setLocale(locale);
-    setWindowTitle(programName() + QLatin1Char(' ') + programVersion());
+    setWindowTitle(mainTitle());
     createActions();
     createMenus();
     createToolBar();
@@ -103,7 +104,7 @@ void TMainForm::createActions() {
     exampleAction = commandAction("Beispielbetrieb1", QStringLiteral("B&eispielbetrieb öffnen"), {},
                                   [this] { commands_.openExample(); });
     handbookAction = commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1),
-                                   [this] { showHandbook(context_); });
+                                   [this] { showHandbook(); });
 }
 
 void TMainForm::createMenus() {
@@ -268,6 +269,19 @@ void TMainForm::Beenden1Click() {
 
 void TMainForm::ber1Click() {
     dialogs_->exec(*aboutBox);
+}
+
+void TMainForm::showHandbook() {
+    const QString handbook = handbookFile();
+    if (handbook.isEmpty()) {
+        context_.showError(handbookMissingMessage());
+        return;
+    }
+    if (!handbookWindow)
+        handbookWindow = new THandbookWindow(handbook, context_, this);
+    handbookWindow->show();
+    handbookWindow->raise();
+    handbookWindow->activateWindow();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -29,6 +29,8 @@ class TabPage;
 // The main window: holds the document of the business for the life of the program, shows it on five tabs and
 // offers its commands. The tabs that show data are pages of their own; every modal question goes through
 // `dialogs`.
+class THandbookWindow;
+
 class TMainForm final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMainForm)
@@ -63,6 +65,9 @@ public:
     // "Beenden" closes the window, which saves as closing always does.
     void Beenden1Click();
     void ber1Click();
+    // F1: the handbook in a window of its own (THandbookWindow), made at the first call; the error box says where
+    // it was looked for when it is not installed.
+    void showHandbook();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -117,6 +122,7 @@ private:
     QAction* aboutAction = nullptr;
     QAction* exampleAction = nullptr;
     QAction* handbookAction = nullptr;
+    THandbookWindow* handbookWindow = nullptr;
     QMenu* recentMenu = nullptr;
 };
 

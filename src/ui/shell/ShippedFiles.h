@@ -4,16 +4,14 @@
 
 namespace tw {
 
-struct PageContext;
-
 // The files that ship with the program, found beside an installed program (its "../share"), in the system's data
-// folders, or in the build tree it was built in; empty when there is none.
+// folders, or in the build folder a program run there was built in; empty when there is none.
 
 // The example business's data file.
 QString exampleBusinessFile();
 // The handbook as a web page.
 QString handbookFile();
-// Shows the handbook with the system's viewer, or says in the error box why not.
-void showHandbook(const PageContext& context);
+// What the error box says when the handbook is not found: where it was looked for.
+QString handbookMissingMessage();
 
 } // namespace tw

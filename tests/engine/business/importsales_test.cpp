@@ -83,12 +83,52 @@ TEST(ImportSales, RefusesTheWholeFile) {
     }
 }
 
-TEST(ImportSales, AFileWithoutLinesRecordsNoStep) {
+// "Nur fehlerfreie Zeilen übernehmen": the lines that can be recorded are recorded as "Hinzufügen" records them, the
+// others left out, as one step; without a bad line it records what ImportSales records.
+TEST(ImportSales, TheRecordableLinesAloneAreRecordedInOneStep) {
+    const QByteArray file = "Datum;Rezept;Portionen\n"
+                            "2024-03-06;suppe;3\n"
+                            "31.02.2024;Suppe;4\n"
+                            "06.03.2024;Pizza;1\n"
+                            "06.03.2024;Bier;x\n"
+                            "06.03.2024;SUPPE;2\n";
+    Betrieb byHand;
+    fillBusiness(byHand);
+    ASSERT_FALSE(byHand.run(RecordSale{0, QDate(2024, 3, 6), 3}).refused());
+    ASSERT_FALSE(byHand.run(RecordSale{0, QDate(2024, 3, 6), 2}).refused());
+
     Betrieb betrieb;
     fillBusiness(betrieb);
-    const Change change = betrieb.run(ImportSales{readSalesImport("Datum;Rezept;Portionen\n", betrieb.daten())});
-    EXPECT_FALSE(change.refused());
-    EXPECT_FALSE(betrieb.history().canUndo());
+    const QByteArray before = bytes(betrieb);
+    const Change change = betrieb.run(ImportRecordableSales{readSalesImport(file, betrieb.daten())});
+    ASSERT_FALSE(change.refused()) << change.refusal.toStdString();
+    EXPECT_EQ(change.recipe, 0);
+    EXPECT_EQ(bytes(betrieb), bytes(byHand));
+    ASSERT_EQ(betrieb.history().size(), 1u);
+    EXPECT_EQ(betrieb.history().undoName(), QStringLiteral("Verkäufe importieren (2 von 5 Zeilen)"));
+    EXPECT_FALSE(betrieb.undo().refused());
+    EXPECT_EQ(bytes(betrieb), before);
+
+    const QByteArray good = "06.03.2024;Suppe;3\n06.03.2024;Bier;2\n";
+    Betrieb all;
+    fillBusiness(all);
+    ASSERT_FALSE(all.run(ImportSales{readSalesImport(good, all.daten())}).refused());
+    Betrieb recordable;
+    fillBusiness(recordable);
+    ASSERT_FALSE(recordable.run(ImportRecordableSales{readSalesImport(good, recordable.daten())}).refused());
+    EXPECT_EQ(bytes(recordable), bytes(all));
+}
+
+TEST(ImportSales, AFileWithoutLinesRecordsNoStep) {
+    for (const bool recordableOnly : {false, true}) {
+        Betrieb betrieb;
+        fillBusiness(betrieb);
+        const SalesImport import = readSalesImport("Datum;Rezept;Portionen\n", betrieb.daten());
+        const Change change =
+            recordableOnly ? betrieb.run(ImportRecordableSales{import}) : betrieb.run(ImportSales{import});
+        EXPECT_FALSE(change.refused()) << recordableOnly;
+        EXPECT_FALSE(betrieb.history().canUndo()) << recordableOnly;
+    }
 }
 
 } // namespace

@@ -199,6 +199,29 @@ TEST(OperationJournal, ReplayingTheEntriesGivesTheSameDataAndHistory) {
     }
 }
 
+// An import journaled by an earlier version (code 4) replays as it ran, its numbers read with the locale's separator
+// alone; the import of today (code 23) reads the same file with either separator.
+TEST(OperationJournal, AnEarlierCsvImportReplaysAsItRan) {
+    const QByteArrayView file("Zucker;;;;2.5;1,5;kg\n");
+    const struct {
+        QByteArray entry;
+        double preis;
+    } cases[] = {
+        {journalEntry(JournalOp::ImportIngredientsInLocale, file, false, german()), 0},
+        {journalEntry(JournalOp::ImportIngredients, file, false, german(), false), 2.5},
+    };
+    for (const auto& c : cases) {
+        Betrieb b;
+        fillBusiness(b);
+        const std::uint32_t count = b.daten().zutats.count();
+        ASSERT_FALSE(b.replay(c.entry).refused());
+        ASSERT_EQ(b.daten().zutats.count(), count + 1);
+        EXPECT_EQ(b.daten().zutats[count].preis, c.preis);
+        EXPECT_EQ(b.daten().zutats[count].menge, 1.5);
+        EXPECT_EQ(b.history().undoName(), QStringLiteral("CSV-Import (1 Zutat)"));
+    }
+}
+
 // A refused operation, and "Neu" or data read from a file, leave nothing to journal.
 TEST(OperationJournal, RefusalsAndNewDataJournalNothing) {
     Betrieb b;
@@ -276,6 +299,10 @@ TEST(OperationJournal, AnEntryTheOperationRefusesEndsTheReplay) {
         {"a sale of no recipe", journalEntry(JournalOp::RecordSale, 2, day, 1)},
         {"an import of -5 portions", journalEntry(JournalOp::ImportSales, importOf(day, -5))},
         {"an import after the program's days", journalEntry(JournalOp::ImportSales, importOf(QDate(2200, 1, 1), 1))},
+        {"an import of the recordable lines of -5 portions",
+         journalEntry(JournalOp::ImportRecordableSales, importOf(day, -5))},
+        {"ingredients of a cell that is no number, not allowed",
+         journalEntry(JournalOp::ImportIngredients, QByteArrayView("Zucker;;;;acht;1;kg\n"), false, german(), false)},
         {"an ingredient without a price", journalEntry(JournalOp::AddIngredient, noPrice, german())},
         {"an ingredient of endless amount", journalEntry(JournalOp::StoreIngredient, 1, endlessAmount, german())},
         {"storing no ingredient", journalEntry(JournalOp::StoreIngredient, 3, zucker, german())},

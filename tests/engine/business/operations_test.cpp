@@ -71,6 +71,18 @@ QList<Row> rows() {
                 return ImportIngredients{"Name;;;;;;\nZucker;;;;2,5;1;kg\nPfeffer;;;;9;0,1;kg\n", true, german()};
             },
             Change::Catalogue, QStringLiteral("CSV-Import (2 Zutaten)")),
+        row<ImportIngredients>(
+            "import ingredients with either separator, a cell that is no number taken as 0",
+            [](const Betrieb&) {
+                return ImportIngredients{"Zucker;;;;2.5;1;kg\nPfeffer;;;;neun;0,1;kg\n", false, german(), true};
+            },
+            Change::Catalogue, QStringLiteral("CSV-Import (2 Zutaten)")),
+        row<ImportIngredientsInLocale>(
+            "import ingredients as journals of earlier versions hold it",
+            [](const Betrieb&) {
+                return ImportIngredientsInLocale{"Zucker;;;;2.5;1;kg\n", false, german()};
+            },
+            Change::Catalogue, QStringLiteral("CSV-Import (1 Zutat)")),
         row<ApplyPrices>(
             "apply a price list",
             [](const Betrieb&) {
@@ -89,6 +101,9 @@ QList<Row> rows() {
         row<DeleteRecipe>(
             "delete a recipe before another", [](const Betrieb&) { return DeleteRecipe{0}; },
             Change::Recipes | Change::Sales, QStringLiteral("Rezept „Suppe“ löschen")),
+        row<ArchiveRecipe>(
+            "archive a recipe", [](const Betrieb&) { return ArchiveRecipe{1}; }, Change::Recipes | Change::Sales,
+            QStringLiteral("Rezept „Bier“ archivieren")),
         row<RecordSale>(
             "record a sale on a day with sales",
             [](const Betrieb&) {
@@ -102,6 +117,13 @@ QList<Row> rows() {
                     "Datum;Rezept;Portionen\n05.03.2024;Suppe;2\n2024-03-09;Bier;5\n05.03.2024;Suppe;1\n", b.daten())};
             },
             Change::Sales, QStringLiteral("Verkäufe importieren (3 Zeilen)")),
+        row<ImportRecordableSales>(
+            "import the recordable sales of a file with a bad line",
+            [](const Betrieb& b) {
+                return ImportRecordableSales{readSalesImport(
+                    "05.03.2024;Suppe;2\n05.03.2024;Pizza;1\n2024-03-09;Bier;5\n31.02.2024;Suppe;1\n", b.daten())};
+            },
+            Change::Sales, QStringLiteral("Verkäufe importieren (2 von 4 Zeilen)")),
         row<DeleteSales>(
             "delete sales one after another",
             [](const Betrieb&) {
@@ -208,6 +230,16 @@ TEST(Operations, ARefusedOperationRecordsNothing) {
              return b.run(RecordSale{2, QDate(2024, 3, 6), 2});
          },
          QStringLiteral("Dieses Rezept gibt es nicht.")},
+        {"ingredients with a number cell that is no number",
+         [](Betrieb& b) {
+             return b.run(ImportIngredients{"Zucker;;;;acht;1;kg\nSalz;;;;1;x;kg\n", false, german()});
+         },
+         QStringLiteral("Die Zutaten wurden nicht importiert, denn 2 Felder sind keine Zahl:\n"
+                        "Zeile 1, Gesamtpreis: „acht“ ist keine Zahl.\nZeile 2, Menge: „x“ ist keine Zahl.")},
+        {"sales of which no line can be recorded",
+         [](Betrieb& b) { return b.run(ImportRecordableSales{readSalesImport("05.03.2024;Pizza;1\n", b.daten())}); },
+         QStringLiteral("Die Verkäufe wurden nicht importiert, denn eine Zeile kann nicht erfasst werden:\n"
+                        "Zeile 1: Das Rezept „Pizza“ gibt es nicht.\nUnbekannte Rezepte: „Pizza“")},
         {"a sales record that is not there",
          [](Betrieb& b) {
              return b.run(DeleteSales{1, {0, 0}});

@@ -76,21 +76,22 @@ TEST_F(PriceListTest, SameNameAndSupplierFirstThenTheOnlyOneIgnoringCase) {
             << c.name << " / " << c.lieferant;
 }
 
-// The rows that change nothing and why: new, ambiguous, or a price or amount that is no number in the locale.
+// The rows that change nothing and why: new, ambiguous, or a price or amount that is no number with "." or ",".
 TEST_F(PriceListTest, RowsThatAreNotApplied) {
     const PriceList list = read("Butter;Metro;;;9;1;kg\n"
                                 "Butter;Hofmann;;;9;1;kg\n"
                                 "Zucker;Metro;;;2,5;1;kg\n"
-                                "Mehl;Müller;;;8.00;10;kg\n"
+                                "Mehl;Müller;;;8.000,00;10;kg\n"
                                 "Mehl;Metro;;;;x;kg\n"
-                                "Öl\n");
-    EXPECT_EQ(list.rows, 6);
-    EXPECT_EQ(list.updates, QList<PriceUpdate>({{0, 9, 1}}));
+                                "Öl\n"
+                                "Grüner Salat;Hof;;;1.25;0,5;kg\n");
+    EXPECT_EQ(list.rows, 7);
+    EXPECT_EQ(list.updates, QList<PriceUpdate>({{0, 9, 1}, {7, 1.25, 0.5}}));
     EXPECT_EQ(
         list.notApplied,
         QStringList({QStringLiteral("Zeile 2: „Butter“ von „Hofmann“ gibt es nicht im Katalog (neu)."),
                      QStringLiteral("Zeile 3: Es gibt mehrere Zutaten „Zucker“ von „Metro“."),
-                     QStringLiteral("Zeile 4: Der Gesamtpreis „8.00“ ist keine Zahl."),
+                     QStringLiteral("Zeile 4: Der Gesamtpreis „8.000,00“ ist keine Zahl."),
                      QStringLiteral("Zeile 5: Der Gesamtpreis „“ ist keine Zahl. Die Menge „x“ ist keine Zahl."),
                      QStringLiteral("Zeile 6: Der Gesamtpreis „“ ist keine Zahl. Die Menge „“ ist keine Zahl.")}));
 }

@@ -7,9 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <random>
 
 namespace tw {
+
+void PrintTo(const UnreadableNumber& cell, std::ostream* out) {
+    *out << cell.message().toStdString();
+}
+
 namespace {
 
 using testing::german;
@@ -178,7 +185,7 @@ TEST(CsvImport, FieldsBecomeIngredient) {
     const struct {
         const char* feld;
         double wert;
-    } zahlen[] = {{"8.00", 0}, {" 8,5 ", 8.5}, {"-1,5e2", -150}, {"1.000", 0}, {"", 0},
+    } zahlen[] = {{"8.00", 8}, {" 8,5 ", 8.5}, {"-1,5e2", -150}, {"1.000", 1}, {"", 0},
                   {"abc", 0},  {"1e400", 0},   {"8,", 8},        {",5", 0.5},  {"1e", 0}};
     for (const auto& z : zahlen) {
         const TZutatRec zutat = zutatAusZeile({"x", "", "", "", z.feld, z.feld, ""}, de);
@@ -191,6 +198,75 @@ TEST(CsvImport, FieldsBecomeIngredient) {
     EXPECT_TRUE(nurName.lieferant.isEmpty() && nurName.preisjeeinheit.isEmpty() && nurName.einheit.isEmpty());
     EXPECT_EQ(nurName.preis, 0);
     EXPECT_EQ(nurName.menge, 0);
+}
+
+// Numbers take "." and "," alike as the decimal separator, in any locale; a text with both, or with a thousands
+// separator besides the decimal one, is no number.
+TEST(CsvImport, NumbersTakeEitherDecimalSeparator) {
+    const struct {
+        const char* field;
+        std::optional<double> value;
+    } cases[] = {
+        {"0.89", 0.89}, {"0,89", 0.89}, {" -1.5e2 ", -150}, {"+2,5E-1", 0.25}, {"8.", 8},
+        {".5", 0.5},    {"12", 12},     {"1.234,50", {}},   {"1,234.50", {}},  {"1.2.3", {}},
+        {"0,89 €", {}}, {"acht", {}},   {"", {}},           {"1e400", {}},     {"1..5", {}},
+        {"1,,5", {}},   {"1.5e", {}},   {"- 1", {}},        {"1 000", {}},     {"0x10", {}},
+    };
+    for (const QLocale& locale : {german(), testing::english()}) {
+        for (const auto& c : cases)
+            EXPECT_EQ(csvNumber(QString::fromUtf8(c.field), locale), c.value)
+                << c.field << " in " << locale.name().toStdString();
+    }
+}
+
+// The reported fault: a price written with a point in a German locale became 0 without a word.
+TEST(CsvImport, APriceWithAPointIsReadInAGermanLocale) {
+    Datenbestand daten;
+    ASSERT_EQ(importZutaten(daten, "Petersilie;Hof Sommer;Kr\xE4uter;0.89;0.89;1;Bund\n", false, german()), 1);
+    EXPECT_EQ(daten.zutats[0].preis, 0.89);
+    EXPECT_EQ(daten.zutats[0].menge, 1);
+    EXPECT_EQ(daten.zutats[0].preisjeeinheit, "0.89") << "the price per unit stays the text as read";
+}
+
+// Each number cell that holds a text but no number is named with its line in the file (a skipped header and empty
+// lines counted); empty cells, cells of blanks and missing ones are 0 without a word.
+TEST(CsvImport, NamesEveryNumberCellThatDoesNotRead) {
+    const QByteArray datei = "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\r\n"
+                             "Mehl;M\xFCller;Backwaren;0,8;8;10;kg\r\n"
+                             "\r\n"
+                             "Zucker;;;;acht;1;kg\r\n"
+                             "Salz;;;;;  ;kg\r\n"
+                             "Pfeffer\r\n"
+                             "Essig;;;;1.234,5;x;l\r\n";
+    const CsvZutaten mitKopf = readCsvZutaten(datei, false, german());
+    EXPECT_EQ(mitKopf.unreadable, (QList<UnreadableNumber>{{1, "Gesamtpreis", "Gesamtpreis"},
+                                                           {1, "Menge", "Menge"},
+                                                           {4, "Gesamtpreis", "acht"},
+                                                           {7, "Gesamtpreis", "1.234,5"},
+                                                           {7, "Menge", "x"}}));
+    const CsvZutaten ohneKopf = readCsvZutaten(datei, true, german());
+    EXPECT_EQ(ohneKopf.unreadable, mitKopf.unreadable.mid(2));
+    ASSERT_EQ(ohneKopf.zutaten.size(), 5);
+    EXPECT_EQ(ohneKopf.zutaten[1].preis, 0);
+    EXPECT_EQ(ohneKopf.zutaten[1].menge, 1);
+    EXPECT_EQ(ohneKopf.unreadable[0].message(), "Zeile 4, Gesamtpreis: „acht“ ist keine Zahl.");
+
+    // A UTF-16 file counts its lines the same way.
+    const CsvZutaten utf16Datei =
+        readCsvZutaten(utf16(QStringLiteral("Kopf\tx\r\n\r\nZucker\t\t\t\tacht\t1\tkg\r\n"), true), true, german());
+    EXPECT_EQ(utf16Datei.unreadable, (QList<UnreadableNumber>{{3, "Gesamtpreis", "acht"}}));
+    EXPECT_TRUE(readCsvZutaten({}, true, german()).unreadable.isEmpty());
+}
+
+// Journals of earlier imports are replayed as they ran: numbers in the locale's separator only.
+TEST(CsvImport, TheLocalesSeparatorAloneForEarlierJournals) {
+    Datenbestand daten;
+    const QByteArray datei = "Zucker;;;;2.5;1,5;kg\n";
+    ASSERT_EQ(importZutaten(daten, datei, false, german(), CsvDecimals::LocaleOnly), 1);
+    EXPECT_EQ(daten.zutats[0].preis, 0);
+    EXPECT_EQ(daten.zutats[0].menge, 1.5);
+    EXPECT_EQ(readCsvZutaten(datei, false, german(), CsvDecimals::LocaleOnly).unreadable,
+              (QList<UnreadableNumber>{{1, "Gesamtpreis", "2.5"}}));
 }
 
 TEST(CsvImport, AppendsAfterTheCatalogueInFileOrder) {

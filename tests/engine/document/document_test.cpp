@@ -3,6 +3,7 @@
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
 #include "engine/storage/filestamp.h"
+#include "engine/storage/journal.h"
 #include "support/files.h"
 #include "support/startingdata.h"
 #include "support/testdata.h"
@@ -183,7 +184,7 @@ TEST_F(DocumentTest, ClosingRewritesTheWorkingCopyUnlessItHoldsTheData) {
         EXPECT_FALSE(doc.close().has_value());
         document.reset();
         EXPECT_FALSE(sameFileAs(workingCopyPath(false), copy));
-        EXPECT_EQ(readFile(journal()).size(), 69) << "the journal starts anew";
+        EXPECT_EQ(readFile(journal()).size(), journalHeader({}).size()) << "the journal starts anew";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
 #include "engine/storage/filestamp.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/workingcopy.h"
 #include "support/files.h"
 #include "support/startingdata.h"
@@ -93,7 +94,7 @@ TEST_F(DocumentOpeningTest, ClosingRightAfterOpeningWaitsAndLeavesTheFileCopied)
     EXPECT_FALSE(doc.close().has_value());
     document.reset();
     EXPECT_EQ(readFile(workingCopyPath(false)), readFile(dataFile()));
-    EXPECT_EQ(readFile(journal()).size(), 69);
+    EXPECT_EQ(readFile(journal()).size(), journalHeader({}).size());
 
     EXPECT_EQ(serializeDatenbestand(start().daten()), serializeDatenbestand(business));
     EXPECT_TRUE(started.notices.isEmpty());

@@ -142,14 +142,19 @@ TEST_F(SalesImportTest, NamesEveryBadLineAndTheUnknownNames) {
     EXPECT_TRUE(good.refusal().isEmpty());
 }
 
-// A matched recipe by its own name with the revenue it adds; what cannot be read as the file writes it.
+// A matched recipe by its own name with the revenue it adds; what cannot be read as the file writes it. A line that
+// cannot be recorded adds no revenue, even where its recipe and portions read.
 TEST_F(SalesImportTest, PreviewTable) {
-    const SalesImport import = readSalesImport("05.03.2024;schnitzel;2\n2024-13-01;Pizza;x\n", daten);
+    const SalesImport import =
+        readSalesImport("05.03.2024;schnitzel;2\n2024-13-01;Pizza;x\n31.02.2024;Schnitzel;3\n", daten);
     const TextTable table = salesImportTabelle(import, daten, german());
     ASSERT_EQ(table.columns.size(), 5);
     EXPECT_EQ(table.columns[4].caption, QStringLiteral("Umsatz brutto"));
-    EXPECT_EQ(table.rows, QList<QStringList>(
-                              {{"1", "05.03.2024", "Schnitzel", "2", "29,80"}, {"2", "2024-13-01", "Pizza", "x", ""}}));
+    EXPECT_EQ(table.rows, QList<QStringList>({{"1", "05.03.2024", "Schnitzel", "2", "29,80"},
+                                              {"2", "2024-13-01", "Pizza", "x", ""},
+                                              {"3", "31.02.2024", "Schnitzel", "3", ""}}));
+    EXPECT_EQ(import.lines[2].gross, 0);
+    EXPECT_EQ(import.recordableLines(), 1);
 }
 
 } // namespace

@@ -83,7 +83,8 @@ TEST(ExtensionBlock, FollowsTheGroupsFieldByFieldAndIsLeftOutWithoutSections) {
     daten.extensions.put(later, "Daten einer späteren Version");
     daten.extensions.put(SectionTag("ZERO"), {});
     EXPECT_EQ(serializeDatenbestand(daten), businessWithSections());
-    EXPECT_EQ(serializeDatenbestand(daten).size(), specified.size() + 8 + 4 + 4 + 2 * 14 + 4 + 4 + 12 + 29 + 12);
+    EXPECT_EQ(serializeDatenbestand(daten).size(),
+              specified.size() + 8 + 4 + 4 + 2 * extensionblock::writerName().size() + 4 + 4 + 12 + 29 + 12);
 
     daten.extensions.clear();
     EXPECT_EQ(serializeDatenbestand(daten), specified);

@@ -1,14 +1,17 @@
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
+#include "engine/storage/filechecksum.h"
 #include "engine/storage/filestamp.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/workingcopy.h"
 #include "support/files.h"
+#include "support/sha1journal.h"
 #include "support/testdata.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,24 @@ protected:
     QString journal() const { return path() + QStringLiteral(".journal"); }
     QStringList setAside() const {
         return QDir(QFileInfo(path()).path()).entryList({QStringLiteral("zutaten-journal-*.journal")});
+    }
+    std::uint32_t journalVersion() const {
+        return qFromLittleEndian<std::uint32_t>(readFile(journal()).constData() + 8);
+    }
+
+    // The working copy with `daten` and beside it a journal of version 1 as a window of before left them: its header
+    // names the working copy by `sha1` and by its size, and when `veryFile` by its file as well (otherwise by one
+    // that is gone); then come the entries and `after`.
+    void olderSession(const Datenbestand& daten, const QByteArray& sha1, bool veryFile, const QByteArray& after = {}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path()).path()));
+        writeFile(path(), serializeDatenbestand(daten));
+        const FileStamp stamp = stampFile(path(), {});
+        const JournalBase base = veryFile ? JournalBase{stamp.size, stamp.changedNs, stamp.device, stamp.fileId, sha1}
+                                          : JournalBase{stamp.size, 1, 2, 3, sha1};
+        QByteArray bytes = sha1JournalHeader(base);
+        for (const QByteArray& entry : entries)
+            bytes += journalOperation(entry);
+        writeFile(journal(), bytes + after);
     }
 
     QTemporaryDir home;
@@ -195,7 +216,7 @@ TEST_F(WorkingCopyJournalTest, ACrashDuringTheRewriteNeitherLosesNorRepeatsChang
     {
         QFile file(journal());
         ASSERT_TRUE(file.open(QIODevice::Append));
-        file.write(journalCompaction({rewritten.size(), 0, 0, 0, fileChecksum(rewritten)}));
+        file.write(journalCompaction({rewritten.size(), 0, 0, 0, FileChecksum::of(rewritten)}));
     }
     const QByteArray beforeRename = readFile(journal());
     EXPECT_EQ(start().entries, entries) << "killed before the new working copy was in place";
@@ -247,6 +268,90 @@ TEST_F(WorkingCopyJournalTest, AWorkingCopyReplacedWhileTheWindowRunsIsWrittenWh
     EXPECT_EQ(readFile(path()), serializeDatenbestand(second));
     copy.reset();
     EXPECT_TRUE(start().entries.isEmpty());
+}
+
+// A journal of version 1 that does not name the very file follows a copy of the working copy by its SHA-1, made by
+// reading the working copy again; a SHA-1 of other bytes of the same size, or none, is a journal of other data.
+TEST_F(WorkingCopyJournalTest, AJournalOfVersion1FollowsACopyOfItsWorkingCopyBySha1) {
+    const QByteArray bytes = serializeDatenbestand(first);
+    ASSERT_EQ(bytes.size(), serializeDatenbestand(second).size());
+    struct Case {
+        const char* name;
+        QByteArray sha1;
+        bool belongs;
+    };
+    for (const Case& c : {Case{"the SHA-1 of its bytes", sha1(bytes), true},
+                          Case{"the SHA-1 of other bytes of its size", sha1(serializeDatenbestand(second)), false},
+                          Case{"no SHA-1", {}, false}}) {
+        SCOPED_TRACE(c.name);
+        copy.reset();
+        const qsizetype asideBefore = setAside().size();
+        olderSession(first, c.sha1, false);
+        const WorkingCopy::Loaded loaded = start();
+        EXPECT_TRUE(loaded.replaced);
+        if (c.belongs) {
+            EXPECT_EQ(loaded.entries, entries);
+            EXPECT_TRUE(loaded.message.isEmpty()) << loaded.message.toStdString();
+            EXPECT_EQ(setAside().size(), asideBefore);
+            continue;
+        }
+        EXPECT_TRUE(loaded.entries.isEmpty());
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("gehört nicht zur Arbeitskopie")))
+            << loaded.message.toStdString();
+        EXPECT_EQ(setAside().size(), asideBefore + 1);
+        EXPECT_EQ(journalVersion(), 2u) << "the fresh journal";
+    }
+}
+
+// A journal of version 1 beside the very file it names needs no SHA-1. Appending leaves its header as it is, so it
+// stays of version 1 with this version's changes in it until the working copy is rewritten.
+TEST_F(WorkingCopyJournalTest, AJournalOfVersion1IsAppendedToUntilTheRewrite) {
+    olderSession(first, {}, true);
+    EXPECT_EQ(start().entries, entries);
+    EXPECT_TRUE(copy->record(first, {}, {"\x08four"}).isEmpty());
+    copy.reset();
+    EXPECT_EQ(start().entries, entries + QList<QByteArray>{"\x08four"});
+    EXPECT_EQ(journalVersion(), 1u);
+    EXPECT_TRUE(copy->save(second, {}).isEmpty());
+    EXPECT_EQ(journalVersion(), 2u);
+    copy.reset();
+    QByteArray shown;
+    const WorkingCopy::Loaded loaded = start(&shown);
+    EXPECT_TRUE(loaded.entries.isEmpty());
+    EXPECT_EQ(shown, serializeDatenbestand(second));
+}
+
+// A window stopped between writing the new working copy and the new journal, with a journal of version 1: the
+// rewrite it announced names the new working copy by the SHA-1 (a window of before) or by FileChecksum's (this
+// version, appending to it). Either way its changes are in the working copy; a rewrite to other bytes of the same
+// size is no rewrite of this working copy.
+TEST_F(WorkingCopyJournalTest, ARewriteAnnouncedInAJournalOfVersion1IsFound) {
+    const QByteArray rewritten = serializeDatenbestand(second);
+    const QByteArray other = serializeDatenbestand(first);
+    ASSERT_EQ(rewritten.size(), other.size());
+    struct Case {
+        const char* name;
+        QByteArray announced;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{"by its SHA-1", sha1JournalCompaction(rewritten.size(), sha1(rewritten)), true},
+          Case{"by FileChecksum's", journalCompaction({rewritten.size(), 0, 0, 0, FileChecksum::of(rewritten)}), true},
+          Case{"other bytes by their SHA-1", sha1JournalCompaction(other.size(), sha1(other)), false},
+          Case{"other bytes by FileChecksum's", journalCompaction({other.size(), 0, 0, 0, FileChecksum::of(other)}),
+               false}}) {
+        SCOPED_TRACE(c.name);
+        copy.reset();
+        const qsizetype asideBefore = setAside().size();
+        olderSession(first, {}, false, c.announced);
+        writeFile(path(), rewritten);
+        const WorkingCopy::Loaded loaded = start();
+        EXPECT_TRUE(loaded.entries.isEmpty());
+        EXPECT_EQ(setAside().size(), asideBefore + (c.found ? 0 : 1));
+        EXPECT_EQ(loaded.message.isEmpty(), c.found) << loaded.message.toStdString();
+        EXPECT_EQ(journalVersion(), 2u);
+        EXPECT_TRUE(parseJournal(readFile(journal())).entries.isEmpty());
+    }
 }
 
 } // namespace

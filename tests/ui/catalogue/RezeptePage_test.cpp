@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -162,28 +163,103 @@ TEST_F(RezeptePageTest, CopyAddsKopieOnceAndLeavesTheSalesBehind) {
 }
 
 TEST_F(RezeptePageTest, DeleteAsksAndTakesTheSalesWithIt) {
-    for (const char* command : {"EditRezeptBtn", "RezeptKopieBtn", "DelRezeptBtm"})
+    for (const char* command : {"EditRezeptBtn", "RezeptKopieBtn", "DelRezeptBtm", "ArchivRezeptBtn"})
         click(command);
     const ScriptedDialogs::Message none{Dialogs::Icon::Information, "", "Sie müssen zuerst ein Rezept anklicken."};
-    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({none, none, none}));
+    EXPECT_EQ(dialogs->messages, QList<ScriptedDialogs::Message>({none, none, none, none}));
 
     ASSERT_TRUE(recipes().selectRowWithNr(0));
-    dialogs->answers = {Dialogs::Answer::No};
+    dialogs->choices = {2};
     click("DelRezeptBtm");
     EXPECT_EQ(form->daten().rezepte.count(), 2u);
-    EXPECT_EQ(dialogs->questions.last(),
-              (ScriptedDialogs::Message{
-                  Dialogs::Icon::Question, "Löschen",
-                  QStringLiteral("Wollen Sie das Rezept „%1“ wirklich löschen?").arg(form->daten().rezepte[0].name)}));
-    EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Enter keeps the recipe";
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    const ScriptedDialogs::Choice& asked = dialogs->choicesAsked.last();
+    EXPECT_EQ(asked.message,
+              (ScriptedDialogs::Message{Dialogs::Icon::Question, "Löschen",
+                                        "Das Rezept „Kuchen“ hat Verkäufe an einem Tag (4 Portionen). Mit dem Rezept "
+                                        "werden sie gelöscht und fehlen in jeder Auswertung.\n\nArchiviert "
+                                        "verschwindet es aus den Listen und behält seine Verkäufe in den "
+                                        "Auswertungen."}));
+    EXPECT_EQ(asked.buttons, QStringList({"Archivieren", "Löschen", "Abbrechen"}));
+    EXPECT_EQ(asked.safe, 2) << "Enter and Esc keep the recipe";
 
     ASSERT_TRUE(recipes().selectRowWithNr(0));
-    dialogs->answers = {Dialogs::Answer::Yes};
+    dialogs->choices = {1};
     click("DelRezeptBtm");
     ASSERT_EQ(form->daten().rezepte.count(), 1u);
     EXPECT_EQ(form->daten().rezepte[0].name, "Bier");
     EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier"}));
     EXPECT_EQ(workingCopy(), savedNow());
+}
+
+// A recipe without sales loses nothing in the evaluations: the plain question, with "Nein" as its default.
+TEST_F(RezeptePageTest, DeletingARecipeWithoutSalesAsksThePlainQuestion) {
+    ASSERT_TRUE(recipes().selectRowWithNr(1));
+    dialogs->answers = {Dialogs::Answer::No};
+    click("DelRezeptBtm");
+    EXPECT_EQ(form->daten().rezepte.count(), 2u);
+    EXPECT_EQ(dialogs->questions.last(), (ScriptedDialogs::Message{Dialogs::Icon::Question, "Löschen",
+                                                                   "Wollen Sie das Rezept „Bier“ wirklich löschen?"}));
+    EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No) << "Enter keeps the recipe";
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+
+    ASSERT_TRUE(recipes().selectRowWithNr(1));
+    dialogs->answers = {Dialogs::Answer::Yes};
+    click("DelRezeptBtm");
+    ASSERT_EQ(form->daten().rezepte.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].name, "Kuchen");
+}
+
+// "Archivieren" in the delete question keeps the recipe and its sales; the filter "Archivierte" shows it, with
+// "Zurückholen" in place of "Archivieren", and brings it back.
+TEST_F(RezeptePageTest, ArchivingInPlaceOfDeletingHidesTheRecipeUntilItIsBroughtBack) {
+    auto& filter = child<QComboBox>("FilterCombo");
+    ASSERT_EQ(filter.count(), 44);
+    EXPECT_EQ(filter.itemText(43), "Archivierte");
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->choices = {0};
+    click("DelRezeptBtm");
+    ASSERT_EQ(form->daten().rezepte.count(), 2u);
+    EXPECT_TRUE(form->daten().rezepte[0].archiviert);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe.count(), 1u);
+    EXPECT_EQ(shownColumn(recipes()), QStringList({"Bier"}));
+    EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier"}));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Rezept „Kuchen“ archiviert; der Filter „Archivierte“ zeigt es.");
+    EXPECT_EQ(workingCopy(), savedNow());
+
+    filter.setCurrentIndex(43);
+    EXPECT_EQ(shownColumn(recipes()), QStringList({"Kuchen"}));
+    EXPECT_EQ(filter.currentIndex(), 43) << "kept through the refill";
+    EXPECT_FALSE(child<QPushButton>("ArchivRezeptBtn").isVisibleTo(form.get()));
+    EXPECT_TRUE(child<QPushButton>("ZurueckholenBtn").isVisibleTo(form.get()));
+
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    click("ZurueckholenBtn");
+    EXPECT_FALSE(form->daten().rezepte[0].archiviert);
+    EXPECT_TRUE(shownColumn(recipes()).isEmpty());
+    filter.setCurrentIndex(0);
+    EXPECT_EQ(shownColumn(recipes()).size(), 2);
+    EXPECT_TRUE(child<QPushButton>("ArchivRezeptBtn").isVisibleTo(form.get()));
+    EXPECT_FALSE(child<QPushButton>("ZurueckholenBtn").isVisibleTo(form.get()));
+    EXPECT_EQ(workingCopy(), savedNow());
+}
+
+// An archived recipe that is deleted after all is asked about once more, without "Archivieren".
+TEST_F(RezeptePageTest, DeletingAnArchivedRecipeAsksWhetherItsSalesGo) {
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    click("ArchivRezeptBtn");
+    ASSERT_TRUE(form->daten().rezepte[0].archiviert);
+    child<QComboBox>("FilterCombo").setCurrentIndex(43);
+    ASSERT_TRUE(recipes().selectRowWithNr(0));
+    dialogs->answers = {Dialogs::Answer::Yes};
+    click("DelRezeptBtm");
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+    EXPECT_EQ(dialogs->questions.last().text,
+              "Das Rezept „Kuchen“ hat Verkäufe an einem Tag (4 Portionen). Mit dem Rezept werden sie gelöscht und "
+              "fehlen in jeder Auswertung.\n\nWollen Sie es wirklich löschen?");
+    EXPECT_EQ(dialogs->questionDefaults.last(), Dialogs::Answer::No);
+    ASSERT_EQ(form->daten().rezepte.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].name, "Bier");
 }
 
 TEST_F(RezeptePageTest, ADoubleClickEditsTheRowUnderThePointerAndBelowTheRowsAsksForOne) {

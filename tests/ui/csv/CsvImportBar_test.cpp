@@ -112,7 +112,11 @@ TEST_F(CsvImportTest, TheHeaderLineIsSkippedOnlyWhileTheBoxIsTicked) {
     expectWrittenAndShown();
 
     skipHeader().setChecked(false);
+    dialogs->choices = {0};
     importFrom(fname);
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1) << "the header's number cells are no numbers";
+    EXPECT_TRUE(dialogs->choicesAsked[0].message.text.contains(QStringLiteral(
+        "Zeile 1, Gesamtpreis: „Gesamtpreis“ ist keine Zahl.\nZeile 1, Menge: „Menge“ ist keine Zahl.")));
     EXPECT_EQ(catalogue(form->daten()), QList<Zutat>({zucker, anis, mehl, header, mehl}))
         << "importing twice adds twice";
     expectWrittenAndShown();
@@ -184,6 +188,78 @@ TEST_F(CsvImportTest, AnEmptyFileImportsNothingButTheWorkingCopyIsWritten) {
     EXPECT_EQ(catalogue(form->daten()), QList<Zutat>({zucker, anis}));
     EXPECT_EQ(workingCopy(), before);
     EXPECT_TRUE(dialogs->messages.isEmpty());
+}
+
+// A price written with a point is read as the number it is, without a question.
+TEST_F(CsvImportTest, APriceWithAPointIsImportedAsTheNumber) {
+    skipHeader().setChecked(false);
+    importFrom(csvFile("kraeuter.csv", "Petersilie;Hof Sommer;Kr\xE4uter;0.89;0.89;1;Bund\r\n"));
+    const Zutat petersilie{QStringLiteral("Petersilie"),
+                           QStringLiteral("Hof Sommer"),
+                           QStringLiteral("Kräuter"),
+                           QStringLiteral("0.89"),
+                           0.89,
+                           1,
+                           QStringLiteral("Bund")};
+    EXPECT_EQ(catalogue(form->daten()), QList<Zutat>({zucker, anis, petersilie}));
+    EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    expectWrittenAndShown();
+}
+
+// Number cells that are no number are named, each with its line, before anything is imported: "Abbrechen" (the
+// default) imports nothing, "Trotzdem importieren" imports them as 0. Empty cells are 0 without a question.
+TEST_F(CsvImportTest, CellsThatAreNoNumberAreNamedBeforeTheImport) {
+    const QString fname = csvFile("zutaten.csv", "Name;Lieferant;Gruppe;Preis/Einheit;Gesamtpreis;Menge;Einheit\n"
+                                                 "Mehl;;;;8;10;kg\n"
+                                                 "Salz;;;;;;kg\n"
+                                                 "Zucker;;;;acht;1;kg\n"
+                                                 "Essig;;;;1.234,50;x;l\n");
+    const QString question = QStringLiteral("3 Felder der Datei sind keine Zahl; sie werden als 0 importiert:\n\n"
+                                            "Zeile 4, Gesamtpreis: „acht“ ist keine Zahl.\n"
+                                            "Zeile 5, Gesamtpreis: „1.234,50“ ist keine Zahl.\n"
+                                            "Zeile 5, Menge: „x“ ist keine Zahl.\n\n"
+                                            "Zahlen stehen mit Komma oder Punkt vor den Nachkommastellen, ohne "
+                                            "Tausenderpunkte.");
+    dialogs->choices = {1};
+    importFrom(fname);
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    const ScriptedDialogs::Choice& asked = dialogs->choicesAsked[0];
+    EXPECT_EQ(asked.message,
+              (ScriptedDialogs::Message{Dialogs::Icon::Question, QStringLiteral("CSV Datei importieren"), question}));
+    EXPECT_EQ(asked.buttons, QStringList({"Trotzdem importieren", "Abbrechen"}));
+    EXPECT_EQ(asked.safe, 1);
+    EXPECT_EQ(catalogue(form->daten()), QList<Zutat>({zucker, anis}));
+    EXPECT_EQ(workingCopy(), before);
+    EXPECT_FALSE(form->betrieb().history().canUndo());
+    EXPECT_TRUE(ingredients().listModel().sortable());
+
+    dialogs->choices = {0};
+    importFrom(fname);
+    const Zutat mehl{QStringLiteral("Mehl"), {}, {}, {}, 8, 10, QStringLiteral("kg")};
+    const Zutat salz{QStringLiteral("Salz"), {}, {}, {}, 0, 0, QStringLiteral("kg")};
+    const Zutat zuckerOhnePreis{QStringLiteral("Zucker"), {}, {}, {}, 0, 1, QStringLiteral("kg")};
+    const Zutat essig{QStringLiteral("Essig"), {}, {}, {}, 0, 0, QStringLiteral("l")};
+    EXPECT_EQ(catalogue(form->daten()), QList<Zutat>({zucker, anis, mehl, salz, zuckerOhnePreis, essig}));
+    EXPECT_EQ(dialogs->choicesAsked.size(), 2);
+    EXPECT_TRUE(dialogs->messages.isEmpty());
+    expectWrittenAndShown();
+}
+
+// A long list names the first 20 cells and counts the others, so that the question's buttons stay on the screen.
+TEST_F(CsvImportTest, ALongListOfCellsIsCut) {
+    QByteArray bytes;
+    for (int i = 0; i < 23; ++i)
+        bytes += "Mehl;;;;x;1;kg\n";
+    dialogs->choices = {1};
+    skipHeader().setChecked(false);
+    importFrom(csvFile("lang.csv", bytes));
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    const QStringList lines = dialogs->choicesAsked[0].message.text.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0], "23 Felder der Datei sind keine Zahl; sie werden als 0 importiert:");
+    EXPECT_EQ(lines[2], "Zeile 1, Gesamtpreis: „x“ ist keine Zahl.");
+    EXPECT_EQ(lines[21], "Zeile 20, Gesamtpreis: „x“ ist keine Zahl.");
+    EXPECT_EQ(lines[22], "… und 3 weitere.");
 }
 
 // The ingredient list exported sorted by its price column and imported into an empty business, header skipped, gives

@@ -1,9 +1,11 @@
 #include "engine/catalogue/lists.h"
+#include "engine/catalogue/recipearchive.h"
 #include "engine/catalogue/recipeoperations.h"
 #include "engine/sales/salesoverview.h"
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/DecimalField.h"
+#include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListModel.h"
 #include "ui/sales/SalesImportDialog.h"
 #include "ui/sales/VerkaufsListeForm.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,6 +229,50 @@ TEST_F(VerkaeufePageTest, ASaleThatCannotBeStoredIsRefusedWithAMessageAndChanges
     EXPECT_EQ(serializeDatenbestand(form->daten()), full);
 }
 
+// A day after today is asked about first, with the day chosen in the question; today is recorded without one.
+TEST_F(VerkaeufePageTest, ASaleForAFutureDayAsksFirst) {
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    dialogs->choices = {1};
+    record(tomorrow, QStringLiteral("2"));
+    EXPECT_EQ(suppe().verkaeufe.count(), 0u);
+    ASSERT_EQ(dialogs->choicesAsked.size(), 1);
+    const ScriptedDialogs::Choice& asked = dialogs->choicesAsked.last();
+    EXPECT_EQ(asked.message.text, QStringLiteral("Der %1 liegt in der Zukunft. Trotzdem erfassen?")
+                                      .arg(tomorrow.toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_EQ(asked.buttons, QStringList({"Erfassen", "Abbrechen"}));
+    EXPECT_EQ(asked.safe, 1);
+    EXPECT_EQ(child<DecimalField>("PortionEd").text(), "2") << "kept for another try";
+
+    dialogs->choices = {0};
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    click("VerkaufBtn");
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].tag, tomorrow.day());
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 2);
+
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate::currentDate(), QStringLiteral("1"));
+    EXPECT_EQ(dialogs->choicesAsked.size(), 2);
+    EXPECT_EQ(suppe().verkaeufe.count(), 2u);
+}
+
+// An archived recipe leaves the sales list; under "Archivierte" it shows, and a sale of it is refused.
+TEST_F(VerkaeufePageTest, AnArchivedRecipeShowsOnlyUnderItsFilterAndTakesNoSale) {
+    ASSERT_FALSE(form->change([](Betrieb& b) { return b.run(ArchiveRecipe{1}); }).refused());
+    EXPECT_EQ(shownColumn(sales()), QStringList({"Bier"}));
+    auto& filter = child<QComboBox>("FilterCombo2");
+    ASSERT_EQ(filter.count(), 44);
+    filter.setCurrentIndex(43);
+    EXPECT_EQ(shownColumn(sales()), QStringList({"Suppe"}));
+    ASSERT_TRUE(sales().selectRowWithNr(1));
+    record(QDate(2024, 3, 5), QStringLiteral("3"));
+    EXPECT_EQ(suppe().verkaeufe.count(), 0u);
+    EXPECT_EQ(dialogs->messages.last(),
+              (ScriptedDialogs::Message{Dialogs::Icon::Information, "",
+                                        "Der Abverkauf wurde nicht erfasst: Das Rezept „Suppe“ ist archiviert."}));
+}
+
 TEST_F(VerkaeufePageTest, WithoutASelectedRowNothingIsRecorded) {
     const QByteArray before = workingCopy();
     click("VerkaufBtn");
@@ -311,6 +358,7 @@ TEST_F(VerkaeufePageTest, VerkaeufeImportierenWithABadLineRecordsNothing) {
             problems << dialog.problems().item(row)->text();
         EXPECT_EQ(problems, QStringList({"Zeile 2: Das Rezept „Pizza“ gibt es nicht."}));
         EXPECT_FALSE(dialog.applyButton().isEnabled());
+        EXPECT_FALSE(dialog.applyRecordableButton().isHidden());
         QTest::mouseClick(&testing::child<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
         return dialog.result();
     });
@@ -320,6 +368,61 @@ TEST_F(VerkaeufePageTest, VerkaeufeImportierenWithABadLineRecordsNothing) {
     EXPECT_EQ(suppe().verkaeufe.count(), 0u);
     EXPECT_FALSE(form->betrieb().history().canUndo());
     EXPECT_EQ(workingCopy(), before);
+}
+
+// "Nur fehlerfreie Zeilen übernehmen" records the good lines as one step and names the lines left out; the preview
+// shows no revenue for them, and the summary counts the revenue of the good lines alone.
+TEST_F(VerkaeufePageTest, VerkaeufeImportierenCanRecordTheGoodLinesAlone) {
+    const QString file = path(QStringLiteral("kasse.csv"));
+    writeFile(file, "05.03.2024;Suppe;2\n05.03.2024;Pizza;1\n31.02.2024;Bier;3\n06.03.2024;Bier;1\n");
+    dialogs->fileNames = {file};
+    dialogs->expectDialog<SalesImportDialog>([](SalesImportDialog& dialog) {
+        EXPECT_EQ(shownColumn(dialog.lines(), 4), QStringList({"23,80", "", "", "3,90"}));
+        EXPECT_EQ(testing::child<QLabel>(dialog, "SummaryLabel").text(),
+                  "4 Zeilen, davon 2 fehlerfrei mit Umsatz brutto 27,70");
+        EXPECT_FALSE(dialog.applyButton().isEnabled());
+        EXPECT_TRUE(dialog.applyRecordableButton().isEnabled());
+        EXPECT_EQ(shownCaption(dialog.applyRecordableButton().text()), "Nur fehlerfreie Zeilen übernehmen");
+        QTest::mouseClick(&dialog.applyRecordableButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    click("VerkaeufeImportierenBtn");
+
+    EXPECT_TRUE(dialogs->scriptDone());
+    ASSERT_EQ(suppe().verkaeufe.count(), 1u);
+    EXPECT_EQ(suppe().verkaeufe[0].portionen, 2);
+    ASSERT_EQ(form->daten().rezepte[0].verkaeufe.count(), 1u);
+    EXPECT_EQ(form->daten().rezepte[0].verkaeufe[0].portionen, 1);
+    EXPECT_EQ(form->betrieb().history().undoName(), "Verkäufe importieren (2 von 4 Zeilen)");
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              "2 von 4 Zeilen mit Verkäufen importiert; nicht übernommen: Zeilen 2, 3.");
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+}
+
+// The button is shown only when a line is bad, and offered only when a line is good.
+TEST_F(VerkaeufePageTest, TheGoodLinesAloneAreOfferedOnlyBesideBadOnes) {
+    const struct {
+        const char* file;
+        bool shown;
+        bool enabled;
+    } cases[] = {
+        {"05.03.2024;Suppe;2\n", false, true},
+        {"05.03.2024;Pizza;1\n05.03.2024;Suppe;x\n", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = path(QStringLiteral("kasse.csv"));
+        writeFile(file, c.file);
+        dialogs->fileNames = {file};
+        dialogs->expectDialog<SalesImportDialog>([&c](SalesImportDialog& dialog) {
+            EXPECT_EQ(!dialog.applyRecordableButton().isHidden(), c.shown);
+            EXPECT_EQ(dialog.applyRecordableButton().isEnabled(), c.enabled);
+            return int(QDialog::Rejected);
+        });
+        click("VerkaeufeImportierenBtn");
+        EXPECT_TRUE(dialogs->scriptDone());
+    }
+    EXPECT_FALSE(form->betrieb().history().canUndo());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/kit/PageContext.h"
 #include "ui/shell/AboutBox.h"
 #include "ui/shell/GroupSettingsPage.h"
+#include "ui/shell/ProgramInfo.h"
 
 #include <QDir>
 #include <QLabel>
@@ -111,7 +112,7 @@ TEST_F(DocumentTest, StartShowsTheWorkingCopy) {
     EXPECT_EQ(shownColumn(list("ListView2")), QStringList({"Bier", "Kuchen"}));
     EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier", "Kuchen"}));
     auto& filter = child<QComboBox>("FilterCombo");
-    ASSERT_EQ(filter.count(), 43);
+    ASSERT_EQ(filter.count(), 44);
     EXPECT_EQ(filter.itemText(3 + 7), "Torten");
     EXPECT_EQ(filter.currentIndex(), 0);
     EXPECT_EQ(groupPage().nameField(7)->text(), "Torten");
@@ -229,7 +230,7 @@ TEST_F(DocumentTest, NeuEmptiesTheDataButKeepsTheGroupTable) {
                                               "diese nun verloren! Trotzdem neue Datei anfangen?");
     for (const char* name : {"ListView1", "ListView2", "ListView3"})
         EXPECT_EQ(list(name).listModel().rowCount(), 0) << name;
-    EXPECT_EQ(child<QComboBox>("FilterCombo").count(), 43);
+    EXPECT_EQ(child<QComboBox>("FilterCombo").count(), 44);
     EXPECT_EQ(form->windowTitle(), maincap);
     EXPECT_TRUE(form->afilename().isEmpty());
     EXPECT_EQ(workingCopyFile(), serializeDatenbestand(form->daten())) << "Neu starts the working copy anew";
@@ -409,7 +410,9 @@ TEST_F(DocumentTest, UeberShowsTheProgramInformation) {
     trigger("ber1");
     EXPECT_EQ(dialogs->shownDialogs, QStringList({"Info"}));
     EXPECT_TRUE(texts.contains("Brenkow Tellerwerk"));
-    EXPECT_TRUE(texts.contains("Version 1.0"));
+    EXPECT_TRUE(texts.contains("Version " + programVersion()));
+    EXPECT_TRUE(programVersion().startsWith("1.1.0")) << programVersion().toStdString();
+    EXPECT_TRUE(texts.contains("Lizenz: GNU General Public License, Version 3 oder später"));
 }
 
 TEST_F(DocumentTest, DruckerEinrichtenKeepsThePrinterForLaterPrintouts) {

@@ -78,7 +78,7 @@ TEST_F(MainListsTest, GroupChangesShowAtOnceAndFiltersKeepTheirPlace) {
     for (QComboBox* box : {&filter(), &salesFilter()}) {
         EXPECT_EQ(box->currentIndex(), 3 + 5);
         EXPECT_EQ(box->currentText(), "Vegan");
-        EXPECT_EQ(box->count(), 43);
+        EXPECT_EQ(box->count(), 44);
     }
     showTab(TMainForm::Auswertung);
     EXPECT_EQ(child<QComboBox>("GruppeBox").itemText(3 + 5), "Vegan") << "the diagram's row selector follows";

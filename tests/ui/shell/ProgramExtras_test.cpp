@@ -1,12 +1,21 @@
 #include "support/MainFormFixture.h"
 #include "support/testdata.h"
+#include "ui/shell/HandbookWindow.h"
 #include "ui/shell/ShippedFiles.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 namespace tw::testing {
 namespace {
@@ -85,13 +94,67 @@ TEST_F(ProgramExtrasTest, TheExampleBusinessOpensAsACopyThatBelongsToNoFile) {
     EXPECT_EQ(readFile(exampleBusinessFile()), shipped) << "the shipped file stays as it is";
 }
 
-TEST_F(ProgramExtrasTest, HandbuchOpensTheHandbookWithF1) {
+// The text's topmost block in view.
+QString topBlock(const QTextBrowser& text) {
+    return text.cursorForPosition(QPoint(4, 4)).block().text();
+}
+
+TEST_F(ProgramExtrasTest, HandbuchShowsTheHandbookInsideTheProgramWithContentsSearchAndLinks) {
     start();
     EXPECT_EQ(child<QAction>("Handbuch1").shortcut(), QKeySequence(Qt::Key_F1));
     trigger("Handbuch1");
+    EXPECT_TRUE(dialogs->shownDocuments.isEmpty()) << "no browser is needed";
+    auto* window = form->findChild<THandbookWindow*>("Handbuch");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    auto& contents = *window->findChild<QTreeWidget*>("Inhalt");
+    auto& text = *window->findChild<QTextBrowser*>("Handbuchtext");
+    EXPECT_TRUE(text.loadResource(QTextDocument::ImageResource, QUrl("hauptfenster.png")).isValid())
+        << "the pictures are found beside the text";
+
+    QStringList chapters;
+    for (int i = 0; i < contents.topLevelItemCount(); ++i)
+        chapters << contents.topLevelItem(i)->text(0);
+    EXPECT_TRUE(chapters.contains("Der erste Start")) << chapters.join(" | ").toStdString();
+    EXPECT_TRUE(chapters.contains("Tastatur"));
+    const QList<QTreeWidgetItem*> keyboard = contents.findItems("Tastatur", Qt::MatchExactly);
+    ASSERT_EQ(keyboard.size(), 1);
+    emit contents.itemClicked(keyboard.first(), 0);
+    EXPECT_EQ(topBlock(text), "Tastatur");
+
+    // A link of the list of chapters at the top leads to its chapter.
+    text.verticalScrollBar()->setValue(0);
+    QTextCursor link;
+    for (QTextBlock block = text.document()->begin(); block.isValid() && link.isNull(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorHref() == "#drucken-und-pdf") {
+                link = QTextCursor(text.document());
+                link.setPosition(fragment.fragment().position() + 1);
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(link.isNull());
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, {}, text.cursorRect(link).center());
+    EXPECT_EQ(topBlock(text), "Drucken und PDF");
+
+    auto& search = *window->findChild<QLineEdit*>("Suchen");
+    QTest::keyClicks(&search, "schnitzel wiener art");
+    QTest::keyClick(&search, Qt::Key_Return);
+    EXPECT_EQ(text.textCursor().selectedText(), "Schnitzel Wiener Art");
+    const int first = text.textCursor().position();
+    QTest::keyClick(&search, Qt::Key_Return);
+    EXPECT_NE(text.textCursor().position(), first) << "Enter goes on to the next place";
+    search.clear();
+    QTest::keyClicks(&search, "Quarkkeulchen mit Zimtzucker");
+    QTest::keyClick(&search, Qt::Key_Return);
+    EXPECT_EQ(window->findChild<QLabel*>("Suchergebnis")->text(), "Nicht gefunden");
+
+    window->findChild<QPushButton*>("ImBrowseroeffnen")->click();
     ASSERT_EQ(dialogs->shownDocuments.size(), 1);
     EXPECT_EQ(QFileInfo(dialogs->shownDocuments[0]).fileName(), "handbuch.html");
-    EXPECT_TRUE(QFileInfo::exists(dialogs->shownDocuments[0]));
+    trigger("Handbuch1");
+    EXPECT_EQ(form->findChildren<THandbookWindow*>().size(), 1) << "F1 again shows the same window";
 }
 
 TEST_F(ProgramExtrasTest, TheWindowKeepsItsSizeAndTheColumnWidthsTheUserChose) {

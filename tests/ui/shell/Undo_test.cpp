@@ -146,6 +146,12 @@ TEST_F(UndoTest, EveryKindOfCommandIsUndoneAndRedoneWithTheKeys) {
              showTab(TMainForm::Stammdaten);
              typeOver(*groupPage().nameField(3), QStringLiteral("Eis"));
          }},
+        {"Rezept „Torte“ archivieren",
+         [this] {
+             showTab(TMainForm::Rezepte);
+             ASSERT_TRUE(list("ListView2").selectRowWithNr(0));
+             click("ArchivRezeptBtn");
+         }},
     };
     startActive();
     for (const Command& c : commands) {

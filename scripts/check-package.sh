@@ -68,9 +68,11 @@ inside env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/first.deb 
 [ "$(inside dpkg-query -W -f='${Version}' tellerwerk)" = "$first_version" ] || fail "$first_version is not installed"
 inside dpkg -L tellerwerk >"$work/files"
 
-step "the window, headless, on the example business"
-inside sh -c 'QT_QPA_PLATFORM=offscreen timeout -s TERM 8 tellerwerk /usr/share/tellerwerk/beispielbetrieb.zat' \
-  >"$work/window.log" 2>&1 && status=0 || status=$?
+# A copy in the home folder, as a user keeps one: the window locks the file it opens beside it.
+step "the window, headless, on a copy of the example business"
+inside sh -c 'cp /usr/share/tellerwerk/beispielbetrieb.zat /root/beispiel.zat &&
+  QT_QPA_PLATFORM=offscreen timeout -s TERM 8 tellerwerk /root/beispiel.zat' >"$work/window.log" 2>&1 &&
+  status=0 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "the window ended by itself with $status"; }
 inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat | grep -q '^recipes: 11$' ||
   fail "the window did not take the example business into its working copy"

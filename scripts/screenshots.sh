@@ -19,7 +19,8 @@ unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1280x800x24" "$build/tools/tellerwerk-screenshots" "$demo" "$out"
 
-# Printouts: the ingredient list, the evaluation over three years (landscape, in bands of columns), the diagram.
+# Printouts: the ingredient list, the evaluation over three years (landscape, in bands of columns), the diagram over
+# fourteen months (its month captions turned) and the calculation of 40 Schnitzel with what to buy.
 cli="$build/src/cli/tellerwerk-cli"
 page() { pdftoppm -png -r 60 -f "$2" -l "$2" -singlefile "$home/$1.pdf" "$out/$3"; }
 "$cli" print ingredients "$demo" --pdf "$home/liste.pdf" --locale de_DE
@@ -27,6 +28,8 @@ page liste 1 druck-liste
 "$cli" print evaluation "$demo" --pdf "$home/auswertung.pdf" --locale de_DE --from 2025-01-01 --to 2027-12-31
 page auswertung 1 druck-auswertung
 page auswertung 3 druck-auswertung-band2
-"$cli" print diagram "$demo" --pdf "$home/diagramm.pdf" --locale de_DE --from 2026-09-01 --to 2026-11-30 --row 1
+"$cli" print diagram "$demo" --pdf "$home/diagramm.pdf" --locale de_DE --from 2026-01-01 --to 2027-02-28 --row 1
 page diagramm 1 druck-diagramm
+"$cli" print calculation "$demo" --pdf "$home/kalkulation.pdf" --locale de_DE --recipe 2 --portions 40
+page kalkulation 1 druck-kalkulation
 echo "Bilder in $out"

@@ -80,8 +80,9 @@ struct Rezept {
     std::array<Zeile, 6> zeilen;
 };
 
-// The groups of the built-in table: 0 Suppen, 2 Salate, 3 Fleischgerichte, 4 Fischgerichte, 5 Vegetarisch,
-// 6 Desserts; 20 Alkoholfreie G., 21 Biere, 25 Warme Getränke, 26 Weine. A line of amount 0 ends a recipe.
+// The groups of the built-in table (food at 7 %, drinks at 19 %): 0 Suppen, 2 Salate, 3 Fleischgerichte, 4
+// Fischgerichte, 5 Vegetarisch, 6 Desserts; 20 Alkoholfreie G., 21 Biere, 25 Warme Getränke, 26 Weine. A line of amount
+// 0 ends a recipe.
 constexpr std::array<Rezept, 11> rezepte{{
     {"Kartoffelsuppe", 10, 0, 5.90, 6, {{{4, 1.5, 15}, {5, 0.3, 10}, {6, 0.4, 15}, {23, 2, 0}, {15, 0.3, 0}}}},
     {"Gemischter Salat", 4, 2, 6.50, 5, {{{8, 1, 0}, {7, 0.4, 5}, {9, 1, 10}, {18, 0.05, 0}, {22, 1, 0}}}},
@@ -189,6 +190,8 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("Aufruf: tellerwerk-makedemo BEISPIELBETRIEB.zat"));
     const QLocale german(QLocale::German, QLocale::Germany);
     Betrieb betrieb;
+    // Food at 7 % and drinks at 19 %, as in Germany since 2026.
+    check(betrieb.run(vatRatesOf2026()));
     addZutaten(betrieb, german);
     addRezepte(betrieb, german);
     addVerkaeufe(betrieb);

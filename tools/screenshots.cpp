@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
     auto& tabs = child<QTabWidget>(form, "PageControl1");
     tabs.setCurrentIndex(TMainForm::Zutaten);
     picture(form, folder, QStringLiteral("zutaten.png"));
+    tabs.setCurrentIndex(TMainForm::Stammdaten);
+    picture(form, folder, QStringLiteral("stammdaten.png"));
     const QLocale german(QLocale::German, QLocale::Germany);
     const QTemporaryDir priceFolder;
     dialogs.openFile = priceFolder.filePath(QStringLiteral("preise.csv"));

@@ -9,13 +9,13 @@ namespace tw::cli {
 
 namespace {
 
-QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<ScalingLine>& lines) {
+QString calculationText(const QString& portionen, const FigureTexts& figures, const QList<QStringList>& lines) {
     QStringList out{QStringLiteral("Menge in Portionen:\t") + portionen};
     for (std::size_t i = 0; i < figures.size(); ++i)
         out.append(figureCaption(i) + QLatin1Char('\t') + figures[i]);
     out.append(QString());
-    for (const ScalingLine& line : lines)
-        out.append(QStringList{line.name, line.menge, line.einheit, line.preis}.join(QLatin1Char('\t')));
+    for (const QStringList& line : lines)
+        out.append(line.join(QLatin1Char('\t')));
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -32,10 +32,16 @@ QString runCalc(const ParsedArguments& arguments) {
 
     if (!n) {
         const ScalingInput shown = scalingInput(entwurf, {});
-        return calculationText(shown.portionen, shown.figures, shown.lines);
+        QList<QStringList> lines;
+        for (const ScalingLine& line : shown.lines)
+            lines.append({line.name, line.menge, line.einheit, line.preis});
+        return calculationText(shown.portionen, shown.figures, lines);
     }
     const ScalingResult scaled = scalePortions(scalingInput(entwurf, QString::number(*n)), locale);
-    return calculationText(scaled.menge, scaled.figures, scaled.lines);
+    QList<QStringList> lines;
+    for (const ScaledLine& line : scaled.lines)
+        lines.append({line.name, line.menge, line.einkaufsmenge, line.einheit, line.preis});
+    return calculationText(scaled.menge, scaled.figures, lines);
 }
 
 } // namespace
@@ -48,7 +54,8 @@ Command calcCommand() {
                            "und Preis, durch Tabulatoren getrennt."),
             {{QStringLiteral("recipe"), QStringLiteral("NR"), QStringLiteral("Nummer des Rezepts (ab 0)")},
              {QStringLiteral("portions"), QStringLiteral("N"),
-              QStringLiteral("stattdessen die Werte von „Mengen berechnen“ für N Portionen (1 bis 100000000)")},
+              QStringLiteral("stattdessen die Werte von „Mengen berechnen“ für N Portionen (1 bis 100000000), je "
+                             "Zeile mit der Einkaufsmenge nach dem Gewichtsverlust hinter der Menge")},
              localeOptionSpec()},
             &runCalc};
 }

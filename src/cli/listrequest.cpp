@@ -101,7 +101,7 @@ QList<OptionSpec> listOptionSpecs() {
     return {localeOptionSpec(),
             {QStringLiteral("filter"), QStringLiteral("I"),
              QStringLiteral("recipes, sales und menu: Filter 0 bis 42 (0 „Alle“, 1 „Alle Speisen“, 2 „Alle Getränke“, "
-                            "3 + n Gruppe n), bei recipes und sales auch 43 „Archivierte“; Vorgabe 0")},
+                            "3 + n Gruppe n), bei recipes und sales auch 43 „Archivierte“; Vorgabe 0, für menu 1")},
             {QStringLiteral("day"), QStringLiteral("JJJJ-MM-TT"),
              QStringLiteral("sales: der angezeigte Tag (Vorgabe: heute)")},
             {QStringLiteral("from"), QStringLiteral("JJJJ-MM-TT"),
@@ -135,7 +135,7 @@ ListRequest listRequest(const ParsedArguments& arguments, const QList<ListChoice
     return {choice,
             numberOption(arguments, QStringLiteral("filter"), 0,
                          listsArchived ? archivedFilterIndex : groupSelectorCount - 1)
-                .value_or(0),
+                .value_or(choice.kind == ListKind::MenuAnalyse ? menuStartFilter : 0),
             dateOption(arguments, QStringLiteral("day")).value_or(QDate::currentDate()),
             numberOption(arguments, QStringLiteral("figure"), 0, kennzahlAnzahl - 1).value_or(0),
             arguments.isSet(QStringLiteral("simulate")),

@@ -107,8 +107,10 @@ void printRecipe(const ParsedArguments& arguments) {
         fields = {scaled.name, scaled.menge, scaled.figures};
         lineList = scaledLineTable(scaled.lines);
     }
-    const TablePrintout printout = kind == calculationName ? kalkulationPrintout(fields, lineList, locale)
-                                                           : rezeptPrintout(fields, lineList, locale);
+    // The scaled figures are those of all N portions together, labelled so as in the window's printout.
+    const auto calculation = n ? &scaledKalkulationPrintout : &kalkulationPrintout;
+    const TablePrintout printout =
+        kind == calculationName ? calculation(fields, lineList, locale) : rezeptPrintout(fields, lineList, locale);
     writePdfFile(target, tablePrintJob(printout, locale));
 }
 

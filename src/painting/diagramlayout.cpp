@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -16,6 +17,52 @@ int truncated(double value) {
     constexpr double lowest = std::numeric_limits<int>::min();
     constexpr double highest = std::numeric_limits<int>::max();
     return static_cast<int>(std::trunc(std::clamp(value, lowest, highest)));
+}
+
+// Which months get a caption below their bar, and how: side by side where every caption keeps a unit's gap to the
+// next; else turned to read upwards, and where even turned captions would come closer than a unit, every second,
+// third, … month from the first, as often as there is room.
+struct MonthCaptions {
+    bool turned = false;
+    int height = 0;                   // of the captions' line, or of the longest turned caption shown
+    QList<std::pair<int, int>> shown; // month and the x of its slot's centre
+};
+
+MonthCaptions monthCaptions(const QStringList& names, int months, int x0, int plotWidth, int g,
+                            const MeasureText& measure) {
+    QList<int> centres;
+    QList<QSize> sizes;
+    for (int i = 0; i < months; ++i) {
+        centres.append(truncated((i + 0.5) * plotWidth / months + x0));
+        sizes.append(measure(PrintFont::Body, names.value(i)));
+    }
+    MonthCaptions result;
+    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    bool sideBySide = true;
+    for (int i = 0; i + 1 < months; ++i) {
+        const int rightEdge = centres[i] - sizes[i].width() / 2 + sizes[i].width();
+        sideBySide = sideBySide && rightEdge + g <= centres[i + 1] - sizes[i + 1].width() / 2;
+    }
+    int step = 1;
+    if (!sideBySide) {
+        result.turned = true;
+        const auto apart = [&](int k) {
+            for (int i = 0; i + k < months; i += k) {
+                if (centres[i + k] - centres[i] < lineHeight + g)
+                    return false;
+            }
+            return true;
+        };
+        while (step < months && !apart(step))
+            ++step;
+    }
+    result.height = result.turned ? 0 : lineHeight;
+    for (int i = 0; i < months; i += step) {
+        result.shown.append({i, centres[i]});
+        if (result.turned)
+            result.height = std::max(result.height, sizes[i].width());
+    }
+    return result;
 }
 
 } // namespace
@@ -62,16 +109,18 @@ DiagramLayout diagramLayout(const DiagramData& data, const QRect& area, int dpi,
 
     const int months = static_cast<int>(data.values.size());
     const int labelHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
-    for (int i = 0; i < months; ++i) {
-        const QString caption = data.months.value(i);
-        const int centre = truncated((i + 0.5) * plotWidth / months + x0);
-        layout.monthCaptions.append(
-            {PrintFont::Body,
-             {centre - measure(PrintFont::Body, caption).width() / 2, top + height - labelHeight},
-             caption});
+    const MonthCaptions captions = monthCaptions(data.months, months, x0, plotWidth, g, measure);
+    const int yBase = top + height - captions.height - truncated(labelHeight * 0.5);
+    for (const auto& [month, centre] : captions.shown) {
+        const QString caption = data.months.value(month);
+        const QSize size = measure(PrintFont::Body, caption);
+        if (captions.turned)
+            layout.monthCaptions.append(
+                {PrintFont::Body, {centre - size.height() / 2, yBase + truncated(labelHeight * 0.5)}, caption, true});
+        else
+            layout.monthCaptions.append(
+                {PrintFont::Body, {centre - size.width() / 2, top + height - labelHeight}, caption});
     }
-
-    const int yBase = top + height - truncated(labelHeight * 1.5);
     const int plotHeight = yBase - yTop;
     layout.axes = QPolygon({QPoint(x0, yTop), QPoint(x0, yBase), QPoint(xRight, yBase)});
 

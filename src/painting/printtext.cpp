@@ -19,11 +19,26 @@ MeasureText measureOn(const QPaintDevice& device) {
     };
 }
 
+QRect placedBox(const PlacedText& text, const MeasureText& measure) {
+    const QSize size = measure(text.font, text.text);
+    return QRect(text.topLeft, text.turned ? size.transposed() : size);
+}
+
 void drawPlacedText(QPainter& painter, const PlacedText& text) {
     painter.setFont(printFont(text.font));
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(text.topLeft + QPoint(0, painter.fontMetrics().ascent()), text.text);
+    const int ascent = painter.fontMetrics().ascent();
+    if (!text.turned) {
+        painter.drawText(text.topLeft + QPoint(0, ascent), text.text);
+        return;
+    }
+    // Turned about the box's bottom left corner, the text's baseline runs upwards one ascent right of the box's edge.
+    painter.save();
+    painter.translate(text.topLeft + QPoint(0, painter.fontMetrics().horizontalAdvance(text.text)));
+    painter.rotate(-90);
+    painter.drawText(QPoint(0, ascent), text.text);
+    painter.restore();
 }
 
 } // namespace tw

@@ -59,14 +59,15 @@ TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineLi
             lineList};
 }
 
-TextTable scaledLineTable(const QList<ScalingLine>& lines) {
+TextTable scaledLineTable(const QList<ScaledLine>& lines) {
     TextTable table;
     table.columns = {{QStringLiteral("Name"), 150, ColumnKind::Text},
                      {QStringLiteral("Menge"), 75, ColumnKind::Number},
+                     {QStringLiteral("Einkaufsmenge"), 100, ColumnKind::Number},
                      {QStringLiteral("Einheit"), 75, ColumnKind::Text},
                      {QStringLiteral("Preis"), 75, ColumnKind::Number}};
-    for (const ScalingLine& line : lines)
-        table.rows.append({line.name, line.menge, line.einheit, line.preis});
+    for (const ScaledLine& line : lines)
+        table.rows.append({line.name, line.menge, line.einkaufsmenge, line.einheit, line.preis});
     return table;
 }
 

@@ -36,7 +36,7 @@ TablePrintout scaledKalkulationPrintout(const RecipeFields& fields, const TextTa
 // "Rezept drucken": the actual gross price with two decimals and the number of portions, then `lineList`.
 TablePrintout rezeptPrintout(const RecipeFields& fields, const TextTable& lineList, const QLocale& locale);
 
-// The scaling dialog's line list: "Name" 150, "Menge" 75, "Einheit" 75, "Preis" 75.
-TextTable scaledLineTable(const QList<ScalingLine>& lines);
+// The scaling dialog's line list: "Name" 150, "Menge" 75, "Einkaufsmenge" 100, "Einheit" 75, "Preis" 75.
+TextTable scaledLineTable(const QList<ScaledLine>& lines);
 
 } // namespace tw

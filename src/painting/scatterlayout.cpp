@@ -2,6 +2,7 @@
 
 #include "engine/text/numbertext.h"
 #include "painting/diagramaxis.h"
+#include "painting/scatterlabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,20 +39,44 @@ struct Achse {
     double anteil(double v) const { return (v - low) / (high - low); }
 };
 
-} // namespace
-
-int ScatterLayout::pointAt(QPoint position) const {
-    const int reichweite = radius + unit / 2;
-    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
-        const QPoint d = position - marks[i].centre;
-        if (d.x() * d.x() + d.y() * d.y() <= reichweite * reichweite)
-            return static_cast<int>(i);
-    }
-    return -1;
+// A key entry: the point's number and its name, cut short with "…" where it is wider than `width`.
+QString keyEntry(int number, const QString& name, int width, const MeasureText& measure) {
+    const QString prefix = QString::number(number) + QLatin1Char(' ');
+    QString entry = prefix + name;
+    for (qsizetype kept = name.size(); kept > 0 && measure(PrintFont::Body, entry).width() > width; --kept)
+        entry = prefix + name.left(kept - 1) + QStringLiteral("…");
+    return entry;
 }
 
-ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
-                            const MeasureText& measure) {
+// The key's last line where some points are left without a caption.
+QString unlabelledEntry(qsizetype count) {
+    return count == 1 ? QStringLiteral("… und 1 weiteres") : QStringLiteral("… und %1 weitere").arg(count);
+}
+
+// The key's columns: as many as fit side by side into `width`, each as wide as the widest entry any point could
+// have (or the count of those left without a caption), so that the rows it needs follow from the entries' number.
+struct KeyColumns {
+    int width = 1;
+    int count = 1;
+
+    static KeyColumns fuer(const ScatterData& data, int width, int g, const MeasureText& measure) {
+        KeyColumns key;
+        const int largest = static_cast<int>(data.points.size());
+        key.width = measure(PrintFont::Body, unlabelledEntry(largest)).width();
+        for (const ScatterPoint& p : data.points)
+            key.width =
+                std::max(key.width, measure(PrintFont::Body, keyEntry(largest, p.name, width, measure)).width());
+        key.width += 2 * g;
+        key.count = std::max(1, (width + 2 * g) / key.width);
+        return key;
+    }
+    int rowsFor(qsizetype entries) const { return static_cast<int>((entries + count - 1) / count); }
+};
+
+// Everything but the key's entries, with `keyRows` lines kept free for them at the bottom and at most `maxNumbers`
+// numbers given; `labels` gets the marks' captions.
+ScatterLayout arranged(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
+                       const MeasureText& measure, int keyRows, qsizetype maxNumbers, MarkLabels& labels) {
     ScatterLayout layout;
     layout.area = area;
     const int g = truncated(dpi * 0.07874031248093008);
@@ -104,7 +129,8 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
     const QString yCaption = QStringLiteral("DB pro Portion");
     layout.yCaption = {PrintFont::Body, {left, legendTop + lineHeight}, yCaption};
     const int yTop = legendTop + 2 * lineHeight + g;
-    const int yBase = area.bottom() - 2 * lineHeight - g;
+    const int keyHeight = keyRows > 0 ? keyRows * lineHeight + g : 0;
+    const int yBase = area.bottom() - 2 * lineHeight - g - keyHeight;
     const int plotHeight = yBase - yTop;
     layout.plot = QRect(QPoint(x0, yTop), QPoint(xRight, yBase));
     layout.axes = QPolygon({QPoint(x0, yTop), QPoint(x0, yBase), QPoint(xRight, yBase)});
@@ -129,20 +155,60 @@ ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi,
         layout.thresholds.append(QLine(x0, py(data.hochAb), xRight, py(data.hochAb)));
     }
 
-    // Each name goes right of its mark where it stays inside the plot and clear of the names placed before it.
-    QList<QRect> belegt;
+    QList<LabelledPoint> named;
     for (const ScatterPoint& p : data.points) {
         const QPoint centre(px(p.portionen), py(p.dbProPortion));
         layout.marks.append({centre, p.klasse});
-        const QSize size = measure(PrintFont::Body, p.name);
-        const QRect platz(QPoint(centre.x() + layout.radius + g / 2, centre.y() - size.height() / 2), size);
-        const bool frei =
-            std::none_of(belegt.begin(), belegt.end(), [&](const QRect& r) { return r.intersects(platz); });
-        if (frei && layout.plot.contains(platz)) {
-            belegt.append(platz);
-            layout.markLabels.append({PrintFont::Body, platz.topLeft(), p.name});
-        }
+        named.append({centre, p.name, p.portionen});
     }
+    labels = placeMarkLabels(named, layout.plot, layout.radius, g, measure, maxNumbers);
+    layout.markLabels = labels.labels;
+    layout.leaders = labels.leaders;
+    return layout;
+}
+
+} // namespace
+
+int ScatterLayout::pointAt(QPoint position) const {
+    const int reichweite = radius + unit / 2;
+    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+        const QPoint d = position - marks[i].centre;
+        if (d.x() * d.x() + d.y() * d.y() <= reichweite * reichweite)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+ScatterLayout scatterLayout(const ScatterData& data, const QRect& area, int dpi, const QLocale& locale,
+                            const MeasureText& measure) {
+    // The key takes at most a third of the area's height, and its rows take that height from the plot; a lower plot
+    // may need more numbers, so the chart is laid out again with the rows its numbers need until it has them. Where
+    // the key is full, its last line counts the points left without a caption.
+    const int lineHeight = measure(PrintFont::Body, QStringLiteral("L")).height();
+    const int maxRows = std::max(1, area.height() / 3 / std::max(1, lineHeight));
+    MarkLabels labels;
+    int keyRows = 0;
+    ScatterLayout layout = arranged(data, area, dpi, locale, measure, keyRows, 0, labels);
+    const int width = layout.plot.width();
+    const KeyColumns columns = KeyColumns::fuer(data, width, layout.unit, measure);
+    const qsizetype maxNumbers = static_cast<qsizetype>(maxRows) * columns.count - 1;
+    layout = arranged(data, area, dpi, locale, measure, keyRows, maxNumbers, labels);
+    const auto entries = [&labels] { return labels.numbered.size() + (labels.unlabelled > 0 ? 1 : 0); };
+    while (columns.rowsFor(entries()) > keyRows) {
+        keyRows = columns.rowsFor(entries());
+        layout = arranged(data, area, dpi, locale, measure, keyRows, maxNumbers, labels);
+    }
+    const int keyTop = layout.plot.bottom() + 2 * layout.unit + 2 * lineHeight;
+    const auto place = [&](qsizetype j, const QString& text) {
+        const int column = static_cast<int>(j) / keyRows;
+        const int row = static_cast<int>(j) % keyRows;
+        layout.numberKey.append(
+            {PrintFont::Body, {layout.plot.left() + column * columns.width, keyTop + row * lineHeight}, text});
+    };
+    for (qsizetype j = 0; j < labels.numbered.size(); ++j)
+        place(j, keyEntry(static_cast<int>(j) + 1, data.points[labels.numbered[j]].name, width, measure));
+    if (labels.unlabelled > 0)
+        place(labels.numbered.size(), unlabelledEntry(labels.unlabelled));
     return layout;
 }
 

@@ -43,7 +43,11 @@ struct ScatterLayout {
     QList<PlacedText> tickLabels;
     QList<QLine> thresholds; // dashed: popularity upright, the average margin across
     QList<ScatterMark> marks;
-    QList<PlacedText> markLabels; // the names that fit beside their marks without touching another name
+    // One caption per point, in the points' order: its name beside its mark, or where the names would overlap its
+    // number, which the numbered legend below the chart resolves.
+    QList<PlacedText> markLabels;
+    QList<QLine> leaders;        // from a mark to its number where the number stands away from it
+    QList<PlacedText> numberKey; // "3 Kartoffelsalat" for each numbered point, in columns below "Portionen"
     QList<LegendEntry> legend;
 
     // The index of the point whose mark lies under `position`, the last drawn winning; −1 for none.

@@ -58,8 +58,13 @@ void drawScatter(QPainter& canvas, const QRect& area, int dpi, const ScatterData
         canvas.setBrush(klassenFarbe(mark.klasse));
         canvas.drawEllipse(mark.centre, layout.radius, layout.radius);
     }
+    canvas.setPen(QPen(Qt::black, layout.penWidth));
+    for (const QLine& line : layout.leaders)
+        canvas.drawLine(line);
     for (const PlacedText& label : layout.markLabels)
         drawPlacedText(canvas, label);
+    for (const PlacedText& entry : layout.numberKey)
+        drawPlacedText(canvas, entry);
     canvas.restore();
 }
 

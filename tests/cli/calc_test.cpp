@@ -48,8 +48,9 @@ TEST_F(CliCalc, ScalesToTheGivenPortionsAsTheScalingDialogDoes) {
                                          "Tatsächlicher VK-Preis brutto:\t99,0000\n"
                                          "Tatsächlicher VK-Preis netto:\t83,1930\n"
                                          "\n"
-                                         "Rinderfilet\t1250,0000\tg\t16,6500\n"
-                                         "Rotwein\t5,0000\tFl.\t4,1500\n"));
+                                         "Rinderfilet\t1250,0000\t1666,6667\tg\t16,6500\n"
+                                         "Rotwein\t5,0000\t5,0000\tFl.\t4,1500\n"))
+        << "beside each amount what to buy for it: the fillet loses 25 % of its weight";
 }
 
 TEST_F(CliCalc, ARecipeWithoutLinesEndsAfterTheEmptyLine) {

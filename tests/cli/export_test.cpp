@@ -240,7 +240,7 @@ protected:
 };
 
 TEST_F(CliExportAnalyses, MenuIsTheSubPagesListLargestMarginFirst) {
-    const CliResult result = exportList(QStringLiteral("menu"), year2023);
+    const CliResult result = exportList(QStringLiteral("menu"), year2023 + QStringList{"--filter", "0"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const TextTable table =
         menuTabelle(daten, *menuAnalyse(daten, QDate(2023, 1, 1), QDate(2023, 12, 31), 0, false), german());
@@ -255,9 +255,10 @@ TEST_F(CliExportAnalyses, MenuIsTheSubPagesListLargestMarginFirst) {
         QStringList names;
     };
     const Case cases[] = {
-        {{"--sort", "2"}, {"Suppe", "Braten", "Bier"}},
-        {{"--sort", "5"}, {"Bier", "Suppe", "Braten"}},
-        {{"--sort", "5", "--reverse"}, {"Braten", "Suppe", "Bier"}},
+        {{"--filter", "0", "--sort", "2"}, {"Suppe", "Braten", "Bier"}},
+        {{"--filter", "0", "--sort", "5"}, {"Bier", "Suppe", "Braten"}},
+        {{"--filter", "0", "--sort", "5", "--reverse"}, {"Braten", "Suppe", "Bier"}},
+        {{}, {"Braten", "Suppe"}},
         {{"--filter", "1"}, {"Braten", "Suppe"}},
         {{"--simulate", "--filter", "2"}, {"Bier"}},
     };

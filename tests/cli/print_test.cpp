@@ -128,9 +128,11 @@ TEST_F(CliPrint, RecipeEditorPrintoutsShowTheStoredRecipeWithAllSixColumns) {
 TEST_F(CliPrint, WithPortionsTheScalingDialogsPrintoutIsPrinted) {
     const QString text = print(QStringLiteral("calculation"), {QStringLiteral("--recipe"), QStringLiteral("0"),
                                                                QStringLiteral("--portions"), QStringLiteral("10")});
-    for (const char* expected :
-         {"Einkaufspreis pro Portion: 20,80", "Zutaten für 10 Portionen:", "1250,0000", "16,6500"})
+    // The figures are those of all ten portions, and say so as the window's printout does.
+    for (const char* expected : {"Einkaufspreis für 10 Portionen: 20,80", "Deckungsbeitrag für 10 Portionen: 62,39",
+                                 "Zutaten für 10 Portionen:", "Einkaufsmenge", "1250,0000", "1666,6667", "16,6500"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("pro Portion"))) << text.toStdString();
     EXPECT_TRUE(text.contains(titleLine(QStringLiteral("Filet in Rotwein"))));
     EXPECT_FALSE(text.contains(QStringLiteral("Gewichtsverlust")));
 }

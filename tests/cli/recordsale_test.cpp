@@ -2,6 +2,7 @@
 
 #include "engine/storage/datafolder.h"
 #include "engine/storage/journal.h"
+#include "engine/storage/vathistorysection.h"
 #include "engine/storage/workingcopy.h"
 #include "support/files.h"
 #include "support/testdata.h"
@@ -85,6 +86,27 @@ TEST_F(CliRecordSale, RecordsANewDayThenAddsToItAndAppendsAnotherDay) {
     ASSERT_EQ(daten.rezepte[1].verkaeufe.count(), 2u);
     expectSale(daten.rezepte[1].verkaeufe[0], {2024, 3, 5, 5, 50.00, 59.50, 7.50, 15, 42.50});
     expectSale(daten.rezepte[1].verkaeufe[1], {2024, 3, 1, 1, 10.00, 11.90, 1.50, 15, 8.50});
+}
+
+// In a file that keeps the rates of earlier days, a sale of a past day takes the rate of that day: 11,90 gross is
+// 10,00 net in December 2025 at 19 % and 11,12 in January 2026 at 7 %.
+TEST_F(CliRecordSale, RecordsADayAtTheRateOfThatDay) {
+    Datenbestand daten;
+    readDataFile(daten, path);
+    VatHistory history;
+    history.set(3, GroupVatHistory{19, {{QDate(2026, 1, 1), 7}}});
+    vatHistorySection().store(daten.extensions, history);
+    daten.gruppen.SetGruppeMwst(3, 7);
+    path = writeDataFile(daten, dir);
+
+    ASSERT_EQ(record("2025-12-31", "1").exitCode, 0);
+    ASSERT_EQ(record("2026-01-01", "1").exitCode, 0);
+    Datenbestand recorded;
+    readDataFile(recorded, path);
+    ASSERT_EQ(recorded.rezepte[1].verkaeufe.count(), 2u);
+    expectSale(recorded.rezepte[1].verkaeufe[0], {2025, 12, 31, 1, 10.00, 11.90, 1.50, 15, 8.50});
+    EXPECT_NEAR(recorded.rezepte[1].verkaeufe[1].umsatznetto, 11.90 / 1.07, 1e-9);
+    EXPECT_EQ(vatHistorySection().read(recorded.extensions), history);
 }
 
 // The tool changes the file named and nothing of the window's: no working copy, journal or note appears in the

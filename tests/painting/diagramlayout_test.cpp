@@ -1,10 +1,18 @@
 #include "painting/diagramlayout.h"
 
+#include "engine/sales/evaluation.h"
+
 #include "fixedmetrics.h"
 #include "support/testdata.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 
 #include <limits>
 
@@ -125,6 +133,88 @@ TEST(DiagramLayout, TwentyFourMonthsGetTwentyFourBarsCentredInTheirSlots) {
     const int plotHeight = layout.axes[1].y() - layout.axes[0].y();
     EXPECT_NEAR(layout.bars[23].base - layout.bars[23].end, 0.8 * plotHeight, 1);
     EXPECT_EQ(layout.monthCaptions[12].text, u"Jan.");
+}
+
+// The month captions of a range of `count` months from January 2024, with the two-digit year the evaluation adds
+// to ranges of more than twelve months.
+DiagramData monthsFrom2024(int count) {
+    DiagramData data;
+    for (int i = 0; i < count; ++i) {
+        const QDate month = QDate(2024, 1, 1).addMonths(i);
+        data.months << monatsname(month.month()) + QStringLiteral(" %1").arg(month.year() % 100);
+        data.values << i;
+    }
+    return data;
+}
+
+// Captions never overlap: no two boxes come closer than a unit, and every caption lies below the baseline, inside
+// the area and within its month's slot's reach.
+void expectCaptionsApart(const DiagramLayout& layout, const MeasureText& measure) {
+    QList<QRect> boxes;
+    for (const PlacedText& caption : layout.monthCaptions) {
+        const QRect box = placedBox(caption, measure);
+        EXPECT_GT(box.top(), layout.axes[1].y()) << caption.text.toStdString();
+        EXPECT_LE(box.bottom(), layout.area.bottom()) << caption.text.toStdString();
+        for (const QRect& before : boxes)
+            EXPECT_FALSE(before.adjusted(0, 0, layout.unit, 0).intersects(box)) << caption.text.toStdString();
+        boxes.append(box);
+    }
+}
+
+TEST(DiagramLayout, MonthCaptionsSideBySideTurnedOrThinnedButNeverOverlapping) {
+    const struct {
+        const char* name;
+        int months;
+        QRect area;
+        int dpi;
+        bool turned;
+        int shown; // captions drawn
+        int every; // months from one caption to the next
+    } cases[] = {
+        {"a year fits side by side", 12, QRect(0, 0, 1200, 600), 96, false, 12, 1},
+        {"fourteen on a narrow page turn", 14, QRect(0, 0, 800, 1100), 96, true, 14, 1},
+        {"five years turn and thin out", 60, QRect(0, 0, 800, 600), 96, true, 20, 3},
+        {"ten years", 120, QRect(0, 0, 800, 600), 96, true, 24, 5},
+        {"one month", 1, QRect(0, 0, 100, 600), 96, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiagramLayout layout =
+            diagramLayout(monthsFrom2024(c.months), c.area, c.dpi, german(), testing::fixedMetrics);
+        ASSERT_EQ(layout.monthCaptions.size(), c.shown);
+        EXPECT_EQ(layout.bars.size(), c.months) << "every month keeps its bar";
+        for (const PlacedText& caption : layout.monthCaptions)
+            EXPECT_EQ(caption.turned, c.turned) << caption.text.toStdString();
+        if (c.shown > 1) {
+            EXPECT_EQ(layout.monthCaptions[0].text, monthsFrom2024(c.months).months[0]);
+            EXPECT_EQ(layout.monthCaptions[1].text, monthsFrom2024(c.months).months[c.every]);
+        }
+        expectCaptionsApart(layout, testing::fixedMetrics);
+    }
+
+    // Turned captions hang from the baseline as far as the longest reaches, so the bars get the rest.
+    const DiagramLayout turned =
+        diagramLayout(monthsFrom2024(14), QRect(0, 0, 800, 1100), 96, german(), testing::fixedMetrics);
+    EXPECT_EQ(turned.axes[1].y(), 1100 - 80 - 10) << "\"April 24\" is 80 pixels long, and half a line above it";
+    EXPECT_EQ(placedBox(turned.monthCaptions[3], testing::fixedMetrics),
+              QRect(0, 1100 - 80, 20, 80).translated(turned.monthCaptions[3].topLeft.x(), 0));
+}
+
+// The real fonts on a portrait A4 page at 300 dpi, as the diagram is printed.
+TEST(DiagramLayout, FourteenMonthsOnPortraitA4KeepTheirCaptionsApartInTheRealFont) {
+    QPdfWriter pdf(QDir(QDir::tempPath()).filePath(QStringLiteral("tw-diagram-captions.pdf")));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const MeasureText measure = measureOn(pdf);
+    const int margin = diagramMargin(300);
+    const QRect page(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin);
+    for (const int months : {12, 14, 24, 36}) {
+        SCOPED_TRACE(months);
+        const DiagramLayout layout = diagramLayout(monthsFrom2024(months), page, 300, german(), measure);
+        EXPECT_FALSE(layout.monthCaptions.isEmpty());
+        expectCaptionsApart(layout, measure);
+    }
+    QFile::remove(pdf.objectName());
 }
 
 TEST(DiagramData, ReadsTheTableRowBackInTheLocale) {

@@ -86,13 +86,13 @@ TEST(RecipePrintouts, EditorPrintoutShowsTheColumnsTheDialogHides) {
     EXPECT_THAT(texts.mid(row), ElementsAre(u"Kartoffeln", u"0,5", u"kg", u"1,14", u"1", u"12,5"));
 }
 
-TEST(RecipePrintouts, ScalingPrintoutShowsTheScaledFiguresAndFourColumns) {
-    const ScalingInput input{
-        QStringLiteral("Bratkartoffeln"),
-        QStringLiteral("10"),
-        QStringLiteral("4,0000"),
-        bratkartoffeln().figures,
-        {{QStringLiteral("Kartoffeln"), QStringLiteral("2"), QStringLiteral("kg"), QStringLiteral("4,00")}}};
+TEST(RecipePrintouts, ScalingPrintoutShowsTheScaledFiguresAndWhatToBuy) {
+    const ScalingInput input{QStringLiteral("Bratkartoffeln"),
+                             QStringLiteral("10"),
+                             QStringLiteral("4,0000"),
+                             bratkartoffeln().figures,
+                             {{QStringLiteral("Kartoffeln"), QStringLiteral("2"), QStringLiteral("kg"),
+                               QStringLiteral("4,00"), QStringLiteral("20")}}};
     const ScalingResult scaled = scalePortions(input, german());
     const TablePrintout printout =
         scaledKalkulationPrintout({scaled.name, scaled.menge, scaled.figures}, scaledLineTable(scaled.lines), german());
@@ -104,8 +104,9 @@ TEST(RecipePrintouts, ScalingPrintoutShowsTheScaledFiguresAndFourColumns) {
     EXPECT_EQ(printout.lines[9], u"Zutaten für 10 Portionen:");
     EXPECT_THAT(printout.table.columns,
                 ElementsAre(Field(&TableColumn::caption, u"Name"), Field(&TableColumn::caption, u"Menge"),
-                            Field(&TableColumn::caption, u"Einheit"), Field(&TableColumn::caption, u"Preis")));
-    EXPECT_THAT(printout.table.rows, ElementsAre(ElementsAre(u"Kartoffeln", u"5,0000", u"kg", u"10,0000")));
+                            Field(&TableColumn::caption, u"Einkaufsmenge"), Field(&TableColumn::caption, u"Einheit"),
+                            Field(&TableColumn::caption, u"Preis")));
+    EXPECT_THAT(printout.table.rows, ElementsAre(ElementsAre(u"Kartoffeln", u"5,0000", u"6,2500", u"kg", u"10,0000")));
 }
 
 } // namespace

@@ -72,12 +72,16 @@ int writeDataFile(const QString& path) {
     return serveRounds([&] { save(a, path); }, [&](long write) { save(write % 2 == 1 ? b : a, path); });
 }
 
-// Nothing in a round asks the user anything; a question or message means the round went wrong.
+// Nothing in a round asks the user anything; a question or message means the round went wrong, except that a start
+// after a kill says that it recovered the changes.
 class NoDialogs final : public Dialogs {
 public:
     Answer question(QWidget*, Icon, const QString&, const QString& text, Answer) override { fail(text); }
     int choose(QWidget*, Icon, const QString&, const QString& text, const QStringList&, int) override { fail(text); }
-    void message(QWidget*, Icon, const QString&, const QString& text) override { fail(text); }
+    void message(QWidget*, Icon icon, const QString&, const QString& text) override {
+        if (icon != Icon::Information || !text.startsWith(QStringLiteral("Die Arbeitskopie enthielt Änderungen")))
+            fail(text);
+    }
     QString openFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("open dialog")); }
     QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }
     bool printerSetup(QWidget*, QPrinter&) override { fail(QStringLiteral("printer set-up")); }
@@ -132,8 +136,8 @@ int journalRounds(int argc, char** argv, JournalRound kind) {
     });
 }
 
-// Opening answers its question with "Ja" and names the file to open; setting unsaved changes aside is told in an
-// information, which is printed. An error still means the round went wrong.
+// Opening answers its question with "Ja" and names the file to open; an information (changes recovered at the start,
+// or set aside at opening) is read. An error still means the round went wrong.
 class OpeningDialogs final : public Dialogs {
 public:
     explicit OpeningDialogs(QString file) : file_(std::move(file)) {}
@@ -142,7 +146,6 @@ public:
     void message(QWidget*, Icon icon, const QString&, const QString& text) override {
         if (icon != Icon::Information)
             fail(text);
-        say("told " + text.toUtf8());
     }
     QString openFileName(QWidget*, const FileDialog&) override { return file_; }
     QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }

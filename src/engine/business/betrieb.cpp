@@ -2,6 +2,7 @@
 
 #include "engine/business/operationjournal.h"
 #include "engine/storage/archivesection.h"
+#include "engine/storage/vathistorysection.h"
 
 #include <functional>
 #include <utility>
@@ -76,7 +77,11 @@ Change Betrieb::clear() {
     daten_.FreeRezepte();
     daten_.FreeZutats();
     salesDays_.forgetAll();
+    // The groups stay, and with them the rates they had on earlier days.
+    const std::optional<VatHistory> rates = vatHistorySection().read(daten_.extensions);
     daten_.extensions.clear();
+    if (rates)
+        vatHistorySection().store(daten_.extensions, *rates);
     history_.clear();
     journal_.clear();
     return Change::of(Change::Catalogue | Change::Recipes | Change::Sales);

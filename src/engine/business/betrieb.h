@@ -7,6 +7,7 @@
 #include "engine/catalogue/recipearchive.h"
 #include "engine/catalogue/recipeoperations.h"
 #include "engine/groups/groupoperations.h"
+#include "engine/groups/vatoperations.h"
 #include "engine/model/datenbestand.h"
 #include "engine/sales/salesdays.h"
 #include "engine/sales/salesoperations.h"
@@ -42,7 +43,8 @@ public:
             [&op](JournalWriter& writer) { op.encode(writer); });
     }
 
-    // "Neu": no ingredients, no recipes and no extension sections; the groups stay. The undo history starts anew.
+    // "Neu": no ingredients, no recipes and no extension sections but the groups' rates of earlier days; the groups
+    // stay. The undo history starts anew.
     Change clear();
     // Takes the data read from a file; `gelesen` is left with the old data. The undo history starts anew.
     Change replaceWith(Datenbestand& gelesen);

@@ -42,6 +42,8 @@ enum class JournalOp : std::uint8_t {
     MarkSaved = 16,
     MarkUnsaved = 17,
     ApplyPrices = 18,
+    SetVatRatesFrom = 19,
+    SetGroupVatFrom = 20,
     ArchiveRecipe = 21,
     RestoreRecipe = 22,
     ImportIngredients = 23,

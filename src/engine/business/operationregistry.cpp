@@ -63,6 +63,8 @@ constexpr Registered registry[] = {
     registered<SetGroupName>(),
     registered<SetGroupVat>(),
     registered<SetGroupTarget>(),
+    registered<SetVatRatesFrom>(),
+    registered<SetGroupVatFrom>(),
     {JournalOp::Undo, &runMove<&Betrieb::undo>},
     {JournalOp::Redo, &runMove<&Betrieb::redo>},
     {JournalOp::MarkSaved, &runMark<&Betrieb::markSaved>},

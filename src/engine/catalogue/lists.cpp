@@ -48,8 +48,8 @@ TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale) {
     table.rows.reserve(daten.zutats.count());
     for (std::uint32_t i = 0; i < daten.zutats.count(); ++i) {
         const TZutatRec& z = daten.zutats[i];
-        table.rows.append({z.name, z.lieferant, z.gruppe, z.preisjeeinheit, fixed(z.preis, 4, locale),
-                           fixed(z.menge, 4, locale), z.einheit, QString::number(i)});
+        table.rows.append({z.name, z.lieferant, z.gruppe, numbertext::inLocale(z.preisjeeinheit, locale),
+                           fixed(z.preis, 4, locale), fixed(z.menge, 4, locale), z.einheit, QString::number(i)});
     }
     return table;
 }

@@ -139,7 +139,9 @@ TextTable preislisteZutatenTabelle(const PriceList& list, const Datenbestand& da
         const std::optional<double> neuJeEinheit = perUnit(neu.preis, neu.menge);
         table.rows.append({alt.name, alt.lieferant, alt.einheit, fixed(alt.preis, ingredientDecimals, locale),
                            fixed(neu.preis, ingredientDecimals, locale), fixed(alt.menge, ingredientDecimals, locale),
-                           fixed(neu.menge, ingredientDecimals, locale), alt.preisjeeinheit, neu.preisjeeinheit,
+                           fixed(neu.menge, ingredientDecimals, locale),
+                           numbertext::inLocale(alt.preisjeeinheit, locale),
+                           numbertext::inLocale(neu.preisjeeinheit, locale),
                            altJeEinheit && neuJeEinheit ? changeText(*altJeEinheit, *neuJeEinheit, locale) : QString(),
                            QString::number(update.nr)});
     }

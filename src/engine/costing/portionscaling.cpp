@@ -9,21 +9,33 @@ namespace {
 
 constexpr int feldDezimalen = 4;
 
-// (cell × n) ÷ portionen with 4 decimals; 0 when the cell cannot be read or the evaluation fails.
-QString skaliert(const QString& zelle, double n, double portionen, const QLocale& locale) {
+// (cell × n) ÷ portionen; 0 when the cell cannot be read or the evaluation fails.
+double skaliert(const QString& zelle, double n, double portionen, const QLocale& locale) {
     const auto wert = numbertext::read(zelle, locale);
     GuardedMath m;
     const double ergebnis = wert ? m.div(m.mul(*wert, n), portionen) : 0;
-    return numbertext::fixed(m.failed() ? 0 : ergebnis, feldDezimalen, locale);
+    return m.failed() ? 0 : ergebnis;
+}
+
+QString feld(double wert, const QLocale& locale) {
+    return numbertext::fixed(wert, feldDezimalen, locale);
 }
 
 } // namespace
+
+QString einkaufsmenge(double menge, double verlust, const QLocale& locale) {
+    if (!(verlust < 100))
+        return QStringLiteral("–");
+    GuardedMath m;
+    const double ergebnis = m.div(m.mul(menge, 100), m.sub(100, verlust));
+    return feld(m.failed() ? 0 : ergebnis, locale);
+}
 
 ScalingInput scalingInput(const RezeptEntwurf& entwurf, const QString& n) {
     ScalingInput input{entwurf.name(), n, entwurf.portionen(), entwurf.figures(), {}};
     input.lines.reserve(entwurf.lineCount());
     for (const EntwurfZeile& zeile : entwurf.lines())
-        input.lines.append({zeile.name, zeile.menge, zeile.einheit, zeile.preis});
+        input.lines.append({zeile.name, zeile.menge, zeile.einheit, zeile.preis, zeile.gewichtsverlust});
     return input;
 }
 
@@ -34,18 +46,21 @@ ScalingResult scalePortions(const ScalingInput& input, const QLocale& locale) {
 
     ScalingResult result;
     result.name = input.name;
-    result.menge = numbertext::fixed(n, feldDezimalen, locale);
+    result.menge = feld(n, locale);
     for (std::size_t i = 0; i < input.figures.size(); ++i) {
         const double wert = numbertext::readOr(input.figures[i], locale);
         GuardedMath m;
         // The cost-of-goods ratio is the same for every number of portions.
         const double ergebnis = i == Figure::WeQuote ? wert : m.mul(wert, n);
-        result.figures[i] = numbertext::fixed(m.failed() ? 0 : ergebnis, feldDezimalen, locale);
+        result.figures[i] = feld(m.failed() ? 0 : ergebnis, locale);
     }
     result.lines.reserve(input.lines.size());
-    for (const ScalingLine& zeile : input.lines)
-        result.lines.append({zeile.name, skaliert(zeile.menge, n, portionen, locale), zeile.einheit,
-                             skaliert(zeile.preis, n, portionen, locale)});
+    for (const ScalingLine& zeile : input.lines) {
+        const double menge = skaliert(zeile.menge, n, portionen, locale);
+        result.lines.append({zeile.name, feld(menge, locale),
+                             einkaufsmenge(menge, numbertext::readOr(zeile.gewichtsverlust, locale), locale),
+                             zeile.einheit, feld(skaliert(zeile.preis, n, portionen, locale), locale)});
+    }
     return result;
 }
 

@@ -199,6 +199,29 @@ Document::Outcome Document::openAtStart(int answer) {
     return outcome;
 }
 
+Document::Outcome Document::resumeUnsaved() {
+    Outcome outcome;
+    outcome.done = true;
+    if (!workingCopy_->writable() || !workingCopy_->holdsChanges())
+        return outcome;
+    if (origin_.file.isEmpty()) {
+        outcome.notices << Notice{Notice::Kind::Information,
+                                  QStringLiteral("Die Arbeitskopie enthielt Änderungen, die in keiner Datei "
+                                                 "gespeichert waren; sie wurden wiederhergestellt.")};
+        return outcome;
+    }
+    const QString file = origin_.file;
+    const bool restoring = prepareStart(file).has_value();
+    outcome = openAtStart(restoring ? 0 : 1);
+    if (restoring)
+        outcome.notices << Notice{Notice::Kind::Information,
+                                  QStringLiteral("Die Arbeitskopie enthielt Änderungen an „%1“, die nicht gespeichert "
+                                                 "waren; sie wurden wiederhergestellt. „Speichern“ schreibt sie in "
+                                                 "die Datei.")
+                                      .arg(shown(file))};
+    return outcome;
+}
+
 QString Document::recoveryQuestion(const QString& path) const {
     const QString shownPath = shown(QFileInfo(path).absoluteFilePath());
     if (origin_.file.isEmpty())

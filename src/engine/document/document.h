@@ -86,6 +86,9 @@ public:
     // between them (0) and the file (1); `openAtStart` is told the answer, if there was a choice, and opens it.
     std::optional<Choice> prepareStart(const QString& path);
     Outcome openAtStart(int answer = 1);
+    // A start without a data file: changes the replayed journal held go on as unsaved changes to the file the origin
+    // names (opened as a start with it does, without a question), and the user reads that they were recovered.
+    Outcome resumeUnsaved();
 
     // "Neu": no ingredients and no recipes, and no file.
     Outcome startNew();

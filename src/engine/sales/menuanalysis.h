@@ -41,6 +41,10 @@ struct MenuAnalyse {
     bool hatVerkaeufe() const { return portionen > 0; }
 };
 
+// The menu the analysis starts with, in the window and on the command line: "Alle Speisen", since a menu that mixes
+// drinks with food puts the beer among the popular dishes and shifts the classes of both.
+inline constexpr int menuStartFilter = 1;
+
 // The menu analysis over every sales record of each month from the start's month to the end's month, with the
 // stored figures or, with `simulation`, each sale re-costed with today's settings as the evaluation does. Nothing
 // when `start` lies after `ende` or either date is invalid.

@@ -206,10 +206,11 @@ Change recordLines(OperationContext& context, std::unique_ptr<UndoStep>& step, c
         if (!salesOf(daten, before[i].recipe).Reserve(before[i].count + newRecords[i]))
             return {};
     }
+    const VatRatesByDay mwst(daten);
     for (const SalesImportLine& line : lines) {
         TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(line.recipe)];
         const RecordedSale sale = recordSale(daten, line.recipe, line.day, line.portions,
-                                             context.salesDays.find(line.recipe, rezept, line.day));
+                                             context.salesDays.find(line.recipe, rezept, line.day), mwst);
         if (!sale.record) {
             SalesImported(name, daten, std::move(before)).undo(daten);
             return Change::refusedBecause(QStringLiteral("Die Verkäufe wurden nicht importiert. Zeile %1: %2")
@@ -237,7 +238,7 @@ Change RecordSale::apply(OperationContext& context, std::unique_ptr<UndoStep>& s
             QStringLiteral("Der Abverkauf wurde nicht erfasst: %1").arg(archivedRecipeText(rezept.name)));
     TVerkaufRec* desTages = context.salesDays.find(recipe, rezept, day);
     const std::optional<TVerkaufRec> before = desTages ? std::optional(*desTages) : std::nullopt;
-    const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages);
+    const RecordedSale sale = recordSale(context.daten, recipe, day, portions, desTages, VatRatesByDay(context.daten));
     if (!sale.record)
         return Change::refusedBecause(saleRefusalText(sale.refusal));
     step =

@@ -46,10 +46,11 @@ RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int por
     TRezeptRec* rezept = rezeptIndex >= 0 ? daten.rezepte.GetObject(static_cast<std::uint32_t>(rezeptIndex)) : nullptr;
     TVerkaufRec* desTages =
         rezept && tag.isValid() ? verkaufDesTages(*rezept, tag.year(), tag.month(), tag.day()) : nullptr;
-    return recordSale(daten, rezeptIndex, tag, portionen, desTages);
+    return recordSale(daten, rezeptIndex, tag, portionen, desTages, VatRatesByDay(daten));
 }
 
-RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages) {
+RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages,
+                        const VatRatesByDay& mwst) {
     if (rezeptIndex < 0)
         return refused(SaleRefusal::NoRecipe);
     TRezeptRec* rezept = daten.rezepte.GetObject(static_cast<std::uint32_t>(rezeptIndex));
@@ -60,7 +61,7 @@ RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int por
 
     const double p = portionen;
     const double c = portionswareneinsatz(daten, *rezept);
-    const std::optional<double> netto = vknetto(rezept->vkbrutto, daten.gruppen.GetGruppeMwst(rezept->gruppe));
+    const std::optional<double> netto = vknetto(rezept->vkbrutto, mwst.rate(rezept->gruppe, tag));
     const double n = netto.value_or(0);
 
     // The day's record as it will be, worked out on a copy so that a refusal changes nothing.

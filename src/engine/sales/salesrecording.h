@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/groups/vatrates.h"
 #include "engine/model/datenbestand.h"
 
 #include <QDate>
@@ -27,12 +28,15 @@ struct RecordedSale {
 TVerkaufRec* verkaufDesTages(TRezeptRec& rezept, int jahr, int monat, int tag);
 
 // Records `portionen` portions of recipe `rezeptIndex` on `tag`: adds to the recipe's first sales record of that
-// day or appends a new one, freezing the current net price, gross price and cost of goods. The day's figures are
-// computed before anything is changed: a sale that cannot be recorded (see SaleRefusal), and one after which a
-// figure of the day's record would not be finite, is refused and leaves the data as it was.
+// day or appends a new one, freezing the current gross price and cost of goods and the net price at the VAT rate
+// of that day (VatRatesByDay). The day's figures are computed before anything is changed: a sale that cannot be
+// recorded (see SaleRefusal), and one after which a figure of the day's record would not be finite, is refused and
+// leaves the data as it was.
 RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen);
-// The same with the recipe's first sales record of that day found by the caller (null when it has none).
-RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages);
+// The same with the recipe's first sales record of that day found by the caller (null when it has none) and the
+// rates of the days read once for several sales.
+RecordedSale recordSale(Datenbestand& daten, int rezeptIndex, QDate tag, int portionen, TVerkaufRec* desTages,
+                        const VatRatesByDay& mwst);
 
 // The German message that tells the user why a sale was refused; empty for None and for NoMemory, whose message
 // the record array has already given.

@@ -192,6 +192,23 @@ double readOr(QStringView text, const QLocale& locale, double fallback) {
     return read(text, locale).value_or(fallback);
 }
 
+QString inLocale(QStringView stored, const QLocale& locale) {
+    if (read(stored, locale))
+        return stored.toString();
+    const QString separator = locale.decimalPoint();
+    for (const QLatin1Char other : {QLatin1Char(','), QLatin1Char('.')}) {
+        if (separator == other)
+            continue;
+        const QLocale otherLocale = other == QLatin1Char(',') ? QLocale(QLocale::German) : QLocale::c();
+        if (read(stored, otherLocale)) {
+            QString written = stored.toString();
+            written.replace(other, separator);
+            return written;
+        }
+    }
+    return stored.toString();
+}
+
 namespace {
 
 // Reads a whole text as a signed whole number of type T (blanks around it allowed).

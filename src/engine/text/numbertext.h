@@ -21,6 +21,11 @@ QString fixed(double value, int decimals, const QLocale& locale);
 // more than 15 digits before the separator give scientific notation (1,5E-6).
 QString general(double value, const QLocale& locale);
 
+// A number text stored as it was typed or imported, with "," or "." as its separator, written with the locale's
+// separator and its digits as they are; a text that is no number with either is returned as it is. A list that shows
+// such a text beside its own figures thus uses one separator throughout.
+QString inLocale(QStringView stored, const QLocale& locale);
+
 // Reads a whole text as a number: blanks around it, an optional sign, digits with the locale's decimal
 // separator and an optional exponent. Anything else, and values too large for a double, give nothing; values too
 // small to tell from 0 give 0.

@@ -71,7 +71,7 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     lineList_->setSortable(false);
     lineList_->setTable(scaledLineTable({}));
     lineList_->setEditableColumns({0});
-    lineList_->setMinimumSize(400, 240);
+    lineList_->setMinimumSize(500, 240);
     name_->setMinimumWidth(280);
     ok_->setDefault(true);
 

@@ -1,5 +1,6 @@
 #include "ui/kit/ReportListView.h"
 
+#include <QFocusEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -143,6 +144,14 @@ void ReportListView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+// Tab into a list with no row selected selects the first, so that the keys that act on the selected row have one.
+void ReportListView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && selectedPosition() < 0 && model_.rowCount() > 0)
+        selectPosition(0);
 }
 
 void ReportListView::mouseDoubleClickEvent(QMouseEvent* event) {

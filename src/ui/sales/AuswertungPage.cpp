@@ -162,7 +162,10 @@ void AuswertungPage::DateTimePicker2Change() {
 }
 
 void AuswertungPage::keepInOrder(SetDate set) {
-    const EvaluationRange range = keptInOrder({startPicker->date(), endPicker->date()}, set);
+    showRange(keptInOrder({startPicker->date(), endPicker->date()}, set));
+}
+
+void AuswertungPage::showRange(EvaluationRange range) {
     const QSignalBlocker startBlocker(startPicker);
     const QSignalBlocker endBlocker(endPicker);
     startPicker->setDate(range.start);

@@ -38,6 +38,8 @@ public:
     // Rebuilds what the shown sub-page shows (the table and the diagram, or an analysis); does nothing while the start
     // lies after the end.
     void FillAuswertung();
+    // Sets the range and rebuilds.
+    void showRange(EvaluationRange range);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -23,6 +23,7 @@ MenuAnalysisView::MenuAnalysisView(const PageContext& pageContext, QWidget* pare
     filterBox->setMaxVisibleItems(20);
     filterBox->setMinimumContentsLength(24);
     filterBox->addItems(filterEntries(context.daten.gruppen));
+    filterBox->setCurrentIndex(menuStartFilter);
     auto* label = new QLabel(QStringLiteral("Menü:"), this);
     label->setBuddy(filterBox);
 

@@ -251,6 +251,11 @@ void VerkaeufePage::VerkaeufeImportierenBtnClick() {
     context().status(importedText(import, recordableOnly));
 }
 
+void VerkaeufePage::showDay(QDate day) {
+    calendar->setSelectedDate(day);
+    dayPicker->setDate(day);
+}
+
 // The selected recipe's row stays selected where the refilled list still shows it.
 void VerkaeufePage::refill() {
     QStringList marks = recipeMarks(context().daten);

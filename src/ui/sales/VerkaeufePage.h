@@ -2,6 +2,7 @@
 
 #include "ui/kit/TabPage.h"
 
+#include <QDate>
 #include <QStringList>
 
 class QCalendarWidget;
@@ -27,6 +28,8 @@ public:
     std::optional<TablePrintout> printout() const override;
 
     TVerkaufsListeForm& salesListDialog() const { return *salesListDialog_; }
+    // Shows the sales of `day` and puts the calendar on it.
+    void showDay(QDate day);
 
     void VerkaufBtnClick();
     void VerkaufsListeBtnClick();

@@ -61,6 +61,10 @@ void DocumentCommands::openAtStart(const QString& startFile) {
     show(document_.openAtStart(choice ? ask(*choice) : 1));
 }
 
+void DocumentCommands::resumeUnsaved() {
+    show(document_.resumeUnsaved());
+}
+
 void DocumentCommands::startNew() {
     if (confirm(QStringLiteral("Neue Datei"),
                 QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese nun "
@@ -104,17 +108,20 @@ void DocumentCommands::fillRecentMenu(QMenu& recentMenu) {
         recentMenu.addAction(QStringLiteral("(keine)"))->setEnabled(false);
 }
 
-void DocumentCommands::openExample() {
+bool DocumentCommands::openExample() {
     const QString file = exampleBusinessFile();
     if (file.isEmpty()) {
         context_.showError(
             QStringLiteral("Der Beispielbetrieb wurde nicht gefunden; er wird mit dem Programm installiert."));
-        return;
+        return false;
     }
-    if (confirm(QStringLiteral("Beispielbetrieb öffnen"),
-                QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
-                               "Öffnen des Beispielbetriebs verloren! Trotzdem öffnen?")))
-        show(document_.openExample(file));
+    if (!confirm(QStringLiteral("Beispielbetrieb öffnen"),
+                 QStringLiteral("Wenn die aktuellen Daten noch nicht gespeichert wurden, dann gehen diese beim "
+                                "Öffnen des Beispielbetriebs verloren! Trotzdem öffnen?")))
+        return false;
+    const Document::Outcome outcome = document_.openExample(file);
+    show(outcome);
+    return outcome.done;
 }
 
 void DocumentCommands::save() {

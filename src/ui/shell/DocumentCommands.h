@@ -21,16 +21,19 @@ public:
     DocumentCommands(Document& document, const PageContext& context,
                      std::function<void(const Document::Outcome&)> shows);
 
-    // The start: the working copy with its journal replayed; `startFile`, when not empty, the data file named.
+    // The start: the working copy with its journal replayed; then `startFile`, the data file named, or without one
+    // the unsaved changes the journal held, with the file they belong to.
     void recover();
     void openAtStart(const QString& startFile);
+    void resumeUnsaved();
 
     void startNew();
     void open();
     // The menu "Zuletzt geöffnet": the recent files, each opening its file.
     void fillRecentMenu(QMenu& recentMenu);
     void openRecent(const QString& path);
-    void openExample();
+    // True when the example business was opened.
+    bool openExample();
     void save();
     void saveAs();
     // Saves the open file, if any, and the working copy as the window closes; false when the user keeps it open.

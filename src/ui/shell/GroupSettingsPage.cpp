@@ -1,10 +1,14 @@
 #include "ui/shell/GroupSettingsPage.h"
 
+#include "engine/groups/vatrates.h"
 #include "ui/kit/DecimalField.h"
 
+#include <QDate>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -22,11 +26,47 @@ constexpr int cellsPerColumn = 5; // label, name, VAT rate, target ratio, gap
 
 GroupSettingsPage::GroupSettingsPage(const Gruppentabelle& gruppen,
                                      std::function<void(const PageContext::Operation&)> change, const QLocale& locale,
-                                     QWidget* parent)
-    : QTabWidget(parent), gruppen_(gruppen), change_(std::move(change)), locale_(locale) {
+                                     Dialogs& dialogs, QWidget* parent)
+    : QTabWidget(parent), gruppen_(gruppen), change_(std::move(change)), locale_(locale), dialogs_(dialogs) {
     addTab(createTab(0), QStringLiteral("Speisen-Gruppen"));
     addTab(createTab(Gruppentabelle::ersteGetraenkegruppe), QStringLiteral("Getränke-Gruppen"));
+    setCornerWidget(createRatesOf2026(), Qt::TopRightCorner);
     showGruppen();
+}
+
+// The hint and the button beside the tabs.
+QWidget* GroupSettingsPage::createRatesOf2026() {
+    auto* corner = new QWidget(this);
+    auto* layout = new QHBoxLayout(corner);
+    layout->setContentsMargins(0, 0, 0, 2);
+    hint_ = new QLabel(QStringLiteral("Alle Speisen-Gruppen haben noch 19 %; seit 2026 gilt für Speisen 7 %."), corner);
+    // On a narrow screen the hint gives way to the tabs and the button.
+    hint_->setMinimumWidth(1);
+    hint_->setObjectName(QStringLiteral("MwstHinweis"));
+    auto* button = new QPushButton(QStringLiteral("&Steuersätze ab 2026"), corner);
+    button->setObjectName(QStringLiteral("Steuersaetze2026Btn"));
+    layout->addWidget(hint_);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, &GroupSettingsPage::Steuersaetze2026BtnClick);
+    return corner;
+}
+
+void GroupSettingsPage::Steuersaetze2026BtnClick() {
+    const QString text =
+        QStringLiteral("Seit dem 01.01.2026 werden Speisen in Restaurants mit 7 % besteuert, Getränke weiter mit "
+                       "19 %.\n\nSollen alle 20 Speisen-Gruppen 7 % und alle 20 Getränke-Gruppen 19 % MwSt "
+                       "bekommen, gültig ab 01.01.2026? Verkäufe vor diesem Tag werden weiter mit den bisherigen "
+                       "Sätzen erfasst. „Bearbeiten“ → „Rückgängig“ nimmt die Änderung zurück.");
+    const QStringList buttons{QStringLiteral("Steuersätze setzen"), QStringLiteral("Abbrechen")};
+    if (dialogs_.choose(window(), Dialogs::Icon::Question, QStringLiteral("Steuersätze ab 2026"), text, buttons, 1) !=
+        0)
+        return;
+    change_([](Betrieb& b) { return b.run(vatRatesOf2026()); });
+    showHint();
+}
+
+void GroupSettingsPage::showHint() {
+    hint_->setVisible(foodGroupsAtStandardRate(gruppen_));
 }
 
 void GroupSettingsPage::showGruppen() {
@@ -39,6 +79,7 @@ void GroupSettingsPage::showGruppen() {
         row.mwst->setValue(gruppen_.GetGruppeMwst(nr));
         row.we->setValue(gruppen_.GetGruppeWE(nr));
     }
+    showHint();
 }
 
 QWidget* GroupSettingsPage::createTab(int firstGroup) {
@@ -80,7 +121,7 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
         typed([&](Betrieb& b) { return b.run(SetGroupName{nr, text}); });
     });
     connect(fields.mwst, &DecimalField::valueChanged, this, [this, nr](double value) {
-        typed([&](Betrieb& b) { return b.run(SetGroupVat{nr, value}); });
+        typed([&](Betrieb& b) { return b.run(SetGroupVatFrom{nr, value, QDate::currentDate()}); });
     });
     connect(fields.we, &DecimalField::valueChanged, this, [this, nr](double value) {
         typed([&](Betrieb& b) { return b.run(SetGroupTarget{nr, value}); });
@@ -88,8 +129,11 @@ void GroupSettingsPage::addRow(QGridLayout* grid, int nr, int row, int column) {
 }
 
 void GroupSettingsPage::typed(const PageContext::Operation& operation) {
-    const QScopedValueRollback typing(typing_, true);
-    change_(operation);
+    {
+        const QScopedValueRollback typing(typing_, true);
+        change_(operation);
+    }
+    showHint();
 }
 
 } // namespace tw

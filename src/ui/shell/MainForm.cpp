@@ -1,5 +1,7 @@
 #include "ui/shell/MainForm.h"
 
+#include "engine/sales/evaluationrange.h"
+#include "engine/sales/latestsale.h"
 #include "engine/storage/platform/filesizesignal.h"
 #include "ui/catalogue/RezeptePage.h"
 #include "ui/catalogue/ZutatenPage.h"
@@ -51,6 +53,8 @@ TMainForm::TMainForm(std::unique_ptr<Dialogs> dialogs, QStringList arguments, co
     createMenus();
     createToolBar();
     createTabs();
+    // The status bar takes its room now, so that its first message moves nothing on the pages.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     restoreWindowPlace(*this);
 
     maincap = windowTitle();
@@ -101,8 +105,10 @@ void TMainForm::createActions() {
     quitAction = commandAction("Beenden1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                                [this] { Beenden1Click(); });
     aboutAction = commandAction("ber1", QStringLiteral("Ü&ber..."), {}, [this] { ber1Click(); });
-    exampleAction = commandAction("Beispielbetrieb1", QStringLiteral("B&eispielbetrieb öffnen"), {},
-                                  [this] { commands_.openExample(); });
+    exampleAction = commandAction("Beispielbetrieb1", QStringLiteral("B&eispielbetrieb öffnen"), {}, [this] {
+        if (commands_.openExample())
+            showLatestSales();
+    });
     handbookAction = commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1),
                                    [this] { showHandbook(); });
 }
@@ -142,10 +148,11 @@ void TMainForm::createTabs() {
     // A group's name or rate shows in the lists at once, and a refusal is shown as for any change.
     groupPage = new GroupSettingsPage(
         document_.daten().gruppen, [this](const PageContext::Operation& operation) { change(operation); },
-        context_.locale);
+        context_.locale, *dialogs_);
     tabs->addTab(groupPage, QStringLiteral("Stammdaten"));
     evaluationPage = new AuswertungPage(context_);
-    pages = {new ZutatenPage(context_), new RezeptePage(context_), new VerkaeufePage(context_), evaluationPage};
+    salesPage = new VerkaeufePage(context_);
+    pages = {new ZutatenPage(context_), new RezeptePage(context_), salesPage, evaluationPage};
     const QStringList captions{QStringLiteral("Zutaten"), QStringLiteral("Rezepte"), QStringLiteral("Verkäufe"),
                                QStringLiteral("Auswertung")};
     // Each page's controls take Alt letters of their own; the menu bar's stay with the menus.
@@ -245,6 +252,14 @@ void TMainForm::showDocumentState() {
     editMenu->update();
 }
 
+void TMainForm::showLatestSales() {
+    const std::optional<QDate> latest = latestSaleDay(document_.daten());
+    if (!latest)
+        return;
+    salesPage->showDay(*latest);
+    evaluationPage->showRange(startingRange(*latest));
+}
+
 void TMainForm::enablePrinting() {
     printAction->setEnabled(tabs->currentIndex() > Stammdaten);
 }
@@ -289,8 +304,12 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (shownOnce)
         return;
     shownOnce = true;
-    if (!arguments_.isEmpty())
-        context_.run([this] { commands_.openAtStart(arguments_.constFirst()); });
+    context_.run([this] {
+        if (arguments_.isEmpty())
+            commands_.resumeUnsaved();
+        else
+            commands_.openAtStart(arguments_.constFirst());
+    });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

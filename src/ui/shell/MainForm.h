@@ -25,6 +25,7 @@ class EditMenu;
 class GroupSettingsPage;
 class TAboutBox;
 class TabPage;
+class VerkaeufePage;
 
 // The main window: holds the document of the business for the life of the program, shows it on five tabs and
 // offers its commands. The tabs that show data are pages of their own; every modal question goes through
@@ -89,6 +90,8 @@ private:
     // The title names the open data file, with a "*" while the file does not hold what the window shows, and says
     // when this window does not write the working copy; the bar above the tabs says why.
     void showDocumentState();
+    // The example business's sales lie in the past: the sales page and the evaluation show its latest ones.
+    void showLatestSales();
     // "Drucken" is for the tabs that show lists, whether the menu is open or only its shortcut used.
     void enablePrinting();
 
@@ -107,6 +110,7 @@ private:
     GroupSettingsPage* groupPage = nullptr;
     QList<TabPage*> pages;
     AuswertungPage* evaluationPage = nullptr;
+    VerkaeufePage* salesPage = nullptr;
     TAboutBox* aboutBox = nullptr;
 
     QMenu* fileMenu = nullptr;

@@ -11,6 +11,17 @@
 
 namespace tw {
 
+namespace {
+
+// The documents folder where it exists. On a fresh account it may not yet, and a save dialog that proposes a folder
+// that is not there fails when the user accepts, so the home folder stands in.
+QString pdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
+
 QPrinter& PrintDesk::printer() {
     if (!printer_)
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -49,12 +60,9 @@ void PrintDesk::printOnPrinter(const PrintJob& job) {
 }
 
 void PrintDesk::printIntoPdf(const PrintJob& job) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
     const QString path = context_.dialogs.saveFileName(
         context_.window, {QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"), true,
-                          QDir(folder).filePath(proposedPdfName(job.title, QDate::currentDate())),
+                          QDir(pdfFolder()).filePath(proposedPdfName(job.title, QDate::currentDate())),
                           QStringLiteral("Kein Drucker gefunden – als PDF speichern")});
     if (path.isEmpty() || context_.refusesOutput(path))
         return;

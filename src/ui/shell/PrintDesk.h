@@ -11,7 +11,7 @@ namespace tw {
 struct PageContext;
 
 // Where the window's printouts go: the printer chosen with "Drucker einrichten...", else an installed printer,
-// else a PDF file the user names, proposed in the documents folder.
+// else a PDF file the user names, proposed in the documents folder (or the home folder while there is none).
 class PrintDesk {
 public:
     explicit PrintDesk(const PageContext& context) : context_(context) {}

@@ -148,6 +148,15 @@ QList<Row> rows() {
                 return SetGroupTarget{0, 31.5};
             },
             Change::Groups, QStringLiteral("Soll-WE-Quote von Gruppe 1 ändern")),
+        row<SetVatRatesFrom>(
+            "set the rates of 2026", [](const Betrieb&) { return vatRatesOf2026(); }, Change::Groups,
+            QStringLiteral("Steuersätze ab 2026")),
+        row<SetGroupVatFrom>(
+            "set a VAT rate from a day",
+            [](const Betrieb&) {
+                return SetGroupVatFrom{21, 7.123, QDate(2027, 1, 3)};
+            },
+            Change::Groups, QStringLiteral("MwSt-Satz von Gruppe 2 ändern")),
     };
 }
 

@@ -98,6 +98,44 @@ TEST(IngredientList, ShowsEveryEntryInCatalogueOrderWithItsIndex) {
     EXPECT_EQ(zutatenTabelle(daten, english()).rows[1][4], QStringLiteral("9.1250"));
 }
 
+// "Preis/Einheit" is a text stored as it was typed or imported, in whatever locale that was; the list shows it with
+// the separator of its own figures, and a text that is no number as it is.
+TEST(IngredientList, ShowsStoredPricesPerUnitWithTheSeparatorOfItsFigures) {
+    struct Case {
+        const char* stored;
+        const char* c;
+        const char* de;
+    };
+    const Case cases[] = {
+        {"1,55", "1.55", "1,55"},
+        {"1.55", "1.55", "1,55"},
+        {"0", "0", "0"},
+        {"-0,5E-6", "-0.5E-6", "-0,5E-6"},
+        {",5", ".5", ",5"},
+        {"12 EUR", "12 EUR", "12 EUR"},
+        {"1.234,5", "1.234,5", "1.234,5"},
+        {"", "", ""},
+    };
+    Datenbestand daten;
+    for (const Case& c : cases)
+        daten.zutats[static_cast<std::uint32_t>(addZutat(daten, QStringLiteral("Hefe"), 9.3, 6))].preisjeeinheit =
+            QString::fromUtf8(c.stored);
+    for (const auto& [locale, separator] :
+         {std::pair{QLocale::c(), QStringLiteral(".")}, std::pair{german(), QStringLiteral(",")}}) {
+        const TextTable table = zutatenTabelle(daten, locale);
+        for (qsizetype i = 0; i < table.rows.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.stored);
+            EXPECT_EQ(table.rows[i][ZutatenSpalte::PreisJeEinheit],
+                      QString::fromUtf8(separator == QLatin1String(".") ? c.c : c.de));
+            EXPECT_EQ(table.rows[i][ZutatenSpalte::Gesamtpreis],
+                      QStringLiteral("9") + separator + QStringLiteral("3000"));
+            EXPECT_EQ(table.rows[i][ZutatenSpalte::Menge], QStringLiteral("6") + separator + QStringLiteral("0000"));
+        }
+    }
+    EXPECT_EQ(daten.zutats[0].preisjeeinheit, "1,55") << "the stored text stays as it is";
+}
+
 TEST(MainLists, EmptyDataGivesEmptyTablesWithTheirColumns) {
     const Datenbestand daten;
     EXPECT_TRUE(zutatenTabelle(daten, german()).rows.isEmpty());

@@ -156,6 +156,10 @@ TEST_F(PriceListTest, ThePricePerUnitTextIsTheDialogs) {
     EXPECT_EQ(preislisteZutatenTabelle(list, daten, german()).rows,
               QList<QStringList>({{"Mehl", "Müller", "kg", "6,0000", "2,5000", "10,0000", "3,0000", "0,6",
                                    "0,833333333333333", "38,89", "2"}}));
+    // Under a locale with "." the stored per-unit texts take its separator too, as every other figure of the row.
+    EXPECT_EQ(preislisteZutatenTabelle(list, daten, QLocale::c()).rows,
+              QList<QStringList>({{"Mehl", "Müller", "kg", "6.0000", "2.5000", "10.0000", "3.0000", "0.6",
+                                   "0.833333333333333", "38.89", "2"}}));
 }
 
 // The recipes that use a changed ingredient, with the recipe list's figures before and after (as the list shows

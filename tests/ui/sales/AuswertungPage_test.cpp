@@ -1,3 +1,4 @@
+#include "engine/sales/menuanalysis.h"
 #include "painting/scatterlayout.h"
 #include "support/MainFormFixture.h"
 #include "ui/kit/DatePicker.h"
@@ -128,6 +129,29 @@ TEST_F(AuswertungPageTest, TheGroupBoxChoosesTheDiagramRowWithoutRebuildingTheTa
 }
 
 // The menu analysis of the soup (3 portions, a stored margin of 10) and the unsold beer, as list and chart.
+// Drinks sell in other numbers and at other margins than dishes: the analysis starts with the dishes alone, so that
+// the beer neither shows among them nor shifts their classes.
+TEST_F(AuswertungPageTest, MenuAnalysisOpensOnTheDishesAlone) {
+    changeData([](Datenbestand& daten) {
+        addVerkauf(daten, 0, 2024, 2, 2, 40).db = 80;
+        daten.rezepte[1].verkaeufe[0].db = 10;
+    });
+    showEvaluation();
+    setRange(QDate(2023, 12, 1), QDate(2024, 2, 29));
+    child<QTabWidget>("PageControl2").setCurrentIndex(2);
+    EXPECT_EQ(child<QComboBox>("MenuFilterBox").currentText(), "Alle Speisen");
+    const ReportListView& menu = list("MenuList");
+    ASSERT_EQ(menu.listModel().rowCount(), 1);
+    EXPECT_EQ(menu.listModel().shownRow(0).value(0), "Suppe");
+    EXPECT_EQ(menu.listModel().shownRow(0).value(MenuSpalte::Klasse), "Renner");
+
+    child<QComboBox>("MenuFilterBox").setCurrentIndex(0);
+    ASSERT_EQ(menu.listModel().rowCount(), 2);
+    EXPECT_EQ(menu.listModel().shownRow(1).mid(0, 1) + menu.listModel().shownRow(1).mid(MenuSpalte::Klasse, 1),
+              QStringList({"Suppe", "Rätsel"}))
+        << "among the beer's 40 portions the soup's 3 are rare";
+}
+
 TEST_F(AuswertungPageTest, MenuAnalysisFollowsRangeModeAndItsOwnFilter) {
     changeData([](Datenbestand& daten) {
         daten.gruppen.SetGruppeMwst(0, 19);
@@ -137,6 +161,7 @@ TEST_F(AuswertungPageTest, MenuAnalysisFollowsRangeModeAndItsOwnFilter) {
     showEvaluation();
     setRange(QDate(2023, 12, 1), QDate(2024, 2, 29));
     child<QTabWidget>("PageControl2").setCurrentIndex(2);
+    child<QComboBox>("MenuFilterBox").setCurrentIndex(0);
     const ReportListView& menu = list("MenuList");
     const QString suppen = form->daten().gruppen.GetGruppe(0);
     const QString getraenke = form->daten().gruppen.GetGruppe(21);

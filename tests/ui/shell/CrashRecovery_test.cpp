@@ -196,6 +196,69 @@ TEST_F(CrashRecoveryTest, AFileThatHoldsTheJournaledChangesOpensWithoutAQuestion
     EXPECT_TRUE(journalsSetAside().isEmpty());
 }
 
+// A restart without a file after a crash goes on with the file the changes belong to, as unsaved changes to it
+// that closing saves there, and says that they were recovered; changes to no file are recovered without one, and
+// changes the file holds already reopen it silently.
+TEST_F(CrashRecoveryTest, ARestartWithoutAFileGoesOnWithTheChangesAndTheirFile) {
+    struct Case {
+        QStringList session;
+        bool savedBeforeCrash;
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {{dataFile},
+         false,
+         dataFile,
+         QStringLiteral("Die Arbeitskopie enthielt Änderungen an „%1“, die nicht gespeichert waren; sie wurden "
+                        "wiederhergestellt. „Speichern“ schreibt sie in die Datei.")
+             .arg(dataFile)},
+        {{},
+         false,
+         QString(),
+         QStringLiteral("Die Arbeitskopie enthielt Änderungen, die in keiner Datei gespeichert waren; sie wurden "
+                        "wiederhergestellt.")},
+        {{dataFile}, true, dataFile, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        writeFile(dataFile, serializeDatenbestand(business));
+        writeWorkingCopy(business);
+        QFile::remove(workingCopyPath(false) + QStringLiteral(".herkunft"));
+        start(c.session);
+        sell(QDate(2024, 3, 5), QStringLiteral("2"));
+        if (c.savedBeforeCrash)
+            trigger("Speichern1");
+        const QString title = form->windowTitle();
+        crash();
+
+        start();
+        EXPECT_EQ(portionsSold(), 2);
+        EXPECT_EQ(form->afilename(), c.file);
+        EXPECT_EQ(form->windowTitle(), title) << "the title names the file as before the crash";
+        EXPECT_TRUE(dialogs->choicesAsked.isEmpty());
+        EXPECT_TRUE(dialogs->errors().isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(dialogs->messages.isEmpty());
+        } else {
+            ASSERT_EQ(dialogs->messagesWith(Dialogs::Icon::Information).size(), 1);
+            EXPECT_EQ(dialogs->messagesWith(Dialogs::Icon::Information)[0].text, c.message);
+        }
+        EXPECT_TRUE(journalsSetAside().isEmpty());
+        form->close();
+        form.reset();
+        if (!c.file.isEmpty()) {
+            Datenbestand saved;
+            ASSERT_TRUE(parseDatenbestand(readFile(dataFile), saved).ok());
+            EXPECT_EQ(saved.rezepte[0].verkaeufe.count(), 1u) << "closing saved the sale into the file";
+        }
+        start();
+        EXPECT_TRUE(dialogs->messages.isEmpty()) << "a start after closing has nothing to recover";
+        EXPECT_TRUE(form->afilename().isEmpty());
+        form.reset();
+    }
+}
+
 // "Neu...", "Öffnen..." and "Beispielbetrieb öffnen" start the journal anew: changes no data file holds are kept
 // aside first, and the user reads where; changes saved in the open file are not piled up.
 TEST_F(CrashRecoveryTest, DocumentCommandsKeepTheJournalsUnsavedChangesAside) {

@@ -4,7 +4,10 @@
 #include "support/MainFormFixture.h"
 #include "support/pdftext.h"
 #include "ui/catalogue/RezeptForm.h"
+#include "ui/costing/CalcAmountsForm.h"
+#include "ui/kit/DecimalField.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,7 +35,45 @@ protected:
     QString today() const { return shortDateText(QDate::currentDate(), german()); }
 };
 
+// The user's home folder, pointed elsewhere for one test.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : before_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
+    ~HomeFolder() { qputenv("HOME", before_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray before_;
+};
+
+// The save dialog proposes the documents folder, or the home folder on a fresh account that has none yet: a dialog
+// proposing a folder that is not there fails when the user accepts it.
+TEST_F(PrintingTest, WithoutAPrinterThePdfIsProposedInAFolderThatIsThere) {
+    for (const bool withDocuments : {true, false}) {
+        SCOPED_TRACE(withDocuments ? "with a documents folder" : "on a fresh account");
+        const QString user = path(withDocuments ? QStringLiteral("home-mit") : QStringLiteral("home-ohne"));
+        ASSERT_TRUE(QDir().mkpath(user));
+        if (withDocuments) {
+            ASSERT_TRUE(QDir(user).mkdir(QStringLiteral("Documents")));
+        }
+        const HomeFolder homeFolder(user);
+        dialogs->saveDialogs.clear();
+        dialogs->fileNames = {QString()};
+        drucken();
+        ASSERT_EQ(dialogs->saveDialogs.size(), 1);
+        const QString folder = QFileInfo(dialogs->saveDialogs.constFirst().initialPath).absolutePath();
+        EXPECT_EQ(folder, withDocuments ? QDir(user).filePath(QStringLiteral("Documents")) : user);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(QDir(user).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), withDocuments ? 1 : 0)
+            << "no folder is made behind the user's back";
+    }
+}
+
 TEST_F(PrintingTest, WithoutAPrinterDruckenProposesAPdfInTheDocumentsAndSaysWhereItWent) {
+    const QString user = path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir(user).mkpath(QStringLiteral("Documents")));
+    const HomeFolder homeFolder(user);
     const QString pdf = path(QStringLiteral("zutaten.pdf"));
     dialogs->fileNames = {pdf};
     drucken();
@@ -159,6 +200,37 @@ TEST_F(PrintingTest, TheEditorPrintsItsCalculationAsShown) {
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Apfelkuchen groß"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Weizenmehl"))) << text.toStdString();
+}
+
+// The kitchen's order for 40 Frikadellen from a recipe of 4 with 1 kg of potatoes that lose 18 %: the scaling
+// dialog and its printout show the 10 kg the recipe uses and the 12,1951 kg to buy, and the figures of all 40.
+TEST_F(PrintingTest, TheScalingDialogPrintsWhatToBuyForAllPortions) {
+    changeData([](Datenbestand& daten) {
+        const int kartoffeln = addZutat(daten, QStringLiteral("Kartoffeln"), 1, 1, QStringLiteral("kg"));
+        const int frikadellen = addRezept(daten, QStringLiteral("Frikadellen"), 4, 3.9, 0);
+        addZeile(daten, frikadellen, kartoffeln, 1, 18);
+    });
+    form->ListRezepte();
+    showTab(TMainForm::Rezepte);
+    ASSERT_TRUE(list("ListView2").selectRowWithNr(1));
+    const QString pdf = path(QStringLiteral("bestellung.pdf"));
+    dialogs->fileNames = {pdf};
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        editor.portionenField()->setValue(40);
+        QTest::mouseClick(&testing::child<QPushButton>(editor, "CalcAmountsBtn"), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    dialogs->expectDialog<TCalcAmountsForm>([](TCalcAmountsForm& dialog) {
+        EXPECT_EQ(dialog.lineTable().rows.value(0), QStringList({"Kartoffeln", "10,0000", "12,1951", "kg", "12,2000"}));
+        QTest::mouseClick(&testing::child<QPushButton>(dialog, "PrintKalkBtn"), Qt::LeftButton);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(&child<QPushButton>("EditRezeptBtn"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs->scriptDone());
+    const QString text = pdfText(pdf);
+    for (const char* shown :
+         {"Einkaufspreis für 40 Portionen: 12,20", "Zutaten für 40 Portionen:", "Einkaufsmenge", "10,0000", "12,1951"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
 }
 
 } // namespace

@@ -152,6 +152,20 @@ TEST_F(UndoTest, EveryKindOfCommandIsUndoneAndRedoneWithTheKeys) {
              ASSERT_TRUE(list("ListView2").selectRowWithNr(0));
              click("ArchivRezeptBtn");
          }},
+        {"Steuersätze ab 2026",
+         [this] {
+             showTab(TMainForm::Stammdaten);
+             dialogs->choices = {0};
+             click("Steuersaetze2026Btn");
+         }},
+        {"MwSt-Satz von Gruppe 4 ändern",
+         [this] {
+             showTab(TMainForm::Stammdaten);
+             DecimalField& rate = *groupPage().mwstField(3);
+             rate.setFocus();
+             rate.selectAll();
+             QTest::keyClicks(&rate, QStringLiteral("16"));
+         }},
     };
     startActive();
     for (const Command& c : commands) {

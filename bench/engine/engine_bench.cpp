@@ -145,8 +145,10 @@ struct OpenedBusiness {
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("daten")).toLocal8Bit());
         bytes = serializeDatenbestand(business(state));
         document = std::make_unique<Document>();
-        opened = SaveOptionsFile(business(state), file()).ok() && document->recover().done &&
-                 document->open(file()).done && QFileInfo::exists(workingCopyPath(false));
+        opened =
+            SaveOptionsFile(business(state), file()).ok() && document->recover().done && document->open(file()).done;
+        document->awaitWorkingCopy();
+        opened = opened && QFileInfo::exists(workingCopyPath(false));
         if (!opened)
             state.SkipWithError("cannot open the business in the temporary folder");
     }
@@ -240,6 +242,47 @@ void BM_Load(benchmark::State& state) {
     reportAgainstPlain(state, program, plain);
 }
 BENCHMARK(BM_Load)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Öffnen..." of a data file by a document that has the large business open already, as the window does it: timed
+// until the window can go on (the file read and the journal's changes set aside, none here), against reading the
+// file's bytes plainly, in turns. `written_ms` is the time until the working copy, copied from the file in the
+// background, is on disk with its fresh journal, from the same start.
+void BM_Open(benchmark::State& state) {
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("daten")).toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("gross.zat"));
+    if (!SaveOptionsFile(business(state), path).ok()) {
+        state.SkipWithError("cannot write into the temporary folder");
+        return;
+    }
+    const qint64 size = QFileInfo(path).size();
+    auto document = std::make_unique<Document>();
+    document->recover();
+    double program = 0, written = 0, plain = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const Document::Outcome opened = document->open(path);
+        const double seconds = secondsSince(start);
+        document->awaitWorkingCopy();
+        const double writtenSeconds = secondsSince(start);
+        const auto plainStart = std::chrono::steady_clock::now();
+        if (!opened.done || !opened.notices.isEmpty() || !readPlainly(path, size)) {
+            state.SkipWithError("cannot open the data file");
+            break;
+        }
+        plain += secondsSince(plainStart);
+        program += seconds;
+        written += writtenSeconds;
+        state.SetIterationTime(seconds);
+    }
+    document.reset();
+    qunsetenv("XDG_DATA_HOME");
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["written_ms"] = benchmark::Counter(written * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["written_ratio"] = written / plain;
+    reportAgainstPlain(state, program, plain);
+}
+BENCHMARK(BM_Open)->Apply(atBothSizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The memory of the records themselves: the record arrays' blocks and the texts' characters.
 double recordsMiB(const Datenbestand& daten) {

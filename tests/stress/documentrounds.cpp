@@ -21,13 +21,16 @@ void expectDone(const Document::Outcome& outcome, const char* command) {
 }
 
 // A start as the window makes it: the working copy read and its journal replayed, then the file named at start, if
-// any, opened; changes the working copy holds that the file lacks are kept ("Wiederherstellen").
+// any, opened; changes the working copy holds that the file lacks are kept ("Wiederherstellen"). The start ends once
+// the working copy copied from that file in the background is written, as the first command waits for it; kills
+// during that copy are the opening kill test's.
 std::unique_ptr<Document> start(const QString& startFile) {
     auto document = std::make_unique<Document>();
     expectDone(document->recover(), "the start");
     if (!startFile.isEmpty()) {
         const std::optional<Document::Choice> choice = document->prepareStart(startFile);
         expectDone(document->openAtStart(choice ? 0 : 1), "opening the file named at start");
+        document->awaitWorkingCopy();
     }
     return document;
 }

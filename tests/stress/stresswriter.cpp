@@ -14,6 +14,9 @@
 //   stress_writer closings PATH   the same, a write being a sale and closing: "closing with the file" and "saved"
 //                                 once it is saved, or "closing" without one, then "closed"; each closing is
 //                                 followed by the next start (documentrounds.h)
+//   stress_writer opening A B     starts the window before "ready"; its first write opens the data file A or B
+//                                 ("Öffnen..."), the one the origin record does not name, the further ones are
+//                                 sales as above
 //
 // Then it reads one number per line from standard input until its end. For each it forks a writer that starts
 // from the same data in memory, prints "ready" and its process id, and makes that many writes, or writes until it
@@ -23,11 +26,13 @@
 // compaction rounds. Once the writer has ended, the parent prints "ended" and how: "exit 0" or "killed 9".
 //
 // A window started in a round prints "loaded" and the SHA-1 of the data it shows, "sold" after each sale and
-// "compacting" before it closes.
+// "compacting" before it closes. An opening round prints first "base" and the SHA-1 of the working copy's own data
+// (without its journal; empty for none), then "loaded", "opening" and the file's path, and "opened".
 //
 // Forking from one prepared process makes a round cost milliseconds instead of a program start.
 
 #include "engine/storage/datafile.h"
+#include "engine/storage/datafolder.h"
 #include "stress/documentrounds.h"
 #include "stress/stressdata.h"
 #include "stress/writerrounds.h"
@@ -37,8 +42,10 @@
 #include "ui/shell/MainForm.h"
 #include "ui/shell/TellerwerkApplication.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -129,10 +136,71 @@ int journalRounds(int argc, char** argv, JournalRound kind) {
     });
 }
 
+// Opening answers its question with "Ja" and names the file to open; an information (changes recovered at the start,
+// or set aside at opening) is read. An error still means the round went wrong.
+class OpeningDialogs final : public Dialogs {
+public:
+    explicit OpeningDialogs(QString file) : file_(std::move(file)) {}
+    Answer question(QWidget*, Icon, const QString&, const QString&, Answer) override { return Answer::Yes; }
+    int choose(QWidget*, Icon, const QString&, const QString& text, const QStringList&, int) override { fail(text); }
+    void message(QWidget*, Icon icon, const QString&, const QString& text) override {
+        if (icon != Icon::Information)
+            fail(text);
+    }
+    QString openFileName(QWidget*, const FileDialog&) override { return file_; }
+    QString saveFileName(QWidget*, const FileDialog&) override { fail(QStringLiteral("save dialog")); }
+    bool printerSetup(QWidget*, QPrinter&) override { fail(QStringLiteral("printer set-up")); }
+    int exec(QDialog&) override { fail(QStringLiteral("dialog")); }
+    bool showDocument(const QString&) override { fail(QStringLiteral("document")); }
+
+private:
+    QString file_;
+};
+
+QByteArray hashOf(const Datenbestand& daten) {
+    return QCryptographicHash::hash(serializeDatenbestand(daten), QCryptographicHash::Sha1).toHex();
+}
+
+int openingRounds(int argc, char** argv, const QString& a, const QString& b) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TellerwerkApplication app(argc, argv);
+    std::unique_ptr<TMainForm> form;
+    QByteArray base;
+    QString file;
+    const auto prepare = [&] {
+        const QString workingCopy = workingCopyPath(false);
+        Datenbestand own;
+        base = "base " + (LoadOptionsFile(own, workingCopy).ok() ? hashOf(own) : QByteArray());
+        QFile origin(workingCopy + QStringLiteral(".herkunft"));
+        const bool namesA = origin.open(QIODevice::ReadOnly) && QString::fromUtf8(origin.readLine()).trimmed() == a;
+        file = namesA ? b : a;
+        form = std::make_unique<TMainForm>(std::make_unique<OpeningDialogs>(file), QStringList{}, testing::german());
+        form->show();
+    };
+    return serveRounds(prepare, [&](long write) {
+        if (write == 1) {
+            say(base);
+            say("loaded " + hashOf(form->daten()));
+            say("opening " + file.toUtf8());
+            widget<QAction>(*form, "ffnen1").trigger();
+            say("opened");
+            widget<QTabWidget>(*form, "PageControl1").setCurrentIndex(TMainForm::Verkaeufe);
+            widget<QCalendarWidget>(*form, "MonthCalendar1").setSelectedDate(saleDay());
+            if (!widget<ReportListView>(*form, "ListView3").selectRowWithNr(0))
+                fail(QStringLiteral("the opened file has no recipe"));
+            return;
+        }
+        widget<QPushButton>(*form, "VerkaufBtn").click();
+        say("sold");
+    });
+}
+
 } // namespace
 } // namespace tw::stress
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "opening") == 0)
+        return tw::stress::openingRounds(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "datafile") == 0)
         return tw::stress::writeDataFile(QString::fromLocal8Bit(argv[2]));
     using tw::stress::DocumentRound;
@@ -147,7 +215,7 @@ int main(int argc, char** argv) {
         if (argc == 2 && std::strcmp(argv[1], name) == 0)
             return tw::stress::journalRounds(argc, argv, kind);
     }
-    std::fprintf(stderr,
-                 "usage: stress_writer datafile PATH | sales | replay | compaction | saves PATH | closings PATH\n");
+    std::fprintf(stderr, "usage: stress_writer datafile PATH | sales | replay | compaction | saves PATH | "
+                         "closings PATH | opening A B\n");
     return 1;
 }

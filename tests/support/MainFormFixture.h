@@ -56,6 +56,11 @@ protected:
 
     QString path(const QString& name) const { return home.filePath(name); }
 
+    // Waits for the working copy that opening a file writes in the background, as the next command does.
+    void awaitWorkingCopy() const {
+        form->change([](Betrieb&) { return Change{}; });
+    }
+
     // Prepares a case that no command makes by changing the window's data behind its back; nothing is refilled
     // or written.
     void changeData(const std::function<void(Datenbestand&)>& edit) const {

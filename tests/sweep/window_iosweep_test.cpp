@@ -132,7 +132,14 @@ IoSweep WindowIoSweep::sweep() {
         {"save", [this] { trigger("Speichern1"); }},
         {"save_as", [this] { trigger("Speichernunter1"); }},
         {"new", [this] { trigger("Neu1"); }},
-        {"open", [this] { trigger("ffnen1"); }},
+        // Opening copies the file into the working copy in the background; "Speichern" waits for the copy and
+        // reports its failure. After an opening that failed no file is open, and the file dialog is cancelled.
+        {"open",
+         [this] {
+             trigger("ffnen1");
+             dialogs->fileNames.append(QString());
+             trigger("Speichern1");
+         }},
         {"close", [this] { closedByCommand = form->close(); }},
         {"start", [this] { startWindow(); }},
     };

@@ -52,14 +52,40 @@ QString Document::readOnlyReason() const {
     return workingCopy_ ? workingCopy_->readOnlyReason() : QString();
 }
 
+// A failure of the working copy written in the background waits for the first operation that writes, so that a
+// field changed letter by letter, which is not written while the journal does not follow, never hides it.
 Document::Ran Document::run(const Operation& operation, Writing writing) {
+    awaitWorkingCopy();
     const Change change = operation(betrieb_);
     if (change.refused() || change.parts == 0 || !workingCopy_)
         return {change, {}};
     if (writing == Writing::AppendOnly && !workingCopy_->journaling())
         return {change, {}};
     origin_.unsaved = true;
-    return {change, appendToJournal()};
+    const QString copy = copyFailure();
+    const QString failure = appendToJournal();
+    return {change, copy.isEmpty() || failure.isEmpty() ? copy + failure : copy + QStringLiteral("\n\n") + failure};
+}
+
+void Document::awaitWorkingCopy() {
+    if (!workingCopy_)
+        return;
+    const std::optional<QString> copied = workingCopy_->awaitCopy(betrieb_.daten());
+    if (!copied)
+        return;
+    workingCopyCurrent_ = copied->isEmpty();
+    unreportedCopyFailure_ = *copied;
+}
+
+QString Document::copyFailure() {
+    awaitWorkingCopy();
+    return std::exchange(unreportedCopyFailure_, {});
+}
+
+void Document::reportCopyFailure(Outcome& outcome) {
+    const QString failure = copyFailure();
+    if (!failure.isEmpty())
+        outcome.notices << error(failure);
 }
 
 QString Document::appendToJournal() {
@@ -68,8 +94,9 @@ QString Document::appendToJournal() {
     return failure;
 }
 
-void Document::workingCopyStartsAnew(Outcome& outcome) {
-    const QString failure = workingCopy_->save(betrieb_.daten(), origin_);
+void Document::workingCopyStartsAnew(Outcome& outcome, const std::optional<WrittenFile>& read) {
+    const QString failure =
+        read ? workingCopy_->copyInBackground(*read, origin_) : workingCopy_->save(betrieb_.daten(), origin_);
     workingCopyCurrent_ = failure.isEmpty();
     if (!failure.isEmpty())
         outcome.notices << error(failure);
@@ -111,6 +138,7 @@ std::unique_ptr<OpenDataFile> Document::dataFile(const QString& path) const {
 // exists but cannot be read keeps the data and the previous name, so that closing does not overwrite it.
 Document::Outcome Document::open(const QString& path) {
     Outcome outcome;
+    reportCopyFailure(outcome);
     std::unique_ptr<OpenDataFile> file = dataFile(path);
     Datenbestand gelesen;
     const FileResult result = file->load(gelesen);
@@ -126,7 +154,7 @@ void Document::openRead(std::unique_ptr<OpenDataFile> file, const FileResult& re
         betrieb_.replaceWith(gelesen);
         outcome.dataReplaced = true;
         origin_ = {file->path(), false};
-        workingCopyStartsAnew(outcome);
+        workingCopyStartsAnew(outcome, file->read());
     } else if (QFileInfo::exists(file->path())) {
         outcome.notices << error(
             result.message.isEmpty()
@@ -248,6 +276,7 @@ bool Document::savedInOpenFile() const {
 
 Document::Outcome Document::startNew() {
     Outcome outcome;
+    reportCopyFailure(outcome);
     if (!unsavedChangesKept(savedInOpenFile(), outcome))
         return outcome;
     betrieb_.clear();
@@ -261,8 +290,10 @@ Document::Outcome Document::startNew() {
 
 Document::Outcome Document::openExample(const QString& path) {
     Outcome outcome;
+    reportCopyFailure(outcome);
+    OpenDataFile example(path, false);
     Datenbestand gelesen;
-    const FileResult result = LoadOptionsFile(gelesen, path);
+    const FileResult result = example.load(gelesen);
     if (!result.ok()) {
         outcome.notices << error(result.message);
         return outcome;
@@ -272,7 +303,7 @@ Document::Outcome Document::openExample(const QString& path) {
     betrieb_.replaceWith(gelesen);
     outcome.dataReplaced = true;
     origin_ = {};
-    workingCopyStartsAnew(outcome);
+    workingCopyStartsAnew(outcome, example.read());
     openFile_.reset();
     outcome.startedAnew = true;
     outcome.done = true;
@@ -303,6 +334,7 @@ Document::SaveCheck Document::checkSave(bool closing) {
 // A file that holds the data already is not written again; the origin record still learns that it holds them.
 Document::Outcome Document::save() {
     Outcome outcome;
+    reportCopyFailure(outcome);
     if (openFileHoldsData()) {
         originSaved(outcome);
         outcome.done = true;
@@ -321,6 +353,7 @@ Document::Outcome Document::save() {
 // Another window's lock keeps the file from being replaced; a file that holds or guards the data is refused.
 Document::Outcome Document::saveAs(const QString& path) {
     Outcome outcome;
+    reportCopyFailure(outcome);
     const QString refusal = saveRefusal(path, fileName());
     if (!refusal.isEmpty()) {
         outcome.notices << error(refusal);
@@ -367,8 +400,10 @@ bool Document::openFileHoldsData() const {
 // The working copy is rewritten whole and the journal started anew, unless the working copy holds the data already
 // and its journal is empty; a data file that closing just saved is copied rather than written again. When the
 // rewrite fails but the journal holds every change, nothing is lost either: the next start replays it. A journal of
-// entries is never left at closing, even where they undo each other.
+// entries is never left at closing, even where they undo each other. A failed write of the working copy in the
+// background needs no word of its own: closing writes it whole again, and says so when that fails too.
 std::optional<Document::Choice> Document::close() {
+    copyFailure();
     const bool held = appendToJournal().isEmpty() && workingCopy_->current();
     if (held && workingCopy_->holdsAsIs(origin_))
         return std::nullopt;

@@ -112,6 +112,10 @@ public:
     // nothing else holds the data, the user chooses whether to close all the same (0).
     std::optional<Choice> close();
 
+    // Waits until the working copy that opening a file writes in the background is on disk. Every command that
+    // writes waits for it first; the first one that writes reports its failure.
+    void awaitWorkingCopy();
+
     // Without a working copy: reads the data file at `path` as the one to change; the caller holds its lock.
     FileResult readFile(const QString& path);
     // Without a working copy: writes the data into the file read.
@@ -122,8 +126,12 @@ private:
 
     // Appends the operations done since the last call to the journal; returns the message of a failure.
     QString appendToJournal();
-    // The data start anew: the working copy is rewritten with them and the journal restarted.
-    void workingCopyStartsAnew(Outcome& outcome);
+    // The failure of the working copy written in the background, once it is written; empty for none.
+    QString copyFailure();
+    void reportCopyFailure(Outcome& outcome);
+    // The data start anew: the working copy is rewritten with them and the journal restarted; as a copy of the file
+    // `read` when the data are that file's as read.
+    void workingCopyStartsAnew(Outcome& outcome, const std::optional<WrittenFile>& read = std::nullopt);
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
     void openRead(std::unique_ptr<OpenDataFile> file, const FileResult& result, Datenbestand& gelesen,
                   bool changesInFile, Outcome& outcome);
@@ -143,6 +151,8 @@ private:
     WorkingCopy::Origin origin_;
     // Whether the working copy holds the data as of its last change (not data replaced since and not written).
     bool workingCopyCurrent_ = true;
+    // The failure of the working copy written in the background, until a command reports it.
+    QString unreportedCopyFailure_;
     std::unique_ptr<Start> start_;
 };
 

@@ -24,12 +24,14 @@ FileResult OpenDataFile::load(Datenbestand& daten) {
     if (result.ok())
         stamp_ = stampFileWithChecksum(path_, checksum.result());
     written_ = false;
+    read_ = result.ok();
     return result;
 }
 
 void OpenDataFile::adopt() {
     stamp_ = stampFileWithChecksum(path_, fileChecksumOf(path_));
     written_ = false;
+    read_ = false;
 }
 
 QString OpenDataFile::keptOut() {
@@ -61,11 +63,18 @@ FileResult OpenDataFile::save(const Datenbestand& daten) {
     if (result.ok())
         stamp_ = stampFileWithChecksum(path_, checksum.result());
     written_ = result.ok();
+    read_ = read_ && !result.ok();
     return result;
 }
 
 std::optional<WrittenFile> OpenDataFile::written() const {
     if (!written_)
+        return std::nullopt;
+    return WrittenFile{path_, stamp_};
+}
+
+std::optional<WrittenFile> OpenDataFile::read() const {
+    if (!read_)
         return std::nullopt;
     return WrittenFile{path_, stamp_};
 }

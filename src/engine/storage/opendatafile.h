@@ -38,12 +38,15 @@ public:
     FileResult save(const Datenbestand& daten);
     // The file as the last save here wrote it, unless it was read or adopted since then.
     std::optional<WrittenFile> written() const;
+    // The file as the last load here read it, unless it was written or adopted since then.
+    std::optional<WrittenFile> read() const;
 
 private:
     QString path_;
     std::optional<FileLock> lock_;
     FileStamp stamp_;
     bool written_ = false;
+    bool read_ = false;
 };
 
 } // namespace tw

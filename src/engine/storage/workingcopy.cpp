@@ -1,5 +1,6 @@
 #include "engine/storage/workingcopy.h"
 
+#include "engine/model/dynaarray.h"
 #include "engine/storage/blocksource.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace tw {
@@ -58,7 +61,11 @@ QString joined(const QString& first, const QString& second) {
 // where the command-line tool looks for them.
 WorkingCopy::WorkingCopy(bool readOnly) : path_(resolvedFilePath(workingCopyPath(false))), writable_(!readOnly) {}
 
-WorkingCopy::~WorkingCopy() = default;
+// A copy still being written is finished first: it uses the journal and the records of this object.
+WorkingCopy::~WorkingCopy() {
+    if (copying_.valid())
+        copying_.wait();
+}
 
 QString WorkingCopy::lockedMessage() const {
     const QString keptOut =
@@ -353,9 +360,9 @@ QString WorkingCopy::replaced(const QByteArray& checksum) {
 // A record that claims more unsaved changes is written before the data, one that claims fewer after it, so that
 // a crash in between never hides changes the working copy holds. When the record cannot claim them, the working
 // copy stays as it is: its journal still holds the changes, which a start offers back whatever the record says.
-QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const std::optional<WrittenFile>& same) {
+std::optional<QString> WorkingCopy::rewriteRefused(const Origin& origin) {
     if (!writable_)
-        return {};
+        return QString();
     GetProgramDir(true);
     if (!claim())
         return keptOut_;
@@ -365,7 +372,10 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const
             return failure;
     }
     unwritten_.clear();
-    const QString failure = replaceWorkingCopy(daten, same);
+    return std::nullopt;
+}
+
+QString WorkingCopy::rewritten(const QString& failure, const Origin& origin) {
     journaling_ = failure.isEmpty();
     current_ = failure.isEmpty();
     if (!failure.isEmpty() || origin.unsaved)
@@ -377,6 +387,45 @@ QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const
         originKnown_ = true;
     }
     return originFailure;
+}
+
+QString WorkingCopy::save(const Datenbestand& daten, const Origin& origin, const std::optional<WrittenFile>& same) {
+    if (const std::optional<QString> refused = rewriteRefused(origin))
+        return *refused;
+    return rewritten(replaceWorkingCopy(daten, same), origin);
+}
+
+// Copying a file's bytes shares nothing with the window, which goes on with the data read meanwhile; the journal and
+// the origin record are the copy's alone until `awaitCopy`. Memory that runs out fails the copy like a full disk,
+// for the next command to report. Where no thread can be started, it is copied at once.
+QString WorkingCopy::copyInBackground(const WrittenFile& read, const Origin& origin) {
+    if (const std::optional<QString> refused = rewriteRefused(origin))
+        return *refused;
+    const auto copy = [this, read, origin]() -> std::optional<QString> {
+        try {
+            const std::optional<QString> copied = copyOf(read);
+            return copied ? std::optional<QString>(rewritten(*copied, origin)) : std::nullopt;
+        } catch (const std::bad_alloc&) {
+            return rewritten(memoryErrorMessage(), origin);
+        }
+    };
+    copyingOrigin_ = origin;
+    try {
+        copying_ = std::async(std::launch::async, copy);
+    } catch (const std::system_error&) {
+        std::promise<std::optional<QString>> done;
+        done.set_value(copy());
+        copying_ = done.get_future();
+    }
+    return {};
+}
+
+std::optional<QString> WorkingCopy::awaitCopy(const Datenbestand& daten) {
+    if (!copying_.valid())
+        return std::nullopt;
+    if (const std::optional<QString> copied = copying_.get())
+        return copied;
+    return rewritten(replaceWorkingCopy(daten, std::nullopt), copyingOrigin_);
 }
 
 bool WorkingCopy::holdsAsIs(const Origin& origin) const {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,13 @@ public:
     // are copied instead of writing the data set again. Returns the message of a failure.
     QString save(const Datenbestand& daten, const Origin& origin,
                  const std::optional<WrittenFile>& same = std::nullopt);
+    // The same for a data file just read into the data set: the working copy becomes a copy of `read` (the file as
+    // read), written in the background, so that opening does not wait for it. Until `awaitCopy` nothing else of
+    // the working copy may be used. Returns the message of a failure before the copy began (the lock, the origin).
+    QString copyInBackground(const WrittenFile& read, const Origin& origin);
+    // Waits for the copy that `copyInBackground` began; nothing when none was. A file no longer as it was read is
+    // not copied: `daten`, still the data read from it, is written instead. Returns the message of a failure.
+    std::optional<QString> awaitCopy(const Datenbestand& daten);
     // Whether the working copy and its journal hold the data as of the last call of `record` or `save`.
     bool current() const { return current_; }
     // Whether rewriting the working copy with `origin` would put back what is there: the working copy on disk is the
@@ -116,6 +124,11 @@ private:
     QString keepJournal(const QString& why, bool copy);
     // Starts a fresh journal for the working copy as it is on disk, of the checksum given (empty when unknown).
     QString startJournal(const QByteArray& checksum);
+    // Whether a rewrite with `origin` may not go on: then the message (empty when this window does not write). It
+    // takes the lock, and writes a record that claims more unsaved changes before the data.
+    std::optional<QString> rewriteRefused(const Origin& origin);
+    // After a rewrite that gave `failure`: whether the journal follows the data, and a record that claims fewer.
+    QString rewritten(const QString& failure, const Origin& origin);
     // Replaces the working copy by the data set, written in blocks or copied from `same`, and starts a journal for it.
     QString replaceWorkingCopy(const Datenbestand& daten, const std::optional<WrittenFile>& same);
     // Replaces the working copy by a copy of `same`; nothing when it could not be copied whole as it was written.
@@ -146,6 +159,9 @@ private:
     QList<QByteArray> unwritten_;
     bool current_ = true;
     bool journalChanges_ = false;
+    // The copy of a data file written in the background: its outcome, or nothing when the file was not as read.
+    std::future<std::optional<QString>> copying_;
+    Origin copyingOrigin_;
 };
 
 } // namespace tw

@@ -130,6 +130,7 @@ TEST_F(DocumentTest, NothingChangedWritesNothing) {
     {
         Document& doc = start();
         ASSERT_TRUE(doc.open(dataFile()).done);
+        doc.awaitWorkingCopy();
         const FileStamp file = stampFile(dataFile(), {});
         const FileStamp copy = stampFile(workingCopyPath(false), {});
         const FileStamp log = stampFile(journal(), {});
@@ -177,6 +178,7 @@ TEST_F(DocumentTest, ClosingRewritesTheWorkingCopyUnlessItHoldsTheData) {
         SCOPED_TRACE(c.name);
         Document& doc = start();
         ASSERT_TRUE(doc.open(dataFile()).done);
+        doc.awaitWorkingCopy();
         const FileStamp copy = stampFile(workingCopyPath(false), {});
         c.between(doc, dataFile());
         EXPECT_FALSE(doc.close().has_value());

@@ -80,6 +80,7 @@ TEST_F(CrashRecoveryTest, ANearlyFullDiskThenACrashThenADoubleClickLosesNothing)
             GTEST_SKIP() << "mounting a small file system needs root";
         qputenv("XDG_DATA_HOME", disk.path().toLocal8Bit());
         start({dataFile});
+        awaitWorkingCopy();
         const QByteArray origin = readFile(workingCopyPath(false) + QStringLiteral(".herkunft"));
         {
             QFile filler(disk.filePath(QStringLiteral("filler")));
@@ -119,6 +120,9 @@ TEST_F(CrashRecoveryTest, ANearlyFullDiskThenACrashThenADoubleClickLosesNothing)
             const QStringList kept = journalsSetAside();
             ASSERT_EQ(kept.size(), 1);
             EXPECT_EQ(journalEntries(kept[0]), 2);
+            // The working copy is copied from the file after the start; the next command that writes says it failed.
+            EXPECT_TRUE(dialogs->errors().isEmpty());
+            trigger("Speichern1");
             ASSERT_EQ(dialogs->errors().size(), 1);
             EXPECT_EQ(
                 dialogs->errors()[0].text,
@@ -287,6 +291,7 @@ TEST_F(CrashRecoveryTest, DocumentCommandsKeepTheJournalsUnsavedChangesAside) {
                 trigger("Speichern1");
             command.answers(*dialogs);
             trigger(command.action);
+            awaitWorkingCopy();
             EXPECT_TRUE(dialogs->errors().isEmpty());
             EXPECT_EQ(journalEntries(journalPath()), 0) << "the journal starts anew";
             const QStringList kept = journalsSetAside();

@@ -343,6 +343,7 @@ TEST_F(FileSafetyTest, NothingChangedIsNotWrittenAgain) {
     const QString journal = workingCopyPath(false) + QStringLiteral(".journal");
     writeFile(dataFile, businessBytes());
     start({dataFile});
+    awaitWorkingCopy();
     const FileStamp file = stampFile(dataFile, {});
     const FileStamp copy = stampFile(workingCopyPath(false), {});
     const FileStamp log = stampFile(journal, {});
@@ -354,6 +355,7 @@ TEST_F(FileSafetyTest, NothingChangedIsNotWrittenAgain) {
     form.reset();
 
     start({dataFile});
+    awaitWorkingCopy();
     const FileStamp opened = stampFile(workingCopyPath(false), {});
     changeInWindow();
     form->change([](Betrieb& betrieb) { return betrieb.undo(); });

@@ -290,6 +290,7 @@ TEST_F(DocumentTest, OeffnenReplacesTheDataAndTakesTheName) {
     EXPECT_EQ(child<QComboBox>("FilterCombo").itemText(3), "Eintöpfe");
     EXPECT_EQ(groupPage().nameField(7)->text(), "Kuchen und Torten");
     EXPECT_EQ(form->windowTitle(), titleWith(datei));
+    awaitWorkingCopy();
     EXPECT_EQ(workingCopyFile(), serializeDatenbestand(form->daten())) << "opening starts the working copy anew";
 
     const QString fehlt = path(QStringLiteral("fehlt.zat"));

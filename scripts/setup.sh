@@ -12,9 +12,9 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libxxhash-dev libgl-dev 
           desktop-file-utils shared-mime-info libglib2.0-bin libxml2-utils groff-base file dpkg-dev librsvg2-bin appstream)
 # With --tests also what only the tests need: the Windows half of the file and lock calls is built with MinGW-w64
 # and its test run under Wine (together about 175 MB to download and 1.1 GB installed, 16 s on the development
-# machine), which building and running the program does without.
+# machine), which building and running the program does without; lintian checks the Debian package.
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine64)
+  packages+=(g++-mingw-w64-x86-64-posix wine64 lintian)
 fi
 
 missing=()

@@ -47,3 +47,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libxxhash0 qt6-qpa-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
+
+# Debian's own check of the package: no error and no warning (the informational tags that stay are explained in
+# docs/packaging.md).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(cat "$work/lintian.log")"
+fi

@@ -2,6 +2,7 @@
 #include "engine/storage/sectionkinds.h"
 
 #include "engine/storage/archivesection.h"
+#include "engine/storage/baserecipesection.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known({archiveSection().kind()});
+    static const SectionKinds known({archiveSection().kind(), baseRecipeSection().kind()});
     return known;
 }
 

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/catalogue/baserecipeuse.h"
+
+#include "engine/catalogue/ingredientedits.h"
+#include "engine/costing/baserecipecosts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tw {
+
+QStringList baseRecipeUsers(const Datenbestand& daten, int nr) {
+    QStringList users;
+    for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
+        const TRezeptRec& rezept = daten.rezepte[i];
+        const auto uses = [nr](const TGrundrezeptZeileRec& zeile) { return zeile.rezeptnr == nr; };
+        if (static_cast<int>(i) != nr && std::any_of(rezept.grundzeilen.begin(), rezept.grundzeilen.end(), uses))
+            users.append(rezept.name);
+    }
+    return users;
+}
+
+QString baseRecipeInUseRefusal(const Datenbestand& daten, int nr) {
+    const QStringList users = baseRecipeUsers(daten, nr);
+    if (users.isEmpty())
+        return {};
+    return QStringLiteral("Dieses Grundrezept kann nicht gelöscht werden, da es in %1 verwendet wird.")
+        .arg(recipeNamesText(users));
+}
+
+QString baseRecipeDraftRefusal(const Datenbestand& daten, int nr, const RezeptEntwurf& entwurf) {
+    const std::uint32_t count = daten.rezepte.count();
+    for (const EntwurfZeile& zeile : entwurf.lines()) {
+        if (!zeile.grundrezept)
+            continue;
+        if (zeile.zutatnr < 0 || static_cast<std::uint32_t>(zeile.zutatnr) >= count)
+            return QStringLiteral("Das Grundrezept der Zeile „%1“ gibt es nicht mehr.").arg(zeile.name);
+        if (zeile.zutatnr == nr)
+            return QStringLiteral("Das Rezept „%1“ kann nicht in sich selbst verwendet werden.").arg(entwurf.name());
+        if (const std::optional<QStringList> chain = baseRecipeCycle(daten, nr, zeile.zutatnr)) {
+            QStringList names = *chain;
+            names.first() = names.last() = entwurf.name();
+            return QStringLiteral("Das Grundrezept „%1“ kann hier nicht verwendet werden, da es dieses Rezept "
+                                  "selbst enthält: %2.")
+                .arg(zeile.name, chainText(names));
+        }
+    }
+    if (!entwurf.zutatenrezeptur() && static_cast<std::uint32_t>(nr) < count) {
+        const QStringList users = baseRecipeUsers(daten, nr);
+        if (!users.isEmpty())
+            return QStringLiteral("„%1“ bleibt ein Grundrezept, da es in %2 verwendet wird.")
+                .arg(entwurf.name(), recipeNamesText(users));
+    }
+    return {};
+}
+
+} // namespace tw

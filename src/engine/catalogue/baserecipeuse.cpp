@@ -34,7 +34,7 @@ QString baseRecipeDraftRefusal(const Datenbestand& daten, int nr, const RezeptEn
         if (!zeile.grundrezept)
             continue;
         if (zeile.zutatnr < 0 || static_cast<std::uint32_t>(zeile.zutatnr) >= count)
-            return QStringLiteral("Das Grundrezept der Zeile „%1“ gibt es nicht mehr.").arg(zeile.name);
+            return QStringLiteral("Eine Zeile nennt ein Grundrezept, das es nicht mehr gibt.");
         if (zeile.zutatnr == nr)
             return QStringLiteral("Das Rezept „%1“ kann nicht in sich selbst verwendet werden.").arg(entwurf.name());
         if (const std::optional<QStringList> chain = baseRecipeCycle(daten, nr, zeile.zutatnr)) {
@@ -42,7 +42,7 @@ QString baseRecipeDraftRefusal(const Datenbestand& daten, int nr, const RezeptEn
             names.first() = names.last() = entwurf.name();
             return QStringLiteral("Das Grundrezept „%1“ kann hier nicht verwendet werden, da es dieses Rezept "
                                   "selbst enthält: %2.")
-                .arg(zeile.name, chainText(names));
+                .arg(daten.rezepte[static_cast<std::uint32_t>(zeile.zutatnr)].name, chainText(names));
         }
     }
     if (!entwurf.zutatenrezeptur() && static_cast<std::uint32_t>(nr) < count) {

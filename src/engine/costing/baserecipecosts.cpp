@@ -231,4 +231,13 @@ QString chainText(const QStringList& chain) {
     return quoted.join(QStringLiteral(" → "));
 }
 
+QString baseRecipeCycleNotice(const Datenbestand& daten) {
+    const std::optional<QStringList> chain = firstBaseRecipeCycle(daten);
+    if (!chain)
+        return {};
+    return QStringLiteral("Grundrezepte verwenden einander im Kreis (%1). Die Zeilen dieses Kreises zählen in keiner "
+                          "Kalkulation, bis eine von ihnen entfernt ist.")
+        .arg(chainText(*chain));
+}
+
 } // namespace tw

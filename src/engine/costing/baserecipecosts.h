@@ -73,4 +73,7 @@ std::optional<QStringList> firstBaseRecipeCycle(const Datenbestand& daten);
 // The chain as a message shows it: „A“ → „B“ → „A“.
 QString chainText(const QStringList& chain);
 
+// What opening data with a cycle of base recipes tells the user, naming one; empty without a cycle.
+QString baseRecipeCycleNotice(const Datenbestand& daten);
+
 } // namespace tw

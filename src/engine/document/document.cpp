@@ -2,6 +2,7 @@
 #include "engine/document/document.h"
 
 #include "engine/business/operationjournal.h"
+#include "engine/costing/baserecipecosts.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/fileidentity.h"
 #include "engine/storage/programfiles.h"
@@ -125,6 +126,8 @@ void Document::openRead(std::unique_ptr<OpenDataFile> file, const FileResult& re
             return;
         betrieb_.replaceWith(gelesen);
         outcome.dataReplaced = true;
+        if (const QString cycle = baseRecipeCycleNotice(betrieb_.daten()); !cycle.isEmpty())
+            outcome.notices << Notice{Notice::Kind::Information, cycle};
         origin_ = {file->path(), false};
         workingCopyStartsAnew(outcome);
     } else if (QFileInfo::exists(file->path())) {

@@ -28,22 +28,26 @@ QString baseRecipeInUseRefusal(const Datenbestand& daten, int nr) {
         .arg(recipeNamesText(users));
 }
 
+QString baseRecipeLineRefusal(const Datenbestand& daten, int nr, const EntwurfZeile& zeile) {
+    if (!zeile.grundrezept)
+        return {};
+    if (zeile.zutatnr < 0 || static_cast<std::uint32_t>(zeile.zutatnr) >= daten.rezepte.count())
+        return QStringLiteral("Eine Zeile nennt ein Grundrezept, das es nicht mehr gibt.");
+    const QString& name = daten.rezepte[static_cast<std::uint32_t>(zeile.zutatnr)].name;
+    if (zeile.zutatnr == nr)
+        return QStringLiteral("Das Rezept „%1“ kann nicht in sich selbst verwendet werden.").arg(name);
+    if (const std::optional<QStringList> chain = baseRecipeCycle(daten, nr, zeile.zutatnr))
+        return QStringLiteral("Das Grundrezept „%1“ kann hier nicht verwendet werden, da es dieses Rezept selbst "
+                              "enthält: %2.")
+            .arg(name, chainText(*chain));
+    return {};
+}
+
 QString baseRecipeDraftRefusal(const Datenbestand& daten, int nr, const RezeptEntwurf& entwurf) {
     const std::uint32_t count = daten.rezepte.count();
     for (const EntwurfZeile& zeile : entwurf.lines()) {
-        if (!zeile.grundrezept)
-            continue;
-        if (zeile.zutatnr < 0 || static_cast<std::uint32_t>(zeile.zutatnr) >= count)
-            return QStringLiteral("Eine Zeile nennt ein Grundrezept, das es nicht mehr gibt.");
-        if (zeile.zutatnr == nr)
-            return QStringLiteral("Das Rezept „%1“ kann nicht in sich selbst verwendet werden.").arg(entwurf.name());
-        if (const std::optional<QStringList> chain = baseRecipeCycle(daten, nr, zeile.zutatnr)) {
-            QStringList names = *chain;
-            names.first() = names.last() = entwurf.name();
-            return QStringLiteral("Das Grundrezept „%1“ kann hier nicht verwendet werden, da es dieses Rezept "
-                                  "selbst enthält: %2.")
-                .arg(daten.rezepte[static_cast<std::uint32_t>(zeile.zutatnr)].name, chainText(names));
-        }
+        if (const QString refusal = baseRecipeLineRefusal(daten, nr, zeile); !refusal.isEmpty())
+            return refusal;
     }
     if (!entwurf.zutatenrezeptur() && static_cast<std::uint32_t>(nr) < count) {
         const QStringList users = baseRecipeUsers(daten, nr);

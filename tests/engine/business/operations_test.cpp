@@ -107,11 +107,12 @@ QList<Row> rows() {
                 return StoreRecipe{0, eintopf(b)};
             },
             Change::Recipes, QStringLiteral("Rezept „Eintopf“ ändern")),
-        {"add a recipe with base-recipe data",
-         [](Betrieb& b) { return b.run(AddRecipe{eintopfMitGrundrezept(b)}); }, JournalOp::AddRecipeWithBaseRecipes,
-         Change::Recipes, QStringLiteral("Rezept „Eintopf“ anlegen")},
+        {"add a recipe with base-recipe data", [](Betrieb& b) { return b.run(AddRecipe{eintopfMitGrundrezept(b)}); },
+         JournalOp::AddRecipeWithBaseRecipes, Change::Recipes, QStringLiteral("Rezept „Eintopf“ anlegen")},
         {"store a recipe with base-recipe data",
-         [](Betrieb& b) { return b.run(StoreRecipe{0, eintopfMitGrundrezept(b)}); },
+         [](Betrieb& b) {
+             return b.run(StoreRecipe{0, eintopfMitGrundrezept(b)});
+         },
          JournalOp::StoreRecipeWithBaseRecipes, Change::Recipes, QStringLiteral("Rezept „Eintopf“ ändern")},
         row<DeleteRecipe>(
             "delete a recipe before another", [](const Betrieb&) { return DeleteRecipe{0}; },

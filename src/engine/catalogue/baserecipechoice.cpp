@@ -30,6 +30,15 @@ TextTable zutatenUndGrundrezepte(const Datenbestand& daten, int edited, const QL
     return table;
 }
 
+void markBaseRecipes(TextTable& rezepteliste, const Datenbestand& daten) {
+    for (QStringList& row : rezepteliste.rows) {
+        const std::optional<std::int32_t> nr = numbertext::readInt32(row.value(RezepteSpalte::Nr));
+        if (nr && *nr >= 0 && static_cast<std::uint32_t>(*nr) < daten.rezepte.count() &&
+            daten.rezepte[static_cast<std::uint32_t>(*nr)].zutatenrezeptur)
+            row[RezepteSpalte::Name] += QStringLiteral(" (Grundrezept)");
+    }
+}
+
 int auswahlNr(const Datenbestand& daten, const EntwurfZeile& zeile) {
     return zeile.grundrezept ? static_cast<int>(daten.zutats.count()) + zeile.zutatnr : zeile.zutatnr;
 }

@@ -16,6 +16,9 @@ namespace tw {
 // ingredients plus its index, so that ingredients keep theirs.
 TextTable zutatenUndGrundrezepte(const Datenbestand& daten, int edited, const QLocale& locale);
 
+// Marks the base recipes in the recipe list's "Name" column: "Jus (Grundrezept)".
+void markBaseRecipes(TextTable& rezepteliste, const Datenbestand& daten);
+
 // The chooser's "Nr" of a draft line.
 int auswahlNr(const Datenbestand& daten, const EntwurfZeile& zeile);
 

@@ -95,8 +95,10 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
 }
 
 void RezeptePage::refill() {
-    recipeList->setTable(rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale));
-    groupFilter->refill(context().daten.gruppen);
+    TextTable table = rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale);
+    markBaseRecipes(table, context().daten);
+    recipeList->setTable(std::move(table));
+    groupFilter->refill(context().daten.gruppen, {QStringLiteral("Grundrezepte")});
     const bool showsArchived = groupFilter->currentIndex() == archivedFilterIndex;
     archiveButton->setVisible(!showsArchived);
     restoreButton->setVisible(showsArchived);

@@ -10,6 +10,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,19 @@ TEST_F(BaseRecipesTest, ChoosingABaseRecipeThatClosesACycleIsRefused) {
                   {{Dialogs::Icon::Information, "",
                     "Das Grundrezept „Apfelkuchen“ kann hier nicht verwendet werden, da es dieses Rezept selbst "
                     "enthält: „Mürbeteig“ → „Apfelkuchen“ → „Mürbeteig“."}}));
+}
+
+// The recipe list marks base recipes, and its filter's last entry shows them alone.
+TEST_F(BaseRecipesTest, TheRecipeListMarksBaseRecipesAndItsFilterShowsThemAlone) {
+    startWith();
+    ReportListView& recipes = list("ListView2");
+    EXPECT_EQ(shownColumn(recipes), QStringList({"Apfelkuchen", "Mürbeteig (Grundrezept)"}));
+    auto& filter = child<QComboBox>("FilterCombo");
+    ASSERT_EQ(filter.count(), 45);
+    EXPECT_EQ(filter.itemText(44), "Grundrezepte");
+    filter.setCurrentIndex(44);
+    EXPECT_EQ(shownColumn(recipes), QStringList({"Mürbeteig (Grundrezept)"}));
+    EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Apfelkuchen", "Mürbeteig"})) << "the sales list unmarked";
 }
 
 TEST_F(BaseRecipesTest, ASaleOfABaseRecipeAsksFirst) {

@@ -72,7 +72,7 @@ step "the window, headless, on the example business"
 inside sh -c 'QT_QPA_PLATFORM=offscreen timeout -s TERM 8 tellerwerk /usr/share/tellerwerk/beispielbetrieb.zat' \
   >"$work/window.log" 2>&1 && status=0 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "the window ended by itself with $status"; }
-inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat | grep -q '^recipes: 11$' ||
+inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat | grep -q '^recipes: 13$' ||
   fail "the window did not take the example business into its working copy"
 
 step "tellerwerk-cli --help, the version"

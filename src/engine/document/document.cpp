@@ -96,8 +96,16 @@ Document::Outcome Document::recover() {
         origin_ = workingCopy_->origin();
     if (!message.isEmpty())
         outcome.notices << error(message);
+    if (loaded.replaced)
+        noteBaseRecipeCycle(outcome);
     outcome.done = true;
     return outcome;
+}
+
+// Data whose base recipes use each other in a cycle is taken, its cycle's lines counting nothing; one notice says so.
+void Document::noteBaseRecipeCycle(Outcome& outcome) const {
+    if (const QString cycle = baseRecipeCycleNotice(betrieb_.daten()); !cycle.isEmpty())
+        outcome.notices << Notice{Notice::Kind::Information, cycle};
 }
 
 // The working copy's own lock covers it when it is opened as a data file, as long as this document writes it;
@@ -126,8 +134,7 @@ void Document::openRead(std::unique_ptr<OpenDataFile> file, const FileResult& re
             return;
         betrieb_.replaceWith(gelesen);
         outcome.dataReplaced = true;
-        if (const QString cycle = baseRecipeCycleNotice(betrieb_.daten()); !cycle.isEmpty())
-            outcome.notices << Notice{Notice::Kind::Information, cycle};
+        noteBaseRecipeCycle(outcome);
         origin_ = {file->path(), false};
         workingCopyStartsAnew(outcome);
     } else if (QFileInfo::exists(file->path())) {

@@ -121,6 +121,7 @@ private:
     QString appendToJournal();
     // The data start anew: the working copy is rewritten with them and the journal restarted.
     void workingCopyStartsAnew(Outcome& outcome);
+    void noteBaseRecipeCycle(Outcome& outcome) const;
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
     void openRead(std::unique_ptr<OpenDataFile> file, const FileResult& result, Datenbestand& gelesen,
                   bool changesInFile, Outcome& outcome);

@@ -243,15 +243,19 @@ TEST_F(DocumentTest, AFileWithACycleOfBaseRecipesOpensWithOneNotice) {
     storeBaseRecipes(business);
     const QString cyclic = home.filePath(QStringLiteral("kreis.zat"));
     writeFile(cyclic, serializeDatenbestand(business));
+    const QList<Document::Notice> notice{
+        {Document::Notice::Kind::Information,
+         QStringLiteral("Grundrezepte verwenden einander im Kreis („Suppe“ → „Bier“ → „Suppe“). Die Zeilen dieses "
+                        "Kreises zählen in keiner Kalkulation, bis eine von ihnen entfernt ist.")}};
     const Document::Outcome outcome = doc.open(cyclic);
     EXPECT_TRUE(outcome.done);
-    EXPECT_EQ(outcome.notices,
-              QList<Document::Notice>({{Document::Notice::Kind::Information,
-                                        QStringLiteral("Grundrezepte verwenden einander im Kreis („Suppe“ → „Bier“ → "
-                                                       "„Suppe“). Die Zeilen dieses Kreises zählen in keiner "
-                                                       "Kalkulation, bis eine von ihnen entfernt ist.")}}));
+    EXPECT_EQ(outcome.notices, notice);
     EXPECT_EQ(serializeDatenbestand(doc.daten()), serializeDatenbestand(business));
-    EXPECT_TRUE(doc.open(dataFile()).notices.isEmpty());
+
+    document.reset();
+    Document& again = start();
+    EXPECT_EQ(started.notices, notice) << "the working copy holds the cycle at the next start";
+    EXPECT_TRUE(again.open(dataFile()).notices.isEmpty());
 }
 
 // Another program's change of the open file is a question before saving overwrites it.

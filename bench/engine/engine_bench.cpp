@@ -384,6 +384,14 @@ void BM_Evaluation36Months(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluation36Months)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The simulation re-costs every recipe with today's prices, here over base recipes three levels deep.
+void BM_Simulation36MonthsWithBaseRecipes(benchmark::State& state) {
+    const Datenbestand& daten = baseRecipeBusinessAt(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(auswertungsTabelle(daten, evaluationStart, evaluationEnd, 3, true, locale()));
+}
+BENCHMARK(BM_Simulation36MonthsWithBaseRecipes)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
 // The menu analysis of all recipes and its list. Arguments: the sales factor, then stored figures (0) or
 // simulation (1).
 void BM_MenuAnalysis36Months(benchmark::State& state) {

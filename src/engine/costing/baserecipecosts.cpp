@@ -21,18 +21,22 @@ bool BaseRecipeCosts::isRecipe(int nr) const {
 double BaseRecipeCosts::perUnit(int nr) {
     if (!isRecipe(nr))
         return 0;
-    if (nodes_.empty())
-        nodes_.resize(daten_.rezepte.count());
-    if (nodes_[static_cast<std::size_t>(nr)].index < 0)
+    if (nodes_[nr].index < 0)
         visit(nr);
-    return nodes_[static_cast<std::size_t>(nr)].perUnit;
+    return nodes_[nr].perUnit;
 }
 
-double BaseRecipeCosts::lineCost(int owner, const TGrundrezeptZeileRec& zeile) {
+// The owner is known by its address, so that a recipe's figures need no search for its index: it lies on a cycle
+// with the line's base recipe when it is that recipe or one of the base recipe's component.
+double BaseRecipeCosts::lineCost(const TRezeptRec& owner, const TGrundrezeptZeileRec& zeile) {
     if (!isRecipe(zeile.rezeptnr))
         return 0;
     const double cost = perUnit(zeile.rezeptnr);
-    if (closesCycle(owner, zeile))
+    const auto isOwner = [this, &owner](int nr) { return &daten_.rezepte[static_cast<std::uint32_t>(nr)] == &owner; };
+    if (isOwner(zeile.rezeptnr))
+        return 0;
+    const auto cycle = cycles_.constFind(nodes_[zeile.rezeptnr].component);
+    if (cycle != cycles_.cend() && std::any_of(cycle->begin(), cycle->end(), isOwner))
         return 0;
     GuardedMath m;
     const double term = m.mul(cost, zeile.menge);
@@ -44,17 +48,7 @@ bool BaseRecipeCosts::closesCycle(int owner, const TGrundrezeptZeileRec& zeile) 
         return false;
     perUnit(owner);
     perUnit(zeile.rezeptnr);
-    return nodes_[static_cast<std::size_t>(owner)].component ==
-           nodes_[static_cast<std::size_t>(zeile.rezeptnr)].component;
-}
-
-int BaseRecipeCosts::indexOf(const TRezeptRec& rezept) {
-    if (indexes_.isEmpty()) {
-        indexes_.reserve(daten_.rezepte.count());
-        for (std::uint32_t i = 0; i < daten_.rezepte.count(); ++i)
-            indexes_.insert(&daten_.rezepte[i], static_cast<int>(i));
-    }
-    return indexes_.value(&rezept, -1);
+    return nodes_[owner].component == nodes_[zeile.rezeptnr].component;
 }
 
 // The line's cost with its weight-loss factor when asked for; 0 when that fails.
@@ -67,7 +61,7 @@ double BaseRecipeCosts::lineTerm(double cost, double gewichtsverlust) const {
 }
 
 void BaseRecipeCosts::start(int nr) {
-    Node& node = nodes_[static_cast<std::size_t>(nr)];
+    Node& node = nodes_[nr];
     node.index = node.low = counter_++;
     node.onStack = true;
     stack_.push_back(nr);
@@ -89,20 +83,20 @@ void BaseRecipeCosts::visit(int root) {
             const int target = zeilen[frames.back().next++].rezeptnr;
             if (!isRecipe(target))
                 continue;
-            Node& next = nodes_[static_cast<std::size_t>(target)];
+            Node& next = nodes_[target];
             if (next.index < 0) {
                 start(target);
                 frames.push_back({target, 0});
             } else if (next.onStack) {
-                Node& node = nodes_[static_cast<std::size_t>(nr)];
+                Node& node = nodes_[nr];
                 node.low = std::min(node.low, next.index);
             }
             continue;
         }
         frames.pop_back();
-        const Node& node = nodes_[static_cast<std::size_t>(nr)];
+        const Node& node = nodes_[nr];
         if (!frames.empty()) {
-            Node& parent = nodes_[static_cast<std::size_t>(frames.back().nr)];
+            Node& parent = nodes_[frames.back().nr];
             parent.low = std::min(parent.low, node.low);
         }
         if (node.low == node.index)
@@ -117,14 +111,16 @@ void BaseRecipeCosts::finishComponent(int root) {
     const std::vector<int> members(first, stack_.end());
     stack_.erase(first, stack_.end());
     for (const int nr : members) {
-        Node& node = nodes_[static_cast<std::size_t>(nr)];
+        Node& node = nodes_[nr];
         node.onStack = false;
         node.component = component;
     }
+    if (members.size() > 1)
+        cycles_.insert(component, members);
     for (const int nr : members) {
         GuardedMath m;
         const double cost = m.div(batchCost(nr), ertragsmenge(daten_.rezepte[static_cast<std::uint32_t>(nr)]));
-        nodes_[static_cast<std::size_t>(nr)].perUnit = m.failed() ? 0 : cost;
+        nodes_[nr].perUnit = m.failed() ? 0 : cost;
     }
 }
 
@@ -132,7 +128,7 @@ void BaseRecipeCosts::finishComponent(int root) {
 // adds nothing, and a line of the recipe's own component (a cycle) costs nothing.
 double BaseRecipeCosts::batchCost(int nr) {
     const TRezeptRec& rezept = daten_.rezepte[static_cast<std::uint32_t>(nr)];
-    const int component = nodes_[static_cast<std::size_t>(nr)].component;
+    const int component = nodes_[nr].component;
     double summe = 0;
     const auto add = [&summe](double term) {
         GuardedMath m;
@@ -153,7 +149,7 @@ double BaseRecipeCosts::batchCost(int nr) {
     for (const TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
         if (!isRecipe(zeile.rezeptnr))
             continue;
-        const Node& target = nodes_[static_cast<std::size_t>(zeile.rezeptnr)];
+        const Node& target = nodes_[zeile.rezeptnr];
         if (target.component == component)
             continue;
         GuardedMath m;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tw {
@@ -24,13 +25,11 @@ public:
     // The cost of one unit of the recipe's yield: the cost of all its lines divided by its yield amount; 0 when
     // `nr` names no recipe or the division fails (a yield of 0).
     double perUnit(int nr);
-    // The cost of a base-recipe line of `owner` (its index, or −1 for a recipe outside the data) for the whole
-    // owner; 0 for a line of a cycle or one that names no recipe.
-    double lineCost(int owner, const TGrundrezeptZeileRec& zeile);
-    // Whether the line of `owner` lies on a cycle, as its base recipe uses `owner` (or is it).
+    // The cost of a base-recipe line of `owner` (a recipe of the data or one outside it, as a draft being stored)
+    // for the whole owner; 0 for a line of a cycle or one that names no recipe.
+    double lineCost(const TRezeptRec& owner, const TGrundrezeptZeileRec& zeile);
+    // Whether the line of recipe `owner` lies on a cycle, as its base recipe uses `owner` (or is it).
     bool closesCycle(int owner, const TGrundrezeptZeileRec& zeile);
-    // The index of a recipe of the data by its address, or −1 for one outside it.
-    int indexOf(const TRezeptRec& rezept);
 
 private:
     struct Node {
@@ -51,11 +50,14 @@ private:
     const Datenbestand& daten_;
     bool mitGewichtsverlust_;
     const QHash<int, TZutatRec>* ersetzt_;
-    std::vector<Node> nodes_;
+    // The recipes costed so far, by index: only those a question needed, so that costing one recipe takes time in
+    // proportion to its base recipes, not to all recipes. A node keeps its place while others are added.
+    std::unordered_map<int, Node> nodes_;
     std::vector<int> stack_;
     int counter_ = 0;
     int components_ = 0;
-    QHash<const TRezeptRec*, int> indexes_;
+    // The members of each component of more than one recipe (a cycle), by the component's number.
+    QHash<int, std::vector<int>> cycles_;
 };
 
 // The yield amount a recipe's cost per unit divides by: its yield, or its portions when the yield has no unit.

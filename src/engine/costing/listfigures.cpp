@@ -29,10 +29,9 @@ double summeJePortion(const Datenbestand& daten, const TRezeptRec& rezept, bool 
     }
     if (rezept.grundzeilen.isEmpty())
         return summe;
-    const int owner = costs.indexOf(rezept);
     for (const TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
         GuardedMath m;
-        const double neu = m.add(summe, m.div(costs.lineCost(owner, zeile), rezept.portionen));
+        const double neu = m.add(summe, m.div(costs.lineCost(rezept, zeile), rezept.portionen));
         if (!m.failed())
             summe = neu;
     }

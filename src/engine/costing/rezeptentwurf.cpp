@@ -162,7 +162,6 @@ RezeptEntwurf rezeptEntwurf(const Datenbestand& daten, const TRezeptRec& rezept,
     }
     if (!rezept.grundzeilen.isEmpty()) {
         BaseRecipeCosts costs(daten, true);
-        const int owner = costs.indexOf(rezept);
         for (const TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
             const bool known =
                 zeile.rezeptnr >= 0 && static_cast<std::uint32_t>(zeile.rezeptnr) < daten.rezepte.count();
@@ -171,7 +170,7 @@ RezeptEntwurf rezeptEntwurf(const Datenbestand& daten, const TRezeptRec& rezept,
             entwurf.lines_.insert(
                 at, {zeile.rezeptnr, base ? base->name : QString(), base ? ertragseinheit(*base) : QString(),
                      numbertext::general(zeile.menge, locale), numbertext::general(zeile.gewichtsverlust, locale),
-                     numbertext::fixed(costs.lineCost(owner, zeile), 2, locale), true});
+                     numbertext::fixed(costs.lineCost(rezept, zeile), 2, locale), true});
         }
     }
     entwurf.actualNetStep();

@@ -75,7 +75,7 @@ inside sh -c 'cp /usr/share/tellerwerk/beispielbetrieb.zat /root/beispiel.zat &&
   status=0 || status=$?
 [ "$status" -eq 124 ] || { cat "$work/window.log" >&2; fail "the window ended by itself with $status"; }
 inside tellerwerk-cli info /root/.local/share/Brenkow/Tellerwerk/zutaten.dat >"$work/info.txt"
-grep -q '^recipes: 11$' "$work/info.txt" || fail "the window did not take the example business into its working copy"
+grep -q '^recipes: 13$' "$work/info.txt" || fail "the window did not take the example business into its working copy"
 
 step "tellerwerk-cli --help, the version"
 # Printed into files first: grep -q ends a pipe early, which pipefail would take for the program's failure.

@@ -1,9 +1,11 @@
-// Writes the example business that ships with the program: a small restaurant with its ingredients, its dishes
-// and drinks and three months of sales, all from the numbers below, so the file is the same on every build.
+// Writes the example business that ships with the program: a small restaurant with its ingredients, its dishes,
+// its base recipes and drinks and three months of sales, all from the numbers below, so the file is the same on
+// every build.
 //
 //     tellerwerk-makedemo BEISPIELBETRIEB.zat
 
 #include "engine/business/betrieb.h"
+#include "engine/catalogue/baserecipechoice.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/rezeptentwurf.h"
@@ -14,6 +16,7 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -107,6 +110,36 @@ constexpr std::array<Rezept, 11> rezepte{{
     {"Riesling 0,2 l", 1, 26, 5.80, 7, {{{28, 0.2, 0}}}},
 }};
 
+// The base recipes the kitchen makes in batches, after the dishes so that the sales keep their recipes: a brown
+// sauce of 2 l and a strudel dough of 1,2 kg, each with the unit of its yield.
+struct Grundrezept {
+    const char* name;
+    int portionen;
+    int gruppe;
+    double ertrag;
+    const char* einheit;
+    std::array<Zeile, 6> zeilen;
+};
+
+constexpr std::array<Grundrezept, 2> grundrezepte{{
+    {"Bratensauce", 20, 3, 2, "l", {{{5, 0.5, 10}, {6, 0.4, 15}, {23, 2, 0}, {29, 0.25, 0}, {14, 0.05, 0}}}},
+    {"Strudelteig", 12, 6, 1.2, "kg", {{{11, 0.7, 0}, {13, 2, 0}, {18, 0.05, 0}}}},
+}};
+
+// Where the dishes use them: the steak with 0,1 l sauce, the strudel with 0,6 kg dough in place of its flour and
+// eggs.
+struct Verwendung {
+    int rezept;      // position in `rezepte`
+    int grundrezept; // position in `grundrezepte`
+    double menge;
+    std::array<const char*, 2> ersetzt; // the ingredient lines it takes the place of
+};
+
+constexpr std::array<Verwendung, 2> verwendungen{{
+    {3, 0, 0.1, {nullptr, nullptr}},
+    {6, 1, 0.6, {"Weizenmehl", "Eier"}},
+}};
+
 // A small linear congruential generator: the same numbers on every machine.
 class Zufall {
 public:
@@ -165,6 +198,53 @@ void addRezepte(Betrieb& betrieb, const QLocale& locale) {
     }
 }
 
+// Each line through the chooser's rows, as the window makes it: the ingredient or base recipe with its "Nr".
+EntwurfZeile gewaehlt(const Betrieb& betrieb, int nr, double menge, double gewichtsverlust, const QLocale& locale) {
+    const int edited = static_cast<int>(betrieb.daten().rezepte.count());
+    const TextTable auswahl = auswahlTabelle(zutatenUndGrundrezepte(betrieb.daten(), edited, locale));
+    for (const QStringList& row : auswahl.rows) {
+        if (row.value(AuswahlSpalte::Nr) == QString::number(nr))
+            return auswahlZeile(betrieb.daten(), gewaehlteZeile(row, locale.toString(menge, 'g', 6),
+                                                                locale.toString(gewichtsverlust, 'g', 6), locale));
+    }
+    fail(QStringLiteral("Zeile %1 fehlt").arg(nr));
+    return {};
+}
+
+void addGrundrezepte(Betrieb& betrieb, const QLocale& locale) {
+    const int ersteNr = static_cast<int>(betrieb.daten().rezepte.count());
+    for (const Grundrezept& g : grundrezepte) {
+        RezeptEntwurf entwurf(betrieb.daten().gruppen, locale);
+        entwurf.setName(QString::fromUtf8(g.name));
+        entwurf.setPortionen(QString::number(g.portionen));
+        entwurf.setGruppe(g.gruppe);
+        entwurf.setZutatenrezeptur(true);
+        entwurf.setErtrag(locale.toString(g.ertrag, 'g', 6), QString::fromUtf8(g.einheit));
+        for (const Zeile& z : g.zeilen) {
+            if (z.menge <= 0)
+                break;
+            entwurf.insertLine(entwurf.lineCount(), gewaehlt(betrieb, z.zutat, z.menge, z.gewichtsverlust, locale));
+        }
+        check(betrieb.run(AddRecipe{entwurf}));
+    }
+    const int zutatAnzahl = static_cast<int>(betrieb.daten().zutats.count());
+    for (const Verwendung& v : verwendungen) {
+        const TRezeptRec& rezept = betrieb.daten().rezepte[static_cast<std::uint32_t>(v.rezept)];
+        RezeptEntwurf entwurf = rezeptEntwurf(betrieb.daten(), rezept, locale);
+        int position = entwurf.lineCount();
+        for (const char* ersetzt : v.ersetzt) {
+            for (int i = 0; ersetzt && i < entwurf.lineCount(); ++i) {
+                if (entwurf.line(i).name == QString::fromUtf8(ersetzt)) {
+                    entwurf.removeLine(i);
+                    position = std::min(position, i);
+                }
+            }
+        }
+        entwurf.insertLine(position, gewaehlt(betrieb, zutatAnzahl + ersteNr + v.grundrezept, v.menge, 0, locale));
+        check(betrieb.run(StoreRecipe{v.rezept, entwurf}));
+    }
+}
+
 // September to November 2026; closed on Mondays, busier at the weekend.
 void addVerkaeufe(Betrieb& betrieb) {
     Zufall zufall;
@@ -194,6 +274,7 @@ int main(int argc, char** argv) {
     check(betrieb.run(vatRatesOf2026()));
     addZutaten(betrieb, german);
     addRezepte(betrieb, german);
+    addGrundrezepte(betrieb, german);
     addVerkaeufe(betrieb);
     const FileResult written = SaveOptionsFile(betrieb.daten(), arguments.at(1));
     if (!written.ok())

@@ -160,6 +160,26 @@ int main(int argc, char** argv) {
     handbook.close();
     dialogs.names = {QStringLiteral("rezept-bearbeiten.png")};
     child<QAbstractButton>(form, "EditRezeptBtn").click();
+    // A base recipe with its yield; the strudel's line of it, changed through the chooser, which lists the base
+    // recipes after the ingredients.
+    const auto recipeNamed = [&form](const QString& name) {
+        for (std::uint32_t nr = 0; nr < form.daten().rezepte.count(); ++nr) {
+            if (form.daten().rezepte[nr].name == name)
+                return static_cast<int>(nr);
+        }
+        return -1;
+    };
+    child<ReportListView>(form, "ListView2").selectRowWithNr(recipeNamed(QStringLiteral("Strudelteig")));
+    dialogs.names = {QStringLiteral("grundrezept-bearbeiten.png")};
+    child<QAbstractButton>(form, "EditRezeptBtn").click();
+    child<ReportListView>(form, "ListView2").selectRowWithNr(recipeNamed(QStringLiteral("Apfelstrudel")));
+    dialogs.names = {QStringLiteral("rezept-mit-grundrezept.png"), QStringLiteral("zutat-auswaehlen-grundrezept.png")};
+    dialogs.morePictures = [](QDialog& editor) {
+        auto& lines = child<ReportListView>(editor, "ListView1");
+        lines.selectPosition(1);
+        child<QAbstractButton>(editor, "ZutatEditBtn").click();
+    };
+    child<QAbstractButton>(form, "EditRezeptBtn").click();
 
     tabs.setCurrentIndex(TMainForm::Verkaeufe);
     child<DatePicker>(form, "DateTimePicker3").setDate(QDate(2026, 11, 14));

@@ -2,6 +2,7 @@
 #include "engine/business/operationjournal.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/pricelist.h"
+#include "engine/costing/listfigures.h"
 #include "engine/document/document.h"
 #include "engine/groups/groupoperations.h"
 #include "engine/measuredprocess.h"
@@ -48,6 +49,18 @@ const Datenbestand& businessAt(int salesFactor) {
     if (!daten) {
         daten = std::make_unique<Datenbestand>();
         buildLargeBusiness(*daten, salesFactor);
+    }
+    return *daten;
+}
+
+// The large business with 200 base recipes three levels deep that its other recipes use, built once per factor.
+const Datenbestand& baseRecipeBusinessAt(int salesFactor) {
+    static std::map<int, std::unique_ptr<Datenbestand>> built;
+    std::unique_ptr<Datenbestand>& daten = built[salesFactor];
+    if (!daten) {
+        daten = std::make_unique<Datenbestand>();
+        buildLargeBusiness(*daten, salesFactor);
+        addBaseRecipes(*daten);
     }
     return *daten;
 }
@@ -357,6 +370,33 @@ void BM_RecipeTable(benchmark::State& state) {
 }
 BENCHMARK(BM_RecipeTable)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
+// The recipe list's refill when every recipe uses base recipes three levels deep.
+void BM_RecipeTableWithBaseRecipes(benchmark::State& state) {
+    const Datenbestand& daten = baseRecipeBusinessAt(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rezepteTabelle(daten, 0, locale()));
+}
+BENCHMARK(BM_RecipeTableWithBaseRecipes)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
+
+// Costing the first N recipes in one pass over the base recipes: linear in N, each base recipe costed once.
+void BM_CostingOverBaseRecipes(benchmark::State& state) {
+    const Datenbestand& daten = baseRecipeBusinessAt(1);
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        BaseRecipeCosts costs(daten, true);
+        double sum = 0;
+        for (std::uint32_t nr = 0; nr < count; ++nr)
+            sum += listFigures(daten, daten.rezepte[nr], costs).einkaufspreis;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CostingOverBaseRecipes)
+    ->RangeMultiplier(2)
+    ->Range(250, 2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SalesTable(benchmark::State& state) {
     const Datenbestand& daten = business(state);
     for (auto _ : state)
@@ -386,6 +426,14 @@ void BM_Evaluation36Months(benchmark::State& state) {
         benchmark::DoNotOptimize(auswertungsTabelle(daten, evaluationStart, evaluationEnd, 3, simulation, locale()));
 }
 BENCHMARK(BM_Evaluation36Months)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The simulation re-costs every recipe with today's prices, here over base recipes three levels deep.
+void BM_Simulation36MonthsWithBaseRecipes(benchmark::State& state) {
+    const Datenbestand& daten = baseRecipeBusinessAt(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(auswertungsTabelle(daten, evaluationStart, evaluationEnd, 3, true, locale()));
+}
+BENCHMARK(BM_Simulation36MonthsWithBaseRecipes)->Apply(atBothSizes)->Unit(benchmark::kMillisecond);
 
 // The menu analysis of all recipes and its list. Arguments: the sales factor, then stored figures (0) or
 // simulation (1).

@@ -62,4 +62,32 @@ void buildLargeBusiness(Datenbestand& daten, int salesFactor) {
     }
 }
 
+void addBaseRecipes(Datenbestand& daten) {
+    constexpr int firstLevel = 100;
+    constexpr int secondLevel = 170;
+    constexpr int baseRecipes = 200;
+    const auto uses = [&daten](int nr, int base, double menge) {
+        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(nr)];
+        const auto position = static_cast<std::uint32_t>(rezept.zeilen.count() + rezept.grundzeilen.size());
+        rezept.grundzeilen.append({base, menge, 5, position});
+    };
+    for (int nr = 0; nr < baseRecipes; ++nr) {
+        TRezeptRec& rezept = daten.rezepte[static_cast<std::uint32_t>(nr)];
+        rezept.zutatenrezeptur = true;
+        rezept.ertrag = 5;
+        rezept.ertragEinheit = QStringLiteral("l");
+        if (nr >= secondLevel) {
+            uses(nr, firstLevel + nr % (secondLevel - firstLevel), 0.5);
+            uses(nr, firstLevel + (nr * 7) % (secondLevel - firstLevel), 0.25);
+        } else if (nr >= firstLevel) {
+            uses(nr, nr % firstLevel, 0.5);
+            uses(nr, (nr * 3) % firstLevel, 0.25);
+        }
+    }
+    for (int nr = baseRecipes; nr < static_cast<int>(daten.rezepte.count()); ++nr) {
+        uses(nr, secondLevel + nr % (baseRecipes - secondLevel), 0.2);
+        uses(nr, nr % firstLevel, 0.1);
+    }
+}
+
 } // namespace tw::bench

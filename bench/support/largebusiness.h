@@ -9,4 +9,9 @@ namespace tw::bench {
 // data; the catalogue and the recipes are the same at every factor.
 void buildLargeBusiness(Datenbestand& daten, int salesFactor = 1);
 
+// Makes the first 200 recipes base recipes three levels deep (100 of ingredients alone, 70 that use two of those, 30
+// that use two of the second level), each yielding 5 l, and gives every other recipe two base-recipe lines, one of
+// the third level and one of the first.
+void addBaseRecipes(Datenbestand& daten);
+
 } // namespace tw::bench

@@ -25,7 +25,7 @@ for program in tellerwerk tellerwerk-cli; do
 done
 
 # The example business and the handbook with its pictures, where the window looks for them.
-"$prefix/bin/tellerwerk-cli" info "$share/tellerwerk/beispielbetrieb.zat" | grep -q "^recipes: 11$" ||
+"$prefix/bin/tellerwerk-cli" info "$share/tellerwerk/beispielbetrieb.zat" | grep -q "^recipes: 13$" ||
   fail "the example business is missing or unreadable"
 grep -q "<title>Tellerwerk – Handbuch</title>" "$share/tellerwerk/handbuch/handbuch.html" || fail "the handbook is missing"
 [ -f "$share/tellerwerk/handbuch/hauptfenster.png" ] || fail "the handbook's pictures are missing"

@@ -3,6 +3,7 @@
 #include "engine/business/operationjournal.h"
 #include "engine/storage/archivesection.h"
 #include "engine/storage/vathistorysection.h"
+#include "engine/storage/baserecipesection.h"
 
 #include <functional>
 #include <utility>
@@ -46,10 +47,13 @@ Change Betrieb::runOperation(JournalOp code, const Application& apply, const Enc
     return change;
 }
 
-// The archive marks name recipes by their index and name, so a recipe put in, taken out or renamed moves them.
+// The archive marks and the base recipes' section name recipes by their index and name, so a recipe put in, taken
+// out or renamed moves them.
 void Betrieb::followRecipes(const Change& change) {
-    if (!change.refused() && (change.parts & Change::Recipes) != 0)
+    if (!change.refused() && (change.parts & Change::Recipes) != 0) {
         storeArchiveMarks(daten_);
+        storeBaseRecipes(daten_);
+    }
 }
 
 QList<QByteArray> Betrieb::takeJournalEntries() {

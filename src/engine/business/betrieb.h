@@ -38,7 +38,7 @@ public:
     // records nothing.
     template <Operation Op> Change run(const Op& op) {
         return runOperation(
-            Op::code,
+            journalCode(op),
             [&op](OperationContext& context, std::unique_ptr<UndoStep>& step) { return op.apply(context, step); },
             [&op](JournalWriter& writer) { op.encode(writer); });
     }
@@ -68,6 +68,14 @@ public:
     Change replay(QByteArrayView entry);
 
 private:
+    // The code of an operation's entry: its own, or the one it chooses for these arguments.
+    template <Operation Op> static JournalOp journalCode(const Op& op) {
+        if constexpr (requires { op.journalCode(); })
+            return op.journalCode();
+        else
+            return Op::code;
+    }
+
     using Application = std::function<Change(OperationContext& context, std::unique_ptr<UndoStep>& step)>;
     using Encoding = std::function<void(JournalWriter& writer)>;
     // Applies an operation, taking a memory error of a record array as its refusal; the step it made and its

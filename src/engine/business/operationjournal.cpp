@@ -89,6 +89,13 @@ void JournalWriter::putLine(const EntwurfZeile& zeile) {
     put(zeile.preis);
 }
 
+void JournalWriter::putBaseRecipePart(const RezeptEntwurf& entwurf) {
+    put(entwurf.ertrag());
+    put(entwurf.ertragEinheit());
+    for (const EntwurfZeile& zeile : entwurf.lines())
+        put(zeile.grundrezept);
+}
+
 void JournalWriter::put(const RezeptEntwurf& entwurf) {
     put(entwurf.name());
     put(entwurf.bilddatei());
@@ -237,6 +244,16 @@ bool JournalReader::get(IngredientValues& values) {
 bool JournalReader::getLine(EntwurfZeile& zeile) {
     return get(zeile.zutatnr) && get(zeile.name) && get(zeile.einheit) && get(zeile.menge) &&
            get(zeile.gewichtsverlust) && get(zeile.preis);
+}
+
+bool JournalReader::getBaseRecipePart(JournalDraft& draft) {
+    if (!get(draft.ertrag) || !get(draft.ertragEinheit))
+        return false;
+    for (EntwurfZeile& zeile : draft.lines) {
+        if (!get(zeile.grundrezept))
+            return false;
+    }
+    return true;
 }
 
 bool JournalReader::get(JournalDraft& draft) {

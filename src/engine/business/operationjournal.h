@@ -48,6 +48,8 @@ enum class JournalOp : std::uint8_t {
     RestoreRecipe = 22,
     ImportIngredients = 23,
     ImportRecordableSales = 24,
+    AddRecipeWithBaseRecipes = 28,
+    StoreRecipeWithBaseRecipes = 29,
 };
 
 // The fields of a recipe draft that storing it reads, as an entry holds them.
@@ -61,6 +63,9 @@ struct JournalDraft {
     bool zutatenrezeptur = false;
     QList<EntwurfZeile> lines;
     QLocale locale;
+    // What only the entries of a draft with base-recipe data hold after the locale.
+    QString ertrag;
+    QString ertragEinheit;
 };
 
 // Little-endian values one after another: whole numbers as 32 bits, numbers as the 64 bits of their double,
@@ -80,7 +85,11 @@ public:
     void put(const QLocale& locale);
     void put(const QList<int>& values);
     void put(const IngredientValues& values);
+    // The draft as entries of 5 and 6 hold it, its base-recipe lines among the others.
     void put(const RezeptEntwurf& entwurf);
+    // What a draft holds beyond that: its yield (amount and unit as texts) and for each line whether it names a
+    // base recipe.
+    void putBaseRecipePart(const RezeptEntwurf& entwurf);
     void put(const SalesImport& import);
     void put(const QList<PriceUpdate>& updates);
 
@@ -109,6 +118,7 @@ public:
     bool get(QList<int>& values);
     bool get(IngredientValues& values);
     bool get(JournalDraft& draft);
+    bool getBaseRecipePart(JournalDraft& draft);
     bool get(SalesImport& import);
     bool get(QList<PriceUpdate>& updates);
 

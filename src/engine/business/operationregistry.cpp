@@ -43,6 +43,12 @@ template <Operation Op> constexpr Registered registered() {
     return {Op::code, &runDecoded<Op>};
 }
 
+// An operation whose entry takes another code when its arguments hold base-recipe data.
+template <Operation Op> Change runDecodedWithBaseRecipes(Betrieb& betrieb, JournalReader& arguments) {
+    const std::optional<Op> op = Op::decodeWithBaseRecipes(arguments, betrieb.daten());
+    return op ? betrieb.run(*op) : unreadable();
+}
+
 // Every code of an entry, with what reads and runs its operation.
 constexpr Registered registry[] = {
     registered<AddIngredient>(),
@@ -52,7 +58,9 @@ constexpr Registered registry[] = {
     registered<ImportIngredientsInLocale>(),
     registered<ApplyPrices>(),
     registered<AddRecipe>(),
+    {JournalOp::AddRecipeWithBaseRecipes, &runDecodedWithBaseRecipes<AddRecipe>},
     registered<StoreRecipe>(),
+    {JournalOp::StoreRecipeWithBaseRecipes, &runDecodedWithBaseRecipes<StoreRecipe>},
     registered<DeleteRecipe>(),
     registered<ArchiveRecipe>(),
     registered<RestoreRecipe>(),

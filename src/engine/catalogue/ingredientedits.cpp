@@ -65,25 +65,31 @@ bool ingredientInUse(const Datenbestand& daten, int nr) {
     return false;
 }
 
-QString ingredientInUseRefusal(const Datenbestand& daten, int nr) {
+QString recipeNamesText(const QStringList& names) {
     constexpr qsizetype named = 5;
+    QStringList users;
+    users.reserve(names.size());
+    for (const QString& name : names)
+        users.append(QStringLiteral("„%1“").arg(name));
+    if (users.size() > named)
+        return users.first(named).join(QStringLiteral(", ")) +
+               QStringLiteral(" und %1 weiteren Rezepten").arg(users.size() - named);
+    if (users.size() > 1)
+        return users.first(users.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + users.last();
+    return users.value(0);
+}
+
+QString ingredientInUseRefusal(const Datenbestand& daten, int nr) {
     QStringList users;
     for (const TRezeptRec& rezept : daten.rezepte) {
         const auto uses = [nr](const TRezeptZeileRec& zeile) { return zeile.zutatnr == nr; };
         if (std::any_of(rezept.zeilen.begin(), rezept.zeilen.end(), uses))
-            users.append(QStringLiteral("„%1“").arg(rezept.name));
+            users.append(rezept.name);
     }
     if (users.isEmpty())
         return {};
-    QString where;
-    if (users.size() > named)
-        where = users.first(named).join(QStringLiteral(", ")) +
-                QStringLiteral(" und %1 weiteren Rezepten").arg(users.size() - named);
-    else if (users.size() > 1)
-        where = users.first(users.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + users.last();
-    else
-        where = users.first();
-    return QStringLiteral("Diese Zutat kann nicht gelöscht werden, da sie in %1 verwendet wird.").arg(where);
+    return QStringLiteral("Diese Zutat kann nicht gelöscht werden, da sie in %1 verwendet wird.")
+        .arg(recipeNamesText(users));
 }
 
 bool deleteIngredient(Datenbestand& daten, int nr) {

@@ -41,6 +41,10 @@ void storeIngredient(TZutatRec& zutat, const IngredientValues& values, const QLo
 // Whether a line of any recipe names catalogue entry `nr`.
 bool ingredientInUse(const Datenbestand& daten, int nr);
 
+// Names of recipes as a refusal lists them: each in quotes, up to five, the rest counted ("„A“, „B“ und „C“",
+// "… und 3 weiteren Rezepten").
+QString recipeNamesText(const QStringList& names);
+
 // Why catalogue entry `nr` cannot be deleted, naming up to five recipes that use it ("… da sie in „Rinderroulade“,
 // „Zwiebelrostbraten“ und 3 weiteren Rezepten verwendet wird."); empty when no recipe uses it.
 QString ingredientInUseRefusal(const Datenbestand& daten, int nr);

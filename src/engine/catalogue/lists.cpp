@@ -58,11 +58,12 @@ TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLoca
     TextTable table;
     table.columns = rezepteSpalten();
     table.rows.reserve(daten.rezepte.count());
+    BaseRecipeCosts costs(daten, true);
     for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
         const TRezeptRec& r = daten.rezepte[i];
         if (!passesListFilter(filterIndex, r))
             continue;
-        const RezeptKennzahlen k = listFigures(daten, r);
+        const RezeptKennzahlen k = listFigures(daten, r, costs);
         table.rows.append({r.name, daten.gruppen.GetGruppe(r.gruppe), fixed(k.einkaufspreis, 4, locale),
                            fixed(k.vknettokalk, 2, locale), fixed(k.vkbruttokalk, 2, locale),
                            fixed(k.vknetto, 2, locale), general(r.vkbrutto, locale),

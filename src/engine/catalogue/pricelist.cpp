@@ -165,15 +165,27 @@ TextTable preislisteRezepteTabelle(const PriceList& list, const Datenbestand& da
     ersetzt.reserve(list.updates.size());
     for (const PriceUpdate& update : list.updates)
         ersetzt.insert(update.nr, withPrice(daten.zutats[static_cast<std::uint32_t>(update.nr)], update, locale));
+    BaseRecipeCosts altCosts(daten, true);
+    BaseRecipeCosts neuCosts(daten, true, &ersetzt);
     for (std::uint32_t i = 0; i < daten.rezepte.count(); ++i) {
         const TRezeptRec& r = daten.rezepte[i];
         const auto usesUpdated = [&ersetzt](const TRezeptZeileRec& zeile) { return ersetzt.contains(zeile.zutatnr); };
-        if (std::none_of(r.zeilen.begin(), r.zeilen.end(), usesUpdated))
+        // A base recipe whose cost per unit the new prices change, named so that the user sees the way.
+        const auto changes = [&](const TGrundrezeptZeileRec& zeile) {
+            return altCosts.perUnit(zeile.rezeptnr) != neuCosts.perUnit(zeile.rezeptnr);
+        };
+        const auto through = std::find_if(r.grundzeilen.begin(), r.grundzeilen.end(), changes);
+        const bool direct = std::any_of(r.zeilen.begin(), r.zeilen.end(), usesUpdated);
+        if (!direct && through == r.grundzeilen.end())
             continue;
-        const RezeptKennzahlen alt = listFigures(daten, r);
-        const RezeptKennzahlen neu = listFigures(daten, r, ersetzt);
+        const QString name = direct
+                                 ? r.name
+                                 : QStringLiteral("%1 (über Grundrezept „%2“)")
+                                       .arg(r.name, daten.rezepte[static_cast<std::uint32_t>(through->rezeptnr)].name);
+        const RezeptKennzahlen alt = listFigures(daten, r, altCosts);
+        const RezeptKennzahlen neu = listFigures(daten, r, neuCosts, ersetzt);
         const double soll = daten.gruppen.GetGruppeWE(r.gruppe);
-        table.rows.append({r.name, fixed(alt.einkaufspreis, 4, locale), fixed(neu.einkaufspreis, 4, locale),
+        table.rows.append({name, fixed(alt.einkaufspreis, 4, locale), fixed(neu.einkaufspreis, 4, locale),
                            changeText(alt.einkaufspreis, neu.einkaufspreis, locale), fixed(alt.wequote, 4, locale),
                            fixed(neu.wequote, 4, locale), fixed(alt.deckungsbeitrag, 4, locale),
                            fixed(neu.deckungsbeitrag, 4, locale), fixed(soll, 2, locale),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/catalogue/recipeoperations.h"
 
+#include "engine/catalogue/baserecipeuse.h"
 #include "engine/catalogue/recipestore.h"
 
 #include <utility>
@@ -22,6 +23,9 @@ void swapRecipeContent(TRezeptRec& a, TRezeptRec& b) {
     std::swap(a.vkbrutto, b.vkbrutto);
     std::swap(a.beschreibung, b.beschreibung);
     std::swap(a.zutatenrezeptur, b.zutatenrezeptur);
+    std::swap(a.ertrag, b.ertrag);
+    std::swap(a.ertragEinheit, b.ertragEinheit);
+    std::swap(a.grundzeilen, b.grundzeilen);
     a.zeilen.swapRecords(b.zeilen);
 }
 
@@ -46,12 +50,8 @@ private:
     }
 
     Change putBack(Datenbestand& daten) {
-        TRezeptRec* rezept = daten.rezepte.Insert(nr_);
-        if (!rezept)
+        if (!fuegeRezeptEin(daten, nr_, std::move(held_)))
             return {};
-        *rezept = std::move(held_);
-        rezept->zeilen.setPublishTarget(&daten.azutat);
-        rezept->verkaeufe.setPublishTarget(&daten.averkauf);
         return Change::of(parts_, nr_);
     }
 
@@ -80,16 +80,18 @@ private:
     TRezeptRec other_;
 };
 
-// The draft an entry holds, on the groups of the data it is replayed on.
-std::optional<RezeptEntwurf> decodeDraft(JournalReader& reader, const Datenbestand& daten) {
+// The draft an entry holds, on the groups of the data it is replayed on; `withBaseRecipes` for the entries that hold
+// base-recipe data after it.
+std::optional<RezeptEntwurf> decodeDraft(JournalReader& reader, const Datenbestand& daten, bool withBaseRecipes) {
     JournalDraft draft;
-    if (!reader.get(draft))
+    if (!reader.get(draft) || (withBaseRecipes && !reader.getBaseRecipePart(draft)))
         return std::nullopt;
     RezeptEntwurf entwurf(daten.gruppen, draft.locale);
     entwurf.setName(draft.name);
     entwurf.setBilddatei(draft.bilddatei);
     entwurf.setBeschreibung(draft.beschreibung);
     entwurf.setZutatenrezeptur(draft.zutatenrezeptur);
+    entwurf.setErtrag(draft.ertrag, draft.ertragEinheit);
     for (const EntwurfZeile& zeile : draft.lines)
         entwurf.insertLine(entwurf.lineCount(), zeile);
     entwurf.setPortionen(draft.portionen);
@@ -98,11 +100,42 @@ std::optional<RezeptEntwurf> decodeDraft(JournalReader& reader, const Datenbesta
     return entwurf;
 }
 
+std::optional<AddRecipe> decodeAdd(JournalReader& reader, const Datenbestand& daten, bool withBaseRecipes) {
+    std::optional<RezeptEntwurf> entwurf = decodeDraft(reader, daten, withBaseRecipes);
+    if (!entwurf || !reader.atEnd())
+        return std::nullopt;
+    return AddRecipe{std::move(*entwurf)};
+}
+
+std::optional<StoreRecipe> decodeStore(JournalReader& reader, const Datenbestand& daten, bool withBaseRecipes) {
+    int nr = 0;
+    if (!reader.get(nr))
+        return std::nullopt;
+    std::optional<RezeptEntwurf> entwurf = decodeDraft(reader, daten, withBaseRecipes);
+    if (!entwurf || !reader.atEnd())
+        return std::nullopt;
+    return StoreRecipe{nr, std::move(*entwurf)};
+}
+
+void encodeDraft(JournalWriter& writer, const RezeptEntwurf& entwurf) {
+    writer.put(entwurf);
+    if (entwurf.hasBaseRecipeData())
+        writer.putBaseRecipePart(entwurf);
+}
+
 } // namespace
+
+JournalOp AddRecipe::journalCode() const {
+    return entwurf.hasBaseRecipeData() ? JournalOp::AddRecipeWithBaseRecipes : code;
+}
 
 Change AddRecipe::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
     if (!isRecipeGroup(entwurf.gruppe()))
         return Change::refusedBecause(noGroupRefusal());
+    if (const QString refusal =
+            baseRecipeDraftRefusal(context.daten, static_cast<int>(context.daten.rezepte.count()), entwurf);
+        !refusal.isEmpty())
+        return Change::refusedBecause(refusal);
     if (!fuegeRezeptAn(context.daten, entwurf))
         return {};
     const auto nr = static_cast<int>(context.daten.rezepte.count()) - 1;
@@ -112,14 +145,19 @@ Change AddRecipe::apply(OperationContext& context, std::unique_ptr<UndoStep>& st
 }
 
 void AddRecipe::encode(JournalWriter& writer) const {
-    writer.put(entwurf);
+    encodeDraft(writer, entwurf);
 }
 
 std::optional<AddRecipe> AddRecipe::decode(JournalReader& reader, const Datenbestand& daten) {
-    std::optional<RezeptEntwurf> entwurf = decodeDraft(reader, daten);
-    if (!entwurf || !reader.atEnd())
-        return std::nullopt;
-    return AddRecipe{std::move(*entwurf)};
+    return decodeAdd(reader, daten, false);
+}
+
+std::optional<AddRecipe> AddRecipe::decodeWithBaseRecipes(JournalReader& reader, const Datenbestand& daten) {
+    return decodeAdd(reader, daten, true);
+}
+
+JournalOp StoreRecipe::journalCode() const {
+    return entwurf.hasBaseRecipeData() ? JournalOp::StoreRecipeWithBaseRecipes : code;
 }
 
 // The draft goes into a record of its own first, so that running out of memory leaves the recipe as it was.
@@ -128,9 +166,12 @@ Change StoreRecipe::apply(OperationContext& context, std::unique_ptr<UndoStep>& 
         return Change::refusedBecause(noRecipeRefusal());
     if (!isRecipeGroup(entwurf.gruppe()))
         return Change::refusedBecause(noGroupRefusal());
+    if (const QString refusal = baseRecipeDraftRefusal(context.daten, nr, entwurf); !refusal.isEmpty())
+        return Change::refusedBecause(refusal);
     TRezeptRec stored;
     speichereRezept(entwurf, stored);
-    if (stored.zeilen.count() != static_cast<std::uint32_t>(entwurf.lines().size()))
+    if (stored.zeilen.count() + static_cast<std::uint32_t>(stored.grundzeilen.size()) !=
+        static_cast<std::uint32_t>(entwurf.lines().size()))
         return {};
     swapRecipeContent(context.daten.rezepte[static_cast<std::uint32_t>(nr)], stored);
     step =
@@ -140,22 +181,22 @@ Change StoreRecipe::apply(OperationContext& context, std::unique_ptr<UndoStep>& 
 
 void StoreRecipe::encode(JournalWriter& writer) const {
     writer.put(nr);
-    writer.put(entwurf);
+    encodeDraft(writer, entwurf);
 }
 
 std::optional<StoreRecipe> StoreRecipe::decode(JournalReader& reader, const Datenbestand& daten) {
-    int nr = 0;
-    if (!reader.get(nr))
-        return std::nullopt;
-    std::optional<RezeptEntwurf> entwurf = decodeDraft(reader, daten);
-    if (!entwurf || !reader.atEnd())
-        return std::nullopt;
-    return StoreRecipe{nr, std::move(*entwurf)};
+    return decodeStore(reader, daten, false);
+}
+
+std::optional<StoreRecipe> StoreRecipe::decodeWithBaseRecipes(JournalReader& reader, const Datenbestand& daten) {
+    return decodeStore(reader, daten, true);
 }
 
 Change DeleteRecipe::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
     if (!context.isRecipe(nr))
         return Change::refusedBecause(noRecipeRefusal());
+    if (const QString refusal = baseRecipeInUseRefusal(context.daten, nr); !refusal.isEmpty())
+        return Change::refusedBecause(refusal);
     const QString name =
         QStringLiteral("Rezept „%1“ löschen").arg(context.daten.rezepte[static_cast<std::uint32_t>(nr)].name);
     std::optional<TRezeptRec> removed = loescheRezept(context.daten, nr);

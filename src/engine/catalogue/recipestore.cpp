@@ -16,8 +16,18 @@ void speichereRezept(const RezeptEntwurf& entwurf, TRezeptRec& rezept) {
     rezept.vkbrutto = numbertext::readOr(entwurf.vkBrutto(), locale);
     rezept.gruppe = entwurf.gruppe();
     rezept.zutatenrezeptur = entwurf.zutatenrezeptur();
+    rezept.ertragEinheit = entwurf.ertragEinheit();
+    rezept.ertrag = rezept.ertragEinheit.isEmpty() ? 0 : numbertext::readOr(entwurf.ertrag(), locale);
     rezept.zeilen.Clear();
-    for (const EntwurfZeile& line : entwurf.lines()) {
+    rezept.grundzeilen.clear();
+    for (qsizetype at = 0; at < entwurf.lines().size(); ++at) {
+        const EntwurfZeile& line = entwurf.lines()[at];
+        if (line.grundrezept) {
+            rezept.grundzeilen.append({line.zutatnr, numbertext::readOr(line.menge, locale),
+                                       numbertext::readOr(line.gewichtsverlust, locale),
+                                       static_cast<std::uint32_t>(at)});
+            continue;
+        }
         TRezeptZeileRec* zeile = rezept.zeilen.Add();
         if (!zeile)
             return;
@@ -47,7 +57,31 @@ std::optional<TRezeptRec> loescheRezept(Datenbestand& daten, int nr) {
         daten.rezepte[at] = std::move(rezept);
         return std::nullopt;
     }
+    renumberBaseLines(daten, nr + 1, -1);
     return rezept;
+}
+
+TRezeptRec* fuegeRezeptEin(Datenbestand& daten, int nr, TRezeptRec&& rezept) {
+    TRezeptRec* eingefuegt = daten.rezepte.Insert(nr);
+    if (!eingefuegt)
+        return nullptr;
+    renumberBaseLines(daten, nr, 1);
+    *eingefuegt = std::move(rezept);
+    eingefuegt->zeilen.setPublishTarget(&daten.azutat);
+    eingefuegt->verkaeufe.setPublishTarget(&daten.averkauf);
+    return eingefuegt;
+}
+
+void renumberBaseLines(TRezeptRec& rezept, int from, int by) {
+    for (TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
+        if (zeile.rezeptnr >= from)
+            zeile.rezeptnr += by;
+    }
+}
+
+void renumberBaseLines(Datenbestand& daten, int from, int by) {
+    for (TRezeptRec& rezept : daten.rezepte)
+        renumberBaseLines(rezept, from, by);
 }
 
 } // namespace tw

@@ -1,16 +1,18 @@
 #include "engine/costing/listfigures.h"
 
+#include "engine/costing/baserecipecosts.h"
 #include "engine/costing/guardedmath.h"
 
 namespace tw {
 
 namespace {
 
-// Sums one term per line of the recipe, left to right; a line whose term fails (or would make the sum fail)
-// adds nothing, and a line whose ingredient is missing costs nothing. `mitGewichtsverlust` adds the
-// weight-loss factor of the purchase cost; `ersetzt` holds records used in place of catalogue entries.
+// Sums one term per line of the recipe, left to right, the ingredient lines first and then those naming base
+// recipes; a line whose term fails (or would make the sum fail) adds nothing, and a line whose ingredient is
+// missing costs nothing. `mitGewichtsverlust` adds the weight-loss factor of the purchase cost, as `costs` must;
+// `ersetzt` holds records used in place of catalogue entries.
 double summeJePortion(const Datenbestand& daten, const TRezeptRec& rezept, bool mitGewichtsverlust,
-                      const QHash<int, TZutatRec>& ersetzt = {}) {
+                      BaseRecipeCosts& costs, const QHash<int, TZutatRec>& ersetzt = {}) {
     double summe = 0;
     for (const TRezeptZeileRec& zeile : rezept.zeilen) {
         const auto anderer = ersetzt.constFind(zeile.zutatnr);
@@ -25,6 +27,14 @@ double summeJePortion(const Datenbestand& daten, const TRezeptRec& rezept, bool 
         if (!m.failed())
             summe = neu;
     }
+    if (rezept.grundzeilen.isEmpty())
+        return summe;
+    for (const TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
+        GuardedMath m;
+        const double neu = m.add(summe, m.div(costs.lineCost(rezept, zeile), rezept.portionen));
+        if (!m.failed())
+            summe = neu;
+    }
     return summe;
 }
 
@@ -36,16 +46,23 @@ double orZero(const GuardedMath& m, double value) {
 } // namespace
 
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept) {
-    return listFigures(daten, rezept, {});
+    BaseRecipeCosts costs(daten, true);
+    return listFigures(daten, rezept, costs);
 }
 
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept,
+                             const QHash<int, TZutatRec>& ersetzt) {
+    BaseRecipeCosts costs(daten, true, &ersetzt);
+    return listFigures(daten, rezept, costs, ersetzt);
+}
+
+RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept, BaseRecipeCosts& costs,
                              const QHash<int, TZutatRec>& ersetzt) {
     const double mwst = daten.gruppen.GetGruppeMwst(rezept.gruppe);
     const double sollWe = daten.gruppen.GetGruppeWE(rezept.gruppe);
 
     RezeptKennzahlen k;
-    k.einkaufspreis = summeJePortion(daten, rezept, true, ersetzt);
+    k.einkaufspreis = summeJePortion(daten, rezept, true, costs, ersetzt);
     {
         GuardedMath m;
         k.vknettokalk = orZero(m, m.div(m.mul(k.einkaufspreis, 100), sollWe));
@@ -67,7 +84,8 @@ RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept
 }
 
 double portionswareneinsatz(const Datenbestand& daten, const TRezeptRec& rezept) {
-    return summeJePortion(daten, rezept, false);
+    BaseRecipeCosts costs(daten, false);
+    return summeJePortion(daten, rezept, false, costs);
 }
 
 std::optional<double> vknetto(double vkbrutto, double mwst) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/costing/baserecipecosts.h"
 #include "engine/model/datenbestand.h"
 
 #include <QHash>
@@ -19,10 +20,16 @@ struct RezeptKennzahlen {
     double wequote = 0;
 };
 
+// Base-recipe lines count with their base recipe's cost per unit (baserecipecosts.h).
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept);
 // The same figures as if the catalogue entries named in `ersetzt` (by their index) held the records given there; the
 // data itself is only read.
 RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept, const QHash<int, TZutatRec>& ersetzt);
+
+// The same figures with the base recipes' costs of a pass over all recipes, so that each is costed once; `costs`
+// carries the weight-loss factor and holds the records of `ersetzt`.
+RezeptKennzahlen listFigures(const Datenbestand& daten, const TRezeptRec& rezept, BaseRecipeCosts& costs,
+                             const QHash<int, TZutatRec>& ersetzt = {});
 
 // Cost of goods of one sold portion: like the purchase cost per portion but without the weight-loss factor.
 double portionswareneinsatz(const Datenbestand& daten, const TRezeptRec& rezept);

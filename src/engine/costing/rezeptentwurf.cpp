@@ -1,9 +1,13 @@
 #include "engine/costing/rezeptentwurf.h"
 
+#include "engine/costing/baserecipecosts.h"
 #include "engine/costing/guardedmath.h"
 #include "engine/costing/linecost.h"
 #include "engine/costing/listfigures.h"
 #include "engine/text/numbertext.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace tw {
 
@@ -38,6 +42,11 @@ RezeptEntwurf::RezeptEntwurf(const Gruppentabelle& gruppen, const QLocale& local
     : gruppen_(&gruppen), locale_(locale), portionen_(numbertext::fixed(1, feldDezimalen, locale)) {
     figures_[Figure::TatsVkBrutto] = numbertext::fixed(0, feldDezimalen, locale);
     actualNetStep();
+}
+
+bool RezeptEntwurf::hasBaseRecipeData() const {
+    return !ertragEinheit_.isEmpty() ||
+           std::any_of(lines_.begin(), lines_.end(), [](const EntwurfZeile& zeile) { return zeile.grundrezept; });
 }
 
 void RezeptEntwurf::setPortionen(const QString& text) {
@@ -139,13 +148,30 @@ RezeptEntwurf rezeptEntwurf(const Datenbestand& daten, const TRezeptRec& rezept,
     entwurf.beschreibung_ = rezept.beschreibung;
     entwurf.bilddatei_ = rezept.bilddatei;
     entwurf.zutatenrezeptur_ = rezept.zutatenrezeptur;
-    entwurf.lines_.reserve(rezept.zeilen.count());
+    if (!rezept.ertragEinheit.isEmpty()) {
+        entwurf.ertrag_ = numbertext::general(rezept.ertrag, locale);
+        entwurf.ertragEinheit_ = rezept.ertragEinheit;
+    }
+    entwurf.lines_.reserve(rezept.zeilen.count() + rezept.grundzeilen.size());
     for (const TRezeptZeileRec& zeile : rezept.zeilen) {
         const TZutatRec* zutat = daten.zutatFuerZeile(zeile);
         entwurf.lines_.append({zeile.zutatnr, zutat ? zutat->name : QString(), zutat ? zutat->einheit : QString(),
                                numbertext::general(zeile.menge, locale),
                                numbertext::general(zeile.gewichtsverlust, locale),
                                numbertext::fixed(zeilenpreis(daten, zeile).value_or(0), 2, locale)});
+    }
+    if (!rezept.grundzeilen.isEmpty()) {
+        BaseRecipeCosts costs(daten, true);
+        for (const TGrundrezeptZeileRec& zeile : rezept.grundzeilen) {
+            const bool known =
+                zeile.rezeptnr >= 0 && static_cast<std::uint32_t>(zeile.rezeptnr) < daten.rezepte.count();
+            const TRezeptRec* base = known ? &daten.rezepte[static_cast<std::uint32_t>(zeile.rezeptnr)] : nullptr;
+            const qsizetype at = std::min<qsizetype>(zeile.position, entwurf.lines_.size());
+            entwurf.lines_.insert(
+                at, {zeile.rezeptnr, base ? base->name : QString(), base ? ertragseinheit(*base) : QString(),
+                     numbertext::general(zeile.menge, locale), numbertext::general(zeile.gewichtsverlust, locale),
+                     numbertext::fixed(costs.lineCost(rezept, zeile), 2, locale), true});
+        }
     }
     entwurf.actualNetStep();
     return entwurf;

@@ -9,14 +9,15 @@
 
 namespace tw {
 
-// One ingredient line of a recipe draft, as the editor's line list shows it.
+// One line of a recipe draft, as the editor's line list shows it: an ingredient, or a base recipe.
 struct EntwurfZeile {
-    int zutatnr = 0;         // "Nr": the ingredient's position in the catalogue
+    int zutatnr = 0;         // "Nr": the ingredient's position in the catalogue, or the base recipe's among the recipes
     QString name;            // "Name"
     QString einheit;         // "Einheit"
     QString menge;           // "Menge", general number text
     QString gewichtsverlust; // "Gewichtsverlust", general number text
     QString preis;           // "Preis": the line cost, fixed-point with 2 decimals
+    bool grundrezept = false; // the line names a base recipe; its amount is in the unit of the base recipe's yield
 
     bool operator==(const EntwurfZeile&) const = default;
 };
@@ -40,11 +41,20 @@ public:
     const QString& beschreibung() const { return beschreibung_; }
     const QString& bilddatei() const { return bilddatei_; }
     bool zutatenrezeptur() const { return zutatenrezeptur_; }
+    // A base recipe's yield: the amount as a number text and the unit; without a unit it is the portions.
+    const QString& ertrag() const { return ertrag_; }
+    const QString& ertragEinheit() const { return ertragEinheit_; }
+    // Whether the draft holds what only the base recipes' section keeps: a yield of its own or a base-recipe line.
+    bool hasBaseRecipeData() const;
 
     void setName(const QString& name) { name_ = name; }
     void setBeschreibung(const QString& beschreibung) { beschreibung_ = beschreibung; }
     void setBilddatei(const QString& bilddatei) { bilddatei_ = bilddatei; }
     void setZutatenrezeptur(bool zutatenrezeptur) { zutatenrezeptur_ = zutatenrezeptur; }
+    void setErtrag(const QString& menge, const QString& einheit) {
+        ertrag_ = menge;
+        ertragEinheit_ = einheit;
+    }
     void setPortionen(const QString& text);
     void setVkBrutto(const QString& text);
     void setGruppe(int position);
@@ -79,6 +89,8 @@ private:
     QString beschreibung_;
     QString bilddatei_;
     bool zutatenrezeptur_ = false;
+    QString ertrag_;
+    QString ertragEinheit_;
     QList<EntwurfZeile> lines_;
     FigureTexts figures_;
 };
@@ -86,6 +98,8 @@ private:
 // A stored recipe as "Bearbeiten..." fills the editor: the portions and gross price with 4 decimals, a group
 // outside 0 to 39 as none, and each line with its ingredient's name and unit (none for a missing ingredient), its
 // amount and weight loss as general texts and its line cost with 2 decimals (0,00 when it cannot be worked out).
+// The lines naming base recipes stand at their places among the ingredient lines, with the base recipe's name and
+// the unit of its yield, and cost what their base recipe costs per unit today (nothing on a cycle).
 RezeptEntwurf rezeptEntwurf(const Datenbestand& daten, const TRezeptRec& rezept, const QLocale& locale);
 
 } // namespace tw

@@ -2,6 +2,7 @@
 #include "engine/document/document.h"
 
 #include "engine/business/operationjournal.h"
+#include "engine/costing/baserecipecosts.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/fileidentity.h"
 #include "engine/storage/programfiles.h"
@@ -122,8 +123,16 @@ Document::Outcome Document::recover() {
         origin_ = workingCopy_->origin();
     if (!message.isEmpty())
         outcome.notices << error(message);
+    if (loaded.replaced)
+        noteBaseRecipeCycle(outcome);
     outcome.done = true;
     return outcome;
+}
+
+// Data whose base recipes use each other in a cycle is taken, its cycle's lines counting nothing; one notice says so.
+void Document::noteBaseRecipeCycle(Outcome& outcome) const {
+    if (const QString cycle = baseRecipeCycleNotice(betrieb_.daten()); !cycle.isEmpty())
+        outcome.notices << Notice{Notice::Kind::Information, cycle};
 }
 
 // The working copy's own lock covers it when it is opened as a data file, as long as this document writes it;
@@ -153,6 +162,7 @@ void Document::openRead(std::unique_ptr<OpenDataFile> file, const FileResult& re
             return;
         betrieb_.replaceWith(gelesen);
         outcome.dataReplaced = true;
+        noteBaseRecipeCycle(outcome);
         origin_ = {file->path(), false};
         workingCopyStartsAnew(outcome, file->read());
     } else if (QFileInfo::exists(file->path())) {

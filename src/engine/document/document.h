@@ -132,6 +132,7 @@ private:
     // The data start anew: the working copy is rewritten with them and the journal restarted; as a copy of the file
     // `read` when the data are that file's as read.
     void workingCopyStartsAnew(Outcome& outcome, const std::optional<WrittenFile>& read = std::nullopt);
+    void noteBaseRecipeCycle(Outcome& outcome) const;
     std::unique_ptr<OpenDataFile> dataFile(const QString& path) const;
     void openRead(std::unique_ptr<OpenDataFile> file, const FileResult& result, Datenbestand& gelesen,
                   bool changesInFile, Outcome& outcome);

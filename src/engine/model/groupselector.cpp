@@ -20,6 +20,8 @@ QStringList filterEntries(const Gruppentabelle& gruppen) {
 bool passesListFilter(int filterIndex, const TRezeptRec& rezept) {
     if (filterIndex == archivedFilterIndex)
         return rezept.archiviert;
+    if (filterIndex == baseRecipeFilterIndex)
+        return !rezept.archiviert && rezept.zutatenrezeptur;
     return !rezept.archiviert && passesFilter(filterIndex, rezept.gruppe);
 }
 

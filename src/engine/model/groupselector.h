@@ -20,8 +20,11 @@ QStringList filterEntries(const Gruppentabelle& gruppen);
 // The recipe and sales lists' filters have one entry more, after the selector's: "Archivierte".
 inline constexpr int archivedFilterIndex = groupSelectorCount;
 
+// The recipe list's filter has one more after it: "Grundrezepte".
+inline constexpr int baseRecipeFilterIndex = archivedFilterIndex + 1;
+
 // Whether a recipe shows in the recipe or sales list filtered at `filterIndex`: the archived recipes at
-// "Archivierte" alone, the others as the selector lets them pass.
+// "Archivierte" alone, the base recipes in use at "Grundrezepte", the others as the selector lets them pass.
 bool passesListFilter(int filterIndex, const TRezeptRec& rezept);
 
 // The 44 entries of the lists' filters: the selector's and "Archivierte".

@@ -2,6 +2,7 @@
 
 #include "engine/model/dynaarray.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,17 @@ struct TRezeptZeileRec {
     std::int32_t zutatnr = 0; // index in the catalogue
     double menge = 0;
     double gewichtsverlust = 0; // percent
+};
+
+// A recipe line that names a base recipe: its amount is in the unit of the base recipe's yield. Kept in the
+// extension block (baserecipesection.h), beside the specified ingredient lines.
+struct TGrundrezeptZeileRec {
+    std::int32_t rezeptnr = 0; // index among the recipes
+    double menge = 0;
+    double gewichtsverlust = 0; // percent
+    std::uint32_t position = 0; // place among all the recipe's lines, ingredient lines included
+
+    bool operator==(const TGrundrezeptZeileRec&) const = default;
 };
 
 // The sales of one recipe on one calendar day; money fields are totals of the day.
@@ -49,7 +61,13 @@ struct TRezeptRec {
     QString beschreibung;
     TDynaArray<TVerkaufRec> verkaeufe;
     TDynaArray<TRezeptZeileRec> zeilen;
-    bool zutatenrezeptur = false; // not written to data files
+    // A base recipe ("Zutatenrezeptur für andere Gerichte") that other recipes use through lines of their own, with
+    // what it yields; a yield without a unit is the portions, in "Portion". These and the base-recipe lines live in
+    // the extension block (baserecipesection.h).
+    bool zutatenrezeptur = false;
+    double ertrag = 0;
+    QString ertragEinheit;
+    QList<TGrundrezeptZeileRec> grundzeilen; // by ascending position
     // Out of the recipe and sales lists and closed to new sales, its sales still counted; kept in the extension
     // block (archivesection.h).
     bool archiviert = false;

@@ -1,6 +1,7 @@
 #include "engine/storage/datafilereader.h"
 
 #include "engine/storage/archivesection.h"
+#include "engine/storage/baserecipesection.h"
 #include "engine/storage/datafilelayout.h"
 #include "engine/storage/extensionblock.h"
 
@@ -277,6 +278,8 @@ FileResult readDatenbestand(BlockSource& source, Datenbestand& target, const Sec
                 damaged(QStringLiteral("Keine der vierzig Rezeptgruppen hat einen Namen."))};
     if (known.find(archiveSection().tag))
         takeArchiveMarks(target);
+    if (known.find(baseRecipeSection().tag))
+        takeBaseRecipes(target);
     return {};
 }
 

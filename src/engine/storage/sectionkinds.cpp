@@ -3,6 +3,7 @@
 
 #include "engine/storage/archivesection.h"
 #include "engine/storage/vathistorysection.h"
+#include "engine/storage/baserecipesection.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known({archiveSection().kind(), vatHistorySection().kind()});
+    static const SectionKinds known({archiveSection().kind(), vatHistorySection().kind(), baseRecipeSection().kind()});
     return known;
 }
 

@@ -58,12 +58,20 @@ TRezeptForm::TRezeptForm(const Gruppentabelle& gruppen, Dialogs& dialogs, const 
     connect(beschreibung_, &QPlainTextEdit::textChanged, this,
             [this] { draft_.setBeschreibung(beschreibung_->toPlainText()); });
     connect(bilddatei_->edit(), &QLineEdit::textChanged, this, [this] { draft_.setBilddatei(bilddatei_->fileName()); });
+    connect(zutatenrezeptur_, &QCheckBox::toggled, this, [this](bool checked) {
+        draft_.setZutatenrezeptur(checked);
+        showErtrag();
+    });
+    connect(ertrag_, &DecimalField::valueChanged, this, &TRezeptForm::takeErtrag);
+    connect(ertrag_, &DecimalField::editingFinished, this, &TRezeptForm::takeErtrag);
+    connect(ertragEinheit_, &QLineEdit::textChanged, this, &TRezeptForm::takeErtrag);
     connect(newLineButton_, &QPushButton::clicked, this, &TRezeptForm::NewZutatBtnClick);
     connect(editLineButton_, &QPushButton::clicked, this, &TRezeptForm::ZutatEditBtnClick);
     connect(lineList_, &ReportListView::listDoubleClicked, this, &TRezeptForm::ZutatEditBtnClick);
     connect(deleteLineButton_, &QPushButton::clicked, this, &TRezeptForm::DelZutatBtnClick);
     connect(upButton_, &QToolButton::clicked, this, [this] { moveLine(-1); });
     connect(downButton_, &QToolButton::clicked, this, [this] { moveLine(1); });
+    showErtrag();
     assignMnemonics(*this);
 }
 
@@ -82,7 +90,18 @@ void TRezeptForm::createControls() {
     beschreibung_->setLineWrapMode(QPlainTextEdit::NoWrap);
     zutatenrezeptur_ = new QCheckBox(QStringLiteral("Zutatenrezeptur für andere Gerichte"), this);
     zutatenrezeptur_->setObjectName(QStringLiteral("ZutatenrezepturCheck"));
-    zutatenrezeptur_->hide();
+    ertrag_ = new DecimalField(4, locale_, this);
+    ertrag_->setObjectName(QStringLiteral("ErtragEd"));
+    ertragEinheit_ = new QLineEdit(this);
+    ertragEinheit_->setObjectName(QStringLiteral("ErtragEinheitEd"));
+    ertragEinheit_->setPlaceholderText(QStringLiteral("Portion"));
+    ertragEinheit_->setAccessibleName(QStringLiteral("Einheit des Ertrags"));
+    ertragWarnung_ = new QLabel(QStringLiteral("Ergibt 0!"), this);
+    ertragWarnung_->setObjectName(QStringLiteral("ErtragWarnung"));
+    ertragWarnung_->setToolTip(QStringLiteral("In anderen Gerichten kostet dieses Grundrezept nichts."));
+    ertragWarnung_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    auto* ertragLabel = new QLabel(QStringLiteral("Ergibt:"), this);
+    ertragLabel->setBuddy(ertrag_);
 
     auto* left = new QFormLayout;
     left->addRow(QStringLiteral("Name:"), name_);
@@ -117,6 +136,12 @@ void TRezeptForm::createControls() {
     lineButtons->addWidget(editLineButton_);
     lineButtons->addWidget(deleteLineButton_);
     lineButtons->addStretch();
+    lineButtons->addWidget(zutatenrezeptur_);
+    lineButtons->addWidget(ertragLabel);
+    lineButtons->addWidget(ertrag_);
+    ertragEinheit_->setMaximumWidth(60);
+    lineButtons->addWidget(ertragEinheit_);
+    lineButtons->addWidget(ertragWarnung_);
 
     lineList_ = new ReportListView(locale_, this);
     lineList_->setObjectName(QStringLiteral("ListView1"));
@@ -174,7 +199,6 @@ void TRezeptForm::createControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(zutatenrezeptur_);
     layout->addLayout(lineButtons);
     layout->addLayout(lines);
     layout->addLayout(picture);
@@ -190,6 +214,9 @@ void TRezeptForm::fill(RezeptEntwurf entwurf) {
     const QSignalBlocker gruppeBlocker(gruppe_);
     const QSignalBlocker beschreibungBlocker(beschreibung_);
     const QSignalBlocker bilddateiBlocker(bilddatei_->edit());
+    const QSignalBlocker baseRecipeBlocker(zutatenrezeptur_);
+    const QSignalBlocker ertragBlocker(ertrag_);
+    const QSignalBlocker einheitBlocker(ertragEinheit_);
     name_->setText(draft_.name());
     portionen_->setValue(numbertext::readOr(draft_.portionen(), locale_));
     figures_[Figure::TatsVkBrutto]->setValue(numbertext::readOr(draft_.vkBrutto(), locale_));
@@ -200,6 +227,9 @@ void TRezeptForm::fill(RezeptEntwurf entwurf) {
     beschreibung_->setPlainText(draft_.beschreibung());
     bilddatei_->setFileName(draft_.bilddatei());
     zutatenrezeptur_->setChecked(draft_.zutatenrezeptur());
+    ertragEinheit_->setText(draft_.ertragEinheit());
+    ertrag_->setValue(numbertext::readOr(draft_.ertrag(), locale_));
+    showErtrag();
     showLines();
     showFigures();
 }
@@ -220,6 +250,27 @@ void TRezeptForm::setLine(int position, const EntwurfZeile& zeile) {
 void TRezeptForm::takePortionen() {
     draft_.setPortionen(portionen_->text());
     showFigures();
+    showErtrag();
+}
+
+void TRezeptForm::takeErtrag() {
+    draft_.setErtrag(ertrag_->text(), ertragEinheit_->text().trimmed());
+    showErtrag();
+}
+
+// The yield applies to a base recipe only; without a unit it is the portions, which the amount field then shows.
+// A yield of 0 is flagged, as such a base recipe costs nothing where it is used.
+void TRezeptForm::showErtrag() {
+    const bool base = draft_.zutatenrezeptur();
+    const bool ownUnit = !draft_.ertragEinheit().isEmpty();
+    ertragEinheit_->setEnabled(base);
+    ertrag_->setEnabled(base && ownUnit);
+    if (!ownUnit) {
+        const QSignalBlocker blocker(ertrag_);
+        ertrag_->setValue(numbertext::readOr(draft_.portionen(), locale_));
+    }
+    const QString amount = ownUnit ? draft_.ertrag() : draft_.portionen();
+    ertragWarnung_->setVisible(base && numbertext::readOr(amount, locale_) == 0);
 }
 
 void TRezeptForm::takeVkBrutto() {

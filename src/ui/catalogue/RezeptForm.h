@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,10 +27,10 @@ class FileNameField;
 class ReportListView;
 class WholeNumberField;
 
-// The recipe editor "Rezept bearbeiten": name, portions, group, description, picture file, actual gross price and
-// the ingredient lines of one recipe, with the figures per portion following every change. It shows and edits a
-// recipe draft and never touches the records: a command fills it with a draft, shows it and reads the draft back
-// on OK.
+// The recipe editor "Rezept bearbeiten": name, portions, group, description, picture file, actual gross price,
+// whether it is a base recipe for other dishes with what it yields, and the lines of one recipe, with the figures per
+// portion following every change. It shows and edits a recipe draft and never touches the records: a command fills it
+// with a draft, shows it and reads the draft back on OK.
 class TRezeptForm final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRezeptForm)
@@ -74,6 +75,8 @@ private:
     void takeVkBrutto();
     void showLines();
     void showFigures();
+    void takeErtrag();
+    void showErtrag();
     void createControls();
 
     const Gruppentabelle& gruppen_;
@@ -87,6 +90,9 @@ private:
     QComboBox* gruppe_ = nullptr;
     QPlainTextEdit* beschreibung_ = nullptr;
     QCheckBox* zutatenrezeptur_ = nullptr;
+    DecimalField* ertrag_ = nullptr;
+    QLineEdit* ertragEinheit_ = nullptr;
+    QLabel* ertragWarnung_ = nullptr;
     QPushButton* newLineButton_ = nullptr;
     QPushButton* editLineButton_ = nullptr;
     QPushButton* deleteLineButton_ = nullptr;

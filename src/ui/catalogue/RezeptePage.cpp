@@ -1,5 +1,7 @@
 #include "ui/catalogue/RezeptePage.h"
 
+#include "engine/catalogue/baserecipechoice.h"
+#include "engine/catalogue/baserecipeuse.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"
@@ -93,8 +95,10 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
 }
 
 void RezeptePage::refill() {
-    recipeList->setTable(rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale));
-    groupFilter->refill(context().daten.gruppen);
+    TextTable table = rezepteTabelle(context().daten, groupFilter->currentIndex(), context().locale);
+    markBaseRecipes(table, context().daten);
+    recipeList->setTable(std::move(table));
+    groupFilter->refill(context().daten.gruppen, {QStringLiteral("Grundrezepte")});
     const bool showsArchived = groupFilter->currentIndex() == archivedFilterIndex;
     archiveButton->setVisible(!showsArchived);
     restoreButton->setVisible(showsArchived);
@@ -109,14 +113,17 @@ bool RezeptePage::edit(RezeptEntwurf entwurf) {
     return context().dialogs.exec(*editor_) == QDialog::Accepted;
 }
 
+// The chooser lists the base recipes after the ingredients; a base recipe that uses the edited recipe is refused
+// with the chain it would close.
 void RezeptePage::chooseLine(int line) {
-    chooser_->setZutaten(zutatenTabelle(context().daten, context().locale));
+    const Datenbestand& daten = context().daten;
+    chooser_->setZutaten(zutatenUndGrundrezepte(daten, editedRecipe_, context().locale));
     if (line < 0) {
         chooser_->setMenge(0);
         chooser_->setGewichtsverlust(0);
     } else {
         const EntwurfZeile& zeile = editor_->draft().line(line);
-        chooser_->selectZutat(zeile.zutatnr);
+        chooser_->selectZutat(auswahlNr(daten, zeile));
         if (const std::optional<double> menge = numbertext::read(zeile.menge, context().locale))
             chooser_->setMenge(*menge);
         if (const std::optional<double> verlust = numbertext::read(zeile.gewichtsverlust, context().locale))
@@ -124,8 +131,14 @@ void RezeptePage::chooseLine(int line) {
     }
     if (context().dialogs.exec(*chooser_) != QDialog::Accepted || chooser_->selectedNr() < 0)
         return;
-    editor_->setLine(line, gewaehlteZeile(chooser_->selectedRow(), chooser_->mengeText(),
-                                          chooser_->gewichtsverlustText(), context().locale));
+    const EntwurfZeile gewaehlt =
+        auswahlZeile(daten, gewaehlteZeile(chooser_->selectedRow(), chooser_->mengeText(),
+                                           chooser_->gewichtsverlustText(), context().locale));
+    if (const QString refusal = baseRecipeLineRefusal(daten, editedRecipe_, gewaehlt); !refusal.isEmpty()) {
+        context().dialogs.information(editor_, refusal);
+        return;
+    }
+    editor_->setLine(line, gewaehlt);
 }
 
 // A picture that cannot be loaded is reported with the loader's message, and the viewer stays closed.
@@ -152,6 +165,7 @@ void RezeptePage::calculateAmounts() {
 }
 
 void RezeptePage::NewRezeptBtnClick() {
+    editedRecipe_ = static_cast<int>(context().daten.rezepte.count());
     if (edit(RezeptEntwurf(context().daten.gruppen, context().locale)))
         addEditedRecipe();
 }
@@ -166,6 +180,7 @@ const TRezeptRec& RezeptePage::recipe(int nr) const {
 
 void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
+    editedRecipe_ = nr;
     if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale)))
         return;
     context().change([this, nr](Betrieb& betrieb) { return betrieb.run(StoreRecipe{nr, editor_->draft()}); });
@@ -177,6 +192,7 @@ void RezeptePage::RezeptKopieBtnClick() {
         return;
     RezeptEntwurf entwurf = rezeptEntwurf(context().daten, recipe(nr), context().locale);
     entwurf.setName(entwurf.name() + QStringLiteral(" (Kopie)"));
+    editedRecipe_ = static_cast<int>(context().daten.rezepte.count());
     if (edit(std::move(entwurf)))
         addEditedRecipe();
 }

@@ -65,6 +65,8 @@ private:
     QPushButton* restoreButton = nullptr;
     TRezeptForm* editor_ = nullptr;
     TZutatAuswaehlenForm* chooser_ = nullptr;
+    // The recipe the editor shows: its index, or the index after the last for a new one or a copy.
+    int editedRecipe_ = 0;
     TZeigeBildForm* pictureViewer = nullptr;
     TCalcAmountsForm* amountsDialog = nullptr;
 };

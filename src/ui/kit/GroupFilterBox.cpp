@@ -14,11 +14,12 @@ GroupFilterBox::GroupFilterBox(QWidget* parent) : QComboBox(parent) {
     setCurrentIndex(0);
 }
 
-void GroupFilterBox::refill(const Gruppentabelle& gruppen) {
+void GroupFilterBox::refill(const Gruppentabelle& gruppen, const QStringList& more) {
     const QSignalBlocker blocker(this);
     const int selected = currentIndex();
     clear();
     addItems(listFilterEntries(gruppen));
+    addItems(more);
     setCurrentIndex(selected);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace tw {
 
@@ -15,8 +16,8 @@ class GroupFilterBox final : public QComboBox {
 public:
     explicit GroupFilterBox(QWidget* parent = nullptr);
 
-    // Fills the entries anew without announcing a change of the chosen entry.
-    void refill(const Gruppentabelle& gruppen);
+    // Fills the entries anew without announcing a change of the chosen entry; `more` follows "Archivierte".
+    void refill(const Gruppentabelle& gruppen, const QStringList& more = {});
 };
 
 } // namespace tw

@@ -189,6 +189,8 @@ void VerkaeufePage::VerkaufBtnClick() {
     const QDate day = calendar->selectedDate();
     if (day > QDate::currentDate() && !confirmFutureDay(day))
         return;
+    if (context().daten.rezepte[static_cast<std::uint32_t>(nr)].zutatenrezeptur && !confirmBaseRecipeSale(nr))
+        return;
     const int portions = static_cast<int>(portionField->value());
     if (context().change([&](Betrieb& betrieb) { return betrieb.run(RecordSale{nr, day, portions}); }).refused())
         return;
@@ -206,6 +208,17 @@ bool VerkaeufePage::confirmFutureDay(QDate day) {
                                     QStringLiteral("Der %1 liegt in der Zukunft. Trotzdem erfassen?")
                                         .arg(shortDateText(day, context().locale)),
                                     {QStringLiteral("Erfassen"), QStringLiteral("Abbrechen")}, Abbrechen) == Erfassen;
+}
+
+// A base recipe goes into other dishes and is seldom sold itself, so a sale of one is asked about first.
+bool VerkaeufePage::confirmBaseRecipeSale(int nr) {
+    enum { Erfassen, Abbrechen };
+    return context().dialogs.choose(
+               context().window, Dialogs::Icon::Question, QStringLiteral("Abverkauf erfassen"),
+               QStringLiteral("„%1“ ist ein Grundrezept für andere Gerichte und wird sonst nicht verkauft. Trotzdem "
+                              "erfassen?")
+                   .arg(context().daten.rezepte[static_cast<std::uint32_t>(nr)].name),
+               {QStringLiteral("Erfassen"), QStringLiteral("Abbrechen")}, Abbrechen) == Erfassen;
 }
 
 void VerkaeufePage::VerkaufsListeBtnClick() {

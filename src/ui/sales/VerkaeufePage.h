@@ -41,6 +41,7 @@ private:
     int selectedRecipe() const;
     // Whether the user records a sale for `day`, which lies in the future.
     bool confirmFutureDay(QDate day);
+    bool confirmBaseRecipeSale(int nr);
 
     GroupFilterBox* groupFilter = nullptr;
     DatePicker* dayPicker = nullptr;

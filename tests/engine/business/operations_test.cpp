@@ -31,6 +31,15 @@ RezeptEntwurf eintopf(const Betrieb& betrieb) {
     return entwurf;
 }
 
+// The stew with a yield of its own and a line naming the beer as a base recipe.
+RezeptEntwurf eintopfMitGrundrezept(const Betrieb& betrieb) {
+    RezeptEntwurf entwurf = eintopf(betrieb);
+    entwurf.setErtrag(QStringLiteral("3"), QStringLiteral("l"));
+    entwurf.insertLine(0, {1, QStringLiteral("Bier"), QStringLiteral("Portion"), QStringLiteral("0,5"),
+                           QStringLiteral("0"), QStringLiteral("0"), true});
+    return entwurf;
+}
+
 const IngredientValues zucker{
     QStringLiteral("Zucker"), QStringLiteral("Hof"), QStringLiteral("Süß"), QStringLiteral("kg"), 2.5, 3.75};
 
@@ -98,6 +107,13 @@ QList<Row> rows() {
                 return StoreRecipe{0, eintopf(b)};
             },
             Change::Recipes, QStringLiteral("Rezept „Eintopf“ ändern")),
+        {"add a recipe with base-recipe data", [](Betrieb& b) { return b.run(AddRecipe{eintopfMitGrundrezept(b)}); },
+         JournalOp::AddRecipeWithBaseRecipes, Change::Recipes, QStringLiteral("Rezept „Eintopf“ anlegen")},
+        {"store a recipe with base-recipe data",
+         [](Betrieb& b) {
+             return b.run(StoreRecipe{0, eintopfMitGrundrezept(b)});
+         },
+         JournalOp::StoreRecipeWithBaseRecipes, Change::Recipes, QStringLiteral("Rezept „Eintopf“ ändern")},
         row<DeleteRecipe>(
             "delete a recipe before another", [](const Betrieb&) { return DeleteRecipe{0}; },
             Change::Recipes | Change::Sales, QStringLiteral("Rezept „Suppe“ löschen")),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/document/document.h"
+#include "engine/storage/baserecipesection.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
 #include "engine/storage/filestamp.h"
@@ -234,6 +235,29 @@ TEST_F(DocumentTest, ADamagedFileKeepsTheDataAndAMissingOneIsTakenAsTheName) {
     EXPECT_TRUE(doc.open(missing).done);
     EXPECT_EQ(doc.fileName(), missing);
     EXPECT_FALSE(doc.history().isSaved());
+}
+
+// A file whose base recipes use each other in a cycle opens, and one notice names the cycle.
+TEST_F(DocumentTest, AFileWithACycleOfBaseRecipesOpensWithOneNotice) {
+    Document& doc = start();
+    business.rezepte[0].grundzeilen = {{1, 1, 0, 2}};
+    business.rezepte[1].grundzeilen = {{0, 1, 0, 0}};
+    storeBaseRecipes(business);
+    const QString cyclic = home.filePath(QStringLiteral("kreis.zat"));
+    writeFile(cyclic, serializeDatenbestand(business));
+    const QList<Document::Notice> notice{
+        {Document::Notice::Kind::Information,
+         QStringLiteral("Grundrezepte verwenden einander im Kreis („Suppe“ → „Bier“ → „Suppe“). Die Zeilen dieses "
+                        "Kreises zählen in keiner Kalkulation, bis eine von ihnen entfernt ist.")}};
+    const Document::Outcome outcome = doc.open(cyclic);
+    EXPECT_TRUE(outcome.done);
+    EXPECT_EQ(outcome.notices, notice);
+    EXPECT_EQ(serializeDatenbestand(doc.daten()), serializeDatenbestand(business));
+
+    document.reset();
+    Document& again = start();
+    EXPECT_EQ(started.notices, notice) << "the working copy holds the cycle at the next start";
+    EXPECT_TRUE(again.open(dataFile()).notices.isEmpty());
 }
 
 // Another program's change of the open file is a question before saving overwrites it.

@@ -214,7 +214,7 @@ TEST_F(RezeptePageTest, DeletingARecipeWithoutSalesAsksThePlainQuestion) {
 // "Zurückholen" in place of "Archivieren", and brings it back.
 TEST_F(RezeptePageTest, ArchivingInPlaceOfDeletingHidesTheRecipeUntilItIsBroughtBack) {
     auto& filter = child<QComboBox>("FilterCombo");
-    ASSERT_EQ(filter.count(), 44);
+    ASSERT_EQ(filter.count(), 45);
     EXPECT_EQ(filter.itemText(43), "Archivierte");
     ASSERT_TRUE(recipes().selectRowWithNr(0));
     dialogs->choices = {0};

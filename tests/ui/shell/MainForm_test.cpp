@@ -112,7 +112,7 @@ TEST_F(DocumentTest, StartShowsTheWorkingCopy) {
     EXPECT_EQ(shownColumn(list("ListView2")), QStringList({"Bier", "Kuchen"}));
     EXPECT_EQ(shownColumn(list("ListView3")), QStringList({"Bier", "Kuchen"}));
     auto& filter = child<QComboBox>("FilterCombo");
-    ASSERT_EQ(filter.count(), 44);
+    ASSERT_EQ(filter.count(), 45);
     EXPECT_EQ(filter.itemText(3 + 7), "Torten");
     EXPECT_EQ(filter.currentIndex(), 0);
     EXPECT_EQ(groupPage().nameField(7)->text(), "Torten");
@@ -230,7 +230,7 @@ TEST_F(DocumentTest, NeuEmptiesTheDataButKeepsTheGroupTable) {
                                               "diese nun verloren! Trotzdem neue Datei anfangen?");
     for (const char* name : {"ListView1", "ListView2", "ListView3"})
         EXPECT_EQ(list(name).listModel().rowCount(), 0) << name;
-    EXPECT_EQ(child<QComboBox>("FilterCombo").count(), 44);
+    EXPECT_EQ(child<QComboBox>("FilterCombo").count(), 45);
     EXPECT_EQ(form->windowTitle(), maincap);
     EXPECT_TRUE(form->afilename().isEmpty());
     EXPECT_EQ(workingCopyFile(), serializeDatenbestand(form->daten())) << "Neu starts the working copy anew";

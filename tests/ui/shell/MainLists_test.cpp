@@ -78,7 +78,7 @@ TEST_F(MainListsTest, GroupChangesShowAtOnceAndFiltersKeepTheirPlace) {
     for (QComboBox* box : {&filter(), &salesFilter()}) {
         EXPECT_EQ(box->currentIndex(), 3 + 5);
         EXPECT_EQ(box->currentText(), "Vegan");
-        EXPECT_EQ(box->count(), 44);
+        EXPECT_EQ(box->count(), box == &filter() ? 45 : 44) << "the recipe list's filter has \"Grundrezepte\"";
     }
     showTab(TMainForm::Auswertung);
     EXPECT_EQ(child<QComboBox>("GruppeBox").itemText(3 + 5), "Vegan") << "the diagram's row selector follows";

@@ -87,7 +87,7 @@ TEST_F(ProgramExtrasTest, TheExampleBusinessOpensAsACopyThatBelongsToNoFile) {
     dialogs->answers = {Dialogs::Answer::Yes};
     trigger("Beispielbetrieb1");
     EXPECT_EQ(form->daten().zutats.count(), 30u);
-    EXPECT_EQ(form->daten().rezepte.count(), 11u);
+    EXPECT_EQ(form->daten().rezepte.count(), 13u);
     EXPECT_TRUE(form->afilename().isEmpty()) << "saving asks for a name";
     form->close();
     EXPECT_EQ(workingCopy(), shipped) << "the working copy holds it";

@@ -2,8 +2,8 @@
 #include "engine/storage/sectionkinds.h"
 
 #include "engine/storage/archivesection.h"
-#include "engine/storage/vathistorysection.h"
 #include "engine/storage/baserecipesection.h"
+#include "engine/storage/vathistorysection.h"
 
 #include <algorithm>
 

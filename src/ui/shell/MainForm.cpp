@@ -109,8 +109,8 @@ void TMainForm::createActions() {
         if (commands_.openExample())
             showLatestSales();
     });
-    handbookAction = commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1),
-                                   [this] { showHandbook(); });
+    handbookAction =
+        commandAction("Handbuch1", QStringLiteral("&Handbuch"), QKeySequence(Qt::Key_F1), [this] { showHandbook(); });
 }
 
 void TMainForm::createMenus() {

@@ -1,6 +1,7 @@
 #include "engine/business/betrieb.h"
 
 #include "engine/business/operationjournal.h"
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 
 #include <functional>
@@ -38,17 +39,22 @@ Change Betrieb::runOperation(JournalOp code, const Application& apply, const Enc
         return change;
     if (step)
         history_.record(std::move(step));
-    followRecipes(change);
+    followRecords(change);
     JournalWriter entry(code);
     encode(entry);
     journal_.append(entry.bytes());
     return change;
 }
 
-// The archive marks name recipes by their index and name, so a recipe put in, taken out or renamed moves them.
-void Betrieb::followRecipes(const Change& change) {
-    if (!change.refused() && (change.parts & Change::Recipes) != 0)
+// The archive marks and the allergen entries name records by their index and name, so a record put in, taken out
+// or renamed moves them.
+void Betrieb::followRecords(const Change& change) {
+    if (change.refused())
+        return;
+    if ((change.parts & Change::Recipes) != 0)
         storeArchiveMarks(daten_);
+    if ((change.parts & (Change::Recipes | Change::Catalogue)) != 0)
+        storeAllergenMarks(daten_);
 }
 
 QList<QByteArray> Betrieb::takeJournalEntries() {
@@ -97,7 +103,7 @@ Change Betrieb::undo() {
     if (step.movesSalesRecords())
         salesDays_.forgetAll();
     const Change change = guarded([this, &step] { return step.undo(daten_); });
-    followRecipes(change);
+    followRecords(change);
     if (!change.refused())
         history_.stepUndone();
     if (!change.refused())
@@ -112,7 +118,7 @@ Change Betrieb::redo() {
     if (step.movesSalesRecords())
         salesDays_.forgetAll();
     const Change change = guarded([this, &step] { return step.redo(daten_); });
-    followRecipes(change);
+    followRecords(change);
     if (!change.refused())
         history_.stepRedone();
     if (!change.refused())

@@ -44,6 +44,9 @@ enum class JournalOp : std::uint8_t {
     ApplyPrices = 18,
     ArchiveRecipe = 21,
     RestoreRecipe = 22,
+    IngredientAllergens = 25,
+    RecipeAllergens = 26,
+    ImportAllergens = 27,
 };
 
 // The fields of a recipe draft that storing it reads, as an entry holds them.

@@ -1,5 +1,6 @@
 #include "engine/storage/datafilereader.h"
 
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 #include "engine/storage/datafilelayout.h"
 #include "engine/storage/extensionblock.h"
@@ -277,6 +278,8 @@ FileResult readDatenbestand(BlockSource& source, Datenbestand& target, const Sec
                 damaged(QStringLiteral("Keine der vierzig Rezeptgruppen hat einen Namen."))};
     if (known.find(archiveSection().tag))
         takeArchiveMarks(target);
+    if (known.find(allergenSection().tag))
+        takeAllergenMarks(target);
     return {};
 }
 

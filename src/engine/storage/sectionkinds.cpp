@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/sectionkinds.h"
 
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known({archiveSection().kind()});
+    static const SectionKinds known({archiveSection().kind(), allergenSection().kind()});
     return known;
 }
 

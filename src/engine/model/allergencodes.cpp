@@ -156,6 +156,21 @@ std::optional<AllergenSet> AllergenSet::fromTexts(QStringView allergens, QString
     return set;
 }
 
+std::optional<AllergenSet> AllergenSet::fromText(QStringView text) {
+    AllergenSet set;
+    for (const QStringView part : text.split(u';')) {
+        for (const QString& code : codeTexts(part)) {
+            std::optional<AllergenSet> one = fromTexts(code, {});
+            if (!one)
+                one = fromTexts({}, code);
+            if (!one)
+                return std::nullopt;
+            set |= *one;
+        }
+    }
+    return set;
+}
+
 bool AllergenSet::hasAllergen(int position) const {
     const int group = allergenCodes()[position].group;
     if (group == position)

@@ -39,6 +39,10 @@ public:
     // ignored), or none when a code is unknown.
     static std::optional<AllergenSet> fromTexts(QStringView allergens, QStringView additives);
 
+    // The set a text as `text()` writes it names ("A1,C; 2,3"): codes and additive numbers in any order, separated
+    // by "," or ";"; none when one is neither.
+    static std::optional<AllergenSet> fromText(QStringView text);
+
     std::uint32_t allergenBits() const { return allergens_; }
     std::uint32_t additiveBits() const { return additives_; }
     bool isEmpty() const { return allergens_ == 0 && additives_ == 0; }

@@ -1,5 +1,6 @@
 #include "ui/catalogue/RezeptePage.h"
 
+#include "engine/allergens/allergenrollup.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"
@@ -71,6 +72,8 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     pictureViewer = new TZeigeBildForm(this);
     amountsDialog = new TCalcAmountsForm(context.locale, this);
     editor_->setLineChooser([this](TRezeptForm&, int line) { chooseLine(line); });
+    editor_->setLineAllergens(
+        [this](const RezeptEntwurf& entwurf) { return lineAllergens(this->context().daten, entwurf); });
     connect(editor_->showPictureButton(), &QPushButton::clicked, this, context.command([this] { showPicture(); }));
     connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
     const auto printFromEditor = [this, &context](RecipePrintout make) {
@@ -104,8 +107,9 @@ int RezeptePage::selectedRecipe() const {
     return selectedNrOrTell(*recipeList, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
 }
 
-bool RezeptePage::edit(RezeptEntwurf entwurf) {
+bool RezeptePage::edit(RezeptEntwurf entwurf, const AllergenSet& added) {
     editor_->fill(std::move(entwurf));
+    editor_->setAddedAllergens(added);
     return context().dialogs.exec(*editor_) == QDialog::Accepted;
 }
 
@@ -152,12 +156,19 @@ void RezeptePage::calculateAmounts() {
 }
 
 void RezeptePage::NewRezeptBtnClick() {
-    if (edit(RezeptEntwurf(context().daten.gruppen, context().locale)))
+    if (edit(RezeptEntwurf(context().daten.gruppen, context().locale), {}))
         addEditedRecipe();
 }
 
+// The recipe and the codes added to it are a step each; the codes only when there are any.
 void RezeptePage::addEditedRecipe() {
-    context().change([this](Betrieb& betrieb) { return betrieb.run(AddRecipe{editor_->draft()}); });
+    context().change([this](Betrieb& betrieb) {
+        const Change added = betrieb.run(AddRecipe{editor_->draft()});
+        if (added.refused() || editor_->addedAllergens().isEmpty())
+            return added;
+        const auto nr = static_cast<int>(betrieb.daten().rezepte.count()) - 1;
+        return betrieb.run(SetRecipeAllergens{nr, editor_->addedAllergens()});
+    });
 }
 
 const TRezeptRec& RezeptePage::recipe(int nr) const {
@@ -166,9 +177,16 @@ const TRezeptRec& RezeptePage::recipe(int nr) const {
 
 void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
-    if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale)))
+    if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale), recipe(nr).zusatzAllergene))
         return;
-    context().change([this, nr](Betrieb& betrieb) { return betrieb.run(StoreRecipe{nr, editor_->draft()}); });
+    // The recipe and its added codes are a step each; the codes only when they changed.
+    context().change([this, nr](Betrieb& betrieb) {
+        const Change stored = betrieb.run(StoreRecipe{nr, editor_->draft()});
+        const AllergenSet codes = editor_->addedAllergens();
+        if (stored.refused() || betrieb.daten().rezepte[static_cast<std::uint32_t>(nr)].zusatzAllergene == codes)
+            return stored;
+        return betrieb.run(SetRecipeAllergens{nr, codes});
+    });
 }
 
 void RezeptePage::RezeptKopieBtnClick() {
@@ -177,7 +195,7 @@ void RezeptePage::RezeptKopieBtnClick() {
         return;
     RezeptEntwurf entwurf = rezeptEntwurf(context().daten, recipe(nr), context().locale);
     entwurf.setName(entwurf.name() + QStringLiteral(" (Kopie)"));
-    if (edit(std::move(entwurf)))
+    if (edit(std::move(entwurf), recipe(nr).zusatzAllergene))
         addEditedRecipe();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/model/allergencodes.h"
 #include "painting/recipeprintouts.h"
 #include "ui/kit/TabPage.h"
 
@@ -43,7 +44,7 @@ private:
     int selectedRecipe() const;
     const TRezeptRec& recipe(int nr) const;
     // Shows the editor filled with `entwurf`; true when the user confirmed with OK.
-    bool edit(RezeptEntwurf entwurf);
+    bool edit(RezeptEntwurf entwurf, const AllergenSet& added);
     // Adds the editor's recipe as a new one ("Neu...", "Kopieren...").
     void addEditedRecipe();
     // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.

@@ -70,10 +70,15 @@ int ZutatenPage::selectedIngredient() const {
 
 void ZutatenPage::NewZutatBtnClick() {
     zutatForm->fill(IngredientValues{}, ingredientChoices(context().daten));
+    zutatForm->setAllergens({});
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
     context().change([this](Betrieb& betrieb) {
-        return betrieb.run(AddIngredient{zutatForm->values(), context().locale});
+        const Change added = betrieb.run(AddIngredient{zutatForm->values(), context().locale});
+        if (added.refused() || zutatForm->allergens().isEmpty())
+            return added;
+        const auto nr = static_cast<int>(betrieb.daten().zutats.count()) - 1;
+        return betrieb.run(SetIngredientAllergens{nr, zutatForm->allergens()});
     });
 }
 
@@ -84,10 +89,16 @@ void ZutatenPage::ZutatEditBtnClick() {
     if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
         return;
     zutatForm->fill(ingredientValues(daten.zutats[static_cast<std::uint32_t>(nr)]), ingredientChoices(daten));
+    zutatForm->setAllergens(daten.zutats[static_cast<std::uint32_t>(nr)].allergene);
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
+    // The fields and the codes are a step each; the codes only when they changed.
     context().change([this, nr](Betrieb& betrieb) {
-        return betrieb.run(StoreIngredient{nr, zutatForm->values(), context().locale});
+        const Change stored = betrieb.run(StoreIngredient{nr, zutatForm->values(), context().locale});
+        const AllergenSet codes = zutatForm->allergens();
+        if (stored.refused() || betrieb.daten().zutats[static_cast<std::uint32_t>(nr)].allergene == codes)
+            return stored;
+        return betrieb.run(SetIngredientAllergens{nr, codes});
     });
 }
 

@@ -68,6 +68,7 @@ TEST(AllergenCodes, TextsReadInAnyOrderAndAreWrittenInListOrder) {
         ASSERT_TRUE(set);
         EXPECT_EQ(set->text(), c.text);
         EXPECT_EQ(AllergenSet::fromTexts(set->allergenText(), set->additiveText()), set) << "reads back";
+        EXPECT_EQ(AllergenSet::fromText(set->text()), set) << "reads back as one text";
     }
 }
 
@@ -83,6 +84,15 @@ TEST(AllergenCodes, UnknownCodesAreRefused) {
         SCOPED_TRACE(std::string(c.allergens) + "|" + c.additives);
         EXPECT_FALSE(AllergenSet::fromTexts(QString::fromUtf8(c.allergens), QString::fromUtf8(c.additives)));
     }
+}
+
+// One text holds both kinds, as the lists show them; a code that is neither refuses the text.
+TEST(AllergenCodes, OneTextNamesAllergensAndAdditives) {
+    EXPECT_EQ(AllergenSet::fromText(u"c, 2; a1 ,8")->text(), "A1,C; 2,8");
+    EXPECT_EQ(AllergenSet::fromText(u"; ,")->text(), "");
+    EXPECT_EQ(AllergenSet::fromText(u"N"), AllergenSet::fromTexts(u"N", {}));
+    for (const char16_t* bad : {u"A1; 13", u"X", u"A1 C", u"0"})
+        EXPECT_FALSE(AllergenSet::fromText(bad)) << QString::fromUtf16(bad).toStdString();
 }
 
 TEST(AllergenCodes, ASubCodeImpliesItsGroup) {

@@ -1,3 +1,4 @@
+#include "cli/allergenexport.h"
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/datafiles.h"
@@ -10,6 +11,10 @@ namespace tw::cli {
 namespace {
 
 QString runExport(const ParsedArguments& arguments) {
+    if (isAllergenList(arguments.positionals.value(0))) {
+        exportAllergenList(arguments);
+        return {};
+    }
     expectPositionals(arguments, 3, exportCommand());
     const ListRequest request = listRequest(arguments, windowLists(), {});
     const QLocale locale = localeOption(arguments);
@@ -32,7 +37,9 @@ Command exportCommand() {
     return {QStringLiteral("export"), QStringLiteral("LISTE DATEN.zat AUSGABE.csv [Optionen]"),
             QStringLiteral("Schreibt die Zellen einer Liste des Fensters als CSV-Datei. LISTE ist ingredients "
                            "(Zutaten), recipes (Rezepte), sales (Verkäufe), evaluation (Auswertung), menu "
-                           "(Menü-Analyse) oder margin (DB-Abweichung)."),
+                           "(Menü-Analyse), margin (DB-Abweichung), allergens (die Allergene und Zusatzstoffe der "
+                           "Rezepte, nach Namen, "
+                           "mit --filter) oder allergens-ingredients (die der Zutaten)."),
             listOptionSpecs(), &runExport};
 }
 

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clirunner.h"
+
+#include "engine/storage/allergensection.h"
+#include "support/files.h"
+#include "support/testdata.h"
+
+#include <gtest/gtest.h>
+
+namespace tw::testing {
+namespace {
+
+// Soup (flour and leek) and beer, and two hams of one name from different suppliers.
+class CliAllergens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Datenbestand daten;
+        fillSoupAndBeer(daten);
+        addZutat(daten, QStringLiteral("Kochschinken"), 9, 1);
+        addZutat(daten, QStringLiteral("Kochschinken"), 11, 1);
+        daten.zutats[3].lieferant = QStringLiteral("Metzgerei");
+        path = writeDataFile(daten, dir);
+        plain = fileBytes(path);
+    }
+
+    CliResult importLines(const QByteArray& lines) {
+        const QString csv = dir.filePath(QStringLiteral("allergene.csv"));
+        writeFile(csv, lines);
+        return runTool({QStringLiteral("import-allergens"), path, csv});
+    }
+    QList<QStringList> exported(const QStringList& list) {
+        const QString out = dir.filePath(QStringLiteral("out.csv"));
+        const CliResult result = runTool(QStringList{QStringLiteral("export"), list.first(), path, out} + list.mid(1));
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        return csvRows(out);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray plain;
+};
+
+TEST_F(CliAllergens, TheImportSetsTheCodesAndTheExportsRollThemUp) {
+    const CliResult imported = importLines("Name;Allergene;Zusatzstoffe\nMehl;G,A1;\nlauch;L;2,1\n");
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.isEmpty());
+    Datenbestand daten;
+    readDataFile(daten, path);
+    EXPECT_EQ(daten.zutats[0].allergene.text(), "A1,G");
+    EXPECT_EQ(daten.zutats[2].allergene.text(), "L; 1,2");
+
+    EXPECT_EQ(exported({QStringLiteral("allergens")}),
+              QList<QStringList>({
+                  QStringList({"Name", "Gruppe", "Allergene", "Zusatzstoffe", "A", "B", "C", "D", "E", "F", "G", "H",
+                               "L", "M", "N", "O", "P", "R"}),
+                  QStringList({"Bier", "Biere", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}),
+                  QStringList(
+                      {"Suppe", "Suppen", "A1,G,L", "1,2", "x", "", "", "", "", "", "x", "", "x", "", "", "", "", ""}),
+              }));
+    EXPECT_EQ(exported({QStringLiteral("allergens"), QStringLiteral("--filter"), QStringLiteral("2")}).size(), 2)
+        << "the drinks: the header and the beer";
+
+    const QList<QStringList> ingredients = exported({QStringLiteral("allergens-ingredients")});
+    ASSERT_EQ(ingredients.size(), 6);
+    EXPECT_EQ(ingredients[0].mid(0, 4), QStringList({"Name", "Lieferant", "Allergene", "Zusatzstoffe"}));
+    EXPECT_EQ(ingredients[3].mid(0, 4), QStringList({"Lauch", "", "L", "1,2"}));
+    EXPECT_EQ(ingredients[4].mid(0, 4), QStringList({"Mehl", "", "A1,G", ""}));
+    EXPECT_EQ(ingredients[1].value(0), "Kochschinken") << "name order";
+}
+
+// Every bad line is named, the command fails and the file stays as it was.
+TEST_F(CliAllergens, OneBadLineRefusesTheWholeFile) {
+    const CliResult refused = importLines("Mehl;A1;\nKochschinken;;2,3,8\nSalz;Z;\nZucker;;\n");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "tellerwerk-cli: Die Allergene wurden nicht importiert, denn 3 Zeilen sind fehlerhaft: "
+                           "Zeile 2: Es gibt mehrere Zutaten „Kochschinken“. "
+                           "Zeile 3: „Z;“ enthält ein unbekanntes Kennzeichen. "
+                           "Zeile 4: Es gibt keine Zutat „Zucker“.\n")
+        << "one line on stderr";
+    EXPECT_EQ(fileBytes(path), plain);
+}
+
+// A file whose lines take every code out again is written as before, without a block.
+TEST_F(CliAllergens, CodesTakenOutAgainLeaveTheFileAsBefore) {
+    ASSERT_EQ(importLines("Mehl;A1;5\n").exitCode, 0);
+    EXPECT_NE(fileBytes(path), plain);
+    ASSERT_EQ(importLines("Mehl;;\n").exitCode, 0);
+    EXPECT_EQ(fileBytes(path), plain);
+}
+
+} // namespace
+} // namespace tw::testing

@@ -29,4 +29,6 @@ page auswertung 1 druck-auswertung
 page auswertung 3 druck-auswertung-band2
 "$cli" print diagram "$demo" --pdf "$home/diagramm.pdf" --locale de_DE --from 2026-09-01 --to 2026-11-30 --row 1
 page diagramm 1 druck-diagramm
+"$cli" print allergens "$demo" --pdf "$home/allergene.pdf" --locale de_DE
+page allergene 1 druck-allergene
 echo "Bilder in $out"

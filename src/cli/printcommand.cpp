@@ -11,6 +11,7 @@
 #include "engine/sales/marginvariance.h"
 #include "engine/sales/menuanalysis.h"
 #include "engine/tables/listtitles.h"
+#include "painting/allergenprintout.h"
 #include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
 #include "painting/scatterpainter.h"
@@ -25,6 +26,7 @@ const QString diagramName = QStringLiteral("diagram");
 const QString menuChartName = QStringLiteral("menu-chart");
 const QString calculationName = QStringLiteral("calculation");
 const QString recipeName = QStringLiteral("recipe");
+const QString allergensName = QStringLiteral("allergens");
 
 // The options every printout takes besides those of what it prints.
 const QStringList& pdfOptions() {
@@ -112,9 +114,25 @@ void printRecipe(const ParsedArguments& arguments) {
     writePdfFile(target, tablePrintJob(printout, locale));
 }
 
+// The written record of the dishes' allergens and additives.
+void printAllergens(const ParsedArguments& arguments) {
+    expectOnlyOptions(arguments, pdfOptions() + QStringList{QStringLiteral("locale"), QStringLiteral("filter")},
+                      QStringLiteral("„%1“").arg(allergensName));
+    const PdfTarget target = pdfTarget(arguments);
+    const QLocale locale = localeOption(arguments);
+    const int filter = numberOption(arguments, QStringLiteral("filter"), 0, archivedFilterIndex).value_or(0);
+    Datenbestand daten;
+    loadDataFile(daten, arguments.positionals[1]);
+    writePdfFile(target, tablePrintJob(allergenListPrintout(daten, filter, locale), locale));
+}
+
 QString runPrint(const ParsedArguments& arguments) {
     expectPositionals(arguments, 2, printCommand());
     const QString& kind = arguments.positionals[0];
+    if (kind == allergensName) {
+        printAllergens(arguments);
+        return {};
+    }
     if (kind == calculationName || kind == recipeName) {
         printRecipe(arguments);
         return {};
@@ -122,9 +140,10 @@ QString runPrint(const ParsedArguments& arguments) {
     const bool isList = std::any_of(printableLists().cbegin(), printableLists().cend(),
                                     [&kind](const ListChoice& list) { return list.name == kind; });
     if (!isList)
-        throw CliError{QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
-                                      "evaluation, menu, margin, diagram, menu-chart, calculation und recipe.")
-                           .arg(kind)};
+        throw CliError{
+            QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
+                           "evaluation, menu, margin, diagram, menu-chart, calculation, recipe und allergens.")
+                .arg(kind)};
     printList(arguments);
     return {};
 }
@@ -152,7 +171,8 @@ Command printCommand() {
                            "diagram, das Diagramm der Auswertung mit den Optionen von evaluation und --row; "
                            "menu-chart, das Streudiagramm der Menü-Analyse mit den Optionen von menu ohne --sort; "
                            "calculation („Kalkulation drucken“) oder recipe "
-                           "(„Rezept drucken“) des Rezept-Editors für Rezept NR."),
+                           "(„Rezept drucken“) des Rezept-Editors für Rezept NR; allergens, die Allergen- und "
+                           "Zusatzstoffliste der Gerichte, mit --filter."),
             options, &runPrint};
 }
 

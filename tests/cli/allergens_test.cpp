@@ -5,6 +5,8 @@
 #include "support/files.h"
 #include "support/testdata.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 namespace tw::testing {
@@ -66,6 +68,25 @@ TEST_F(CliAllergens, TheImportSetsTheCodesAndTheExportsRollThemUp) {
     EXPECT_EQ(ingredients[3].mid(0, 4), QStringList({"Lauch", "", "L", "1,2"}));
     EXPECT_EQ(ingredients[4].mid(0, 4), QStringList({"Mehl", "", "A1,G", ""}));
     EXPECT_EQ(ingredients[1].value(0), "Kochschinken") << "name order";
+}
+
+// The written record names each dish with a tick per group and the additives' wording, the group letters' names,
+// and has lines for the business and the person responsible.
+TEST_F(CliAllergens, TheAllergenListIsPrintedWithItsWordingAndLegend) {
+    ASSERT_EQ(importLines("Mehl;A1;\nLauch;L;1,12\n").exitCode, 0);
+    const QString pdf = dir.filePath(QStringLiteral("allergene.pdf"));
+    const CliResult printed =
+        runTool({QStringLiteral("print"), QStringLiteral("allergens"), path, QStringLiteral("--pdf"), pdf,
+                 QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected :
+         {"Allergen- und Zusatzstoffliste", "Suppe", "Bier", "1 mit Farbstoff", "12 chininhaltig",
+          "A Glutenhaltiges Getreide", "R Weichtiere", "Verantwortlich:", "Betrieb:"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\n" << shown.toStdString();
 }
 
 // Every bad line is named, the command fails and the file stays as it was.

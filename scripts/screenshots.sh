@@ -31,4 +31,6 @@ page auswertung 3 druck-auswertung-band2
 page diagramm 1 druck-diagramm
 "$cli" print allergens "$demo" --pdf "$home/allergene.pdf" --locale de_DE
 page allergene 1 druck-allergene
+"$cli" print menu-card "$demo" --pdf "$home/speisekarte.pdf" --locale de_DE
+page speisekarte 1 druck-speisekarte
 echo "Bilder in $out"

@@ -4,6 +4,9 @@
 #include "engine/allergens/allergenrollup.h"
 #include "engine/model/groupselector.h"
 #include "engine/tables/sorting.h"
+#include "engine/text/numbertext.h"
+
+#include <algorithm>
 
 namespace tw {
 
@@ -27,7 +30,56 @@ QString additiveWordings(const AllergenSet& codes) {
     return wordings.join(QStringLiteral(", "));
 }
 
+// The legend's rows: each code and additive of `used` with its name or wording.
+QList<QStringList> legendRows(const AllergenSet& used) {
+    QList<QStringList> rows;
+    const QList<AllergenCode>& all = allergenCodes();
+    for (int i = 0; i < all.size(); ++i) {
+        if (used.namesAllergen(i) || (all[i].isGroup() && used.hasAllergen(i)))
+            rows.append({QStringLiteral("%1 %2").arg(all[i].code, all[i].name), {}, {}});
+    }
+    for (int number = 1; number <= additiveCount; ++number) {
+        if (used.hasAdditive(number))
+            rows.append({QStringLiteral("%1 %2").arg(number).arg(additiveWording(number)), {}, {}});
+    }
+    return rows;
+}
+
 } // namespace
+
+TablePrintout menuCardPrintout(const Datenbestand& daten, int filterIndex, const QLocale& locale) {
+    TextTable table;
+    table.columns = {{QStringLiteral("Gericht"), 260, ColumnKind::Text},
+                     {QStringLiteral("Kennzeichen"), 120, ColumnKind::Text},
+                     {QStringLiteral("Preis"), 70, ColumnKind::Number}};
+    const TextComparison names(locale);
+    AllergenSet used;
+    for (int gruppe = 0; gruppe < Gruppentabelle::anzahl; ++gruppe) {
+        QList<const TRezeptRec*> dishes;
+        for (const TRezeptRec& rezept : daten.rezepte) {
+            if (rezept.gruppe == gruppe && passesListFilter(filterIndex, rezept))
+                dishes.append(&rezept);
+        }
+        if (dishes.isEmpty())
+            continue;
+        std::stable_sort(dishes.begin(), dishes.end(), [&names](const TRezeptRec* a, const TRezeptRec* b) {
+            return names.compare(a->name, b->name) < 0;
+        });
+        table.rows.append({daten.gruppen.GetGruppe(gruppe), {}, {}});
+        for (const TRezeptRec* rezept : dishes) {
+            const AllergenSet codes = recipeAllergens(daten, *rezept);
+            used |= codes;
+            table.rows.append({rezept->name, codes.isEmpty() ? QString() : QStringLiteral("(%1)").arg(codes.text()),
+                               numbertext::fixed(rezept->vkbrutto, 2, locale)});
+        }
+    }
+    const QList<QStringList> legend = legendRows(used);
+    if (!legend.isEmpty()) {
+        table.rows.append({QStringLiteral("Kennzeichen:"), {}, {}});
+        table.rows.append(legend);
+    }
+    return {QStringLiteral("Speisekarte"), {QStringLiteral("Preise in Euro einschließlich Mehrwertsteuer")}, table};
+}
 
 TablePrintout allergenListPrintout(const Datenbestand& daten, int filterIndex, const QLocale& locale) {
     TextTable table;

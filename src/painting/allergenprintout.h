@@ -14,4 +14,9 @@ namespace tw {
 // the person responsible. The title line carries the day it is printed.
 TablePrintout allergenListPrintout(const Datenbestand& daten, int filterIndex, const QLocale& locale);
 
+// "Speisekarte": the dishes the filter at `filterIndex` shows, group by group in the groups' order and by name within
+// each, with their gross price and their codes in brackets ("(A1,C; 2)"); below them a legend of every code and
+// additive the card uses.
+TablePrintout menuCardPrintout(const Datenbestand& daten, int filterIndex, const QLocale& locale);
+
 } // namespace tw

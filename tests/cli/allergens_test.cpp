@@ -87,6 +87,16 @@ TEST_F(CliAllergens, TheAllergenListIsPrintedWithItsWordingAndLegend) {
          {"Allergen- und Zusatzstoffliste", "Suppe", "Bier", "1 mit Farbstoff", "12 chininhaltig",
           "A Glutenhaltiges Getreide", "R Weichtiere", "Verantwortlich:", "Betrieb:"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(expected))) << expected << "\n" << shown.toStdString();
+
+    const CliResult card = runTool({QStringLiteral("print"), QStringLiteral("menu-card"), path, QStringLiteral("--pdf"),
+                                    pdf, QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    ASSERT_EQ(card.exitCode, 0) << card.err.toStdString();
+    QProcess cardText;
+    cardText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(cardText.waitForFinished(60000));
+    const QString menu = QString::fromUtf8(cardText.readAllStandardOutput());
+    for (const char* expected : {"Speisekarte", "(A1,L; 1,12)", "6,50", "A1 Weizen", "L Sellerie", "12 chininhaltig"})
+        EXPECT_TRUE(menu.contains(QString::fromUtf8(expected))) << expected << "\n" << menu.toStdString();
 }
 
 // Every bad line is named, the command fails and the file stays as it was.

@@ -88,7 +88,7 @@ TEST_F(CliErrors, CommandLineMistakes) {
         {{"record-sale", "{data}", "--recipe", "0", "--portions", "1"}, "Die Option --date fehlt."},
         {{"print", "speisekarte", "{data}", "--pdf", "{pdf}"},
          "Unbekannter Ausdruck „speisekarte“: erlaubt sind ingredients, recipes, sales, evaluation, menu, margin, "
-         "diagram, menu-chart, calculation, recipe und allergens."},
+         "diagram, menu-chart, calculation, recipe, allergens und menu-card."},
         {{"print", "recipes", "{data}"}, "Die Option --pdf fehlt."},
         {{"print", "calculation", "{data}", "--recipe", "0"}, "Die Option --pdf fehlt."},
         {{"print", "recipes", "{data}", "--pdf", "{pdf}", "--row", "1"},

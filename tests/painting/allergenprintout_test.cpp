@@ -74,5 +74,59 @@ TEST(AllergenPrintout, EveryCodeAndWordingIsPrintedWithinThePage) {
         EXPECT_TRUE(printed.contains(QString::fromUtf8(dish))) << dish;
 }
 
+// The soup's group first, then the cake's and the beer's; each dish with its codes in brackets and its gross price;
+// the legend names every code and additive the card shows, a group with its sub-codes, and nothing else.
+TEST(MenuCard, DishesByGroupWithTheirCodesAndALegendOfThoseUsed) {
+    Datenbestand daten;
+    testing::fillSoupAndBeer(daten);
+    daten.zutats[0].allergene = codes(u"A1", u"");
+    daten.zutats[2].allergene = codes(u"L", u"1");
+    daten.rezepte[1].zusatzAllergene = codes(u"A3", u"");
+    testing::addRezept(daten, QStringLiteral("Apfelkuchen"), 12, 3.5, 6);
+    testing::addRezept(daten, QStringLiteral("Zwiebelkuchen"), 12, 4.25, 6);
+    daten.rezepte[3].zusatzAllergene = codes(u"C,G", u"");
+    daten.gruppen.SetGruppe(6, QStringLiteral("Kuchen"));
+
+    const TablePrintout card = menuCardPrintout(daten, 0, german());
+    EXPECT_EQ(card.title, "Speisekarte");
+    QStringList rows;
+    for (const QStringList& row : card.table.rows)
+        rows << row.join(u'|');
+    EXPECT_EQ(rows, QStringList({
+                        "Suppen||",
+                        "Suppe|(A1,L; 1)|6,50",
+                        "Kuchen||",
+                        "Apfelkuchen||3,50",
+                        "Zwiebelkuchen|(C,G)|4,25",
+                        "Biere||",
+                        "Bier|(A3)|3,90",
+                        "Kennzeichen:||",
+                        "A Glutenhaltiges Getreide||",
+                        "A1 Weizen||",
+                        "A3 Gerste||",
+                        "C Eier||",
+                        "G Milch (einschließlich Laktose)||",
+                        "L Sellerie||",
+                        "1 mit Farbstoff||",
+                    }));
+    EXPECT_EQ(menuCardPrintout(daten, 1, german()).table.rows.size(), 12)
+        << "the food: without the beer, its group and its barley";
+
+    const QSize page(4960, 7016);
+    const ListPrintLayout layout =
+        listPrintLayout(card.title, card.lines, card.table, {page, page.transposed()}, 600, testing::fixedMetrics);
+    ASSERT_EQ(layout.pages.size(), 1);
+    QStringList printed;
+    for (const PlacedText& text : layout.pages.first().texts) {
+        printed << text.text;
+        EXPECT_LE(text.topLeft.x() + testing::fixedMetrics(text.font, text.text).width(), page.width())
+            << text.text.toStdString();
+    }
+    for (const QString& row : rows) {
+        for (const QString& cell : row.split(u'|', Qt::SkipEmptyParts))
+            EXPECT_TRUE(printed.contains(cell)) << "printed whole: " << cell.toStdString();
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -8,6 +8,7 @@
 #include "engine/sales/saleslist.h"
 #include "engine/tables/listtitles.h"
 #include "engine/text/numbertext.h"
+#include "painting/allergenprintout.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
@@ -41,6 +42,11 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
     top->addWidget(groupFilter);
+    // The printouts of the dishes' allergens follow the filter.
+    top->addWidget(commandButton("AllergenlisteBtn", QStringLiteral("Allergenliste drucken"),
+                                 [this] { printAllergens(&allergenListPrintout); }));
+    top->addWidget(commandButton("SpeisekarteBtn", QStringLiteral("Speisekarte drucken"),
+                                 [this] { printAllergens(&menuCardPrintout); }));
     top->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
@@ -148,6 +154,12 @@ void RezeptePage::showPicture() {
 
 void RezeptePage::printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines) {
     context().print(tablePrintJob(make(fields, lines, context().locale), context().locale));
+}
+
+// The dishes of the filter as it is set.
+void RezeptePage::printAllergens(AllergenPrintout make) {
+    context().print(
+        tablePrintJob(make(context().daten, groupFilter->currentIndex(), context().locale), context().locale));
 }
 
 void RezeptePage::calculateAmounts() {

@@ -54,6 +54,8 @@ private:
     // Prints a recipe or calculation printout of the fields and lines a dialog shows.
     using RecipePrintout = TablePrintout (*)(const RecipeFields&, const TextTable&, const QLocale&);
     void printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines);
+    using AllergenPrintout = TablePrintout (*)(const Datenbestand&, int, const QLocale&);
+    void printAllergens(AllergenPrintout make);
 
     // Whether to delete the recipe, which has sales, or to archive it instead; false when the user keeps it.
     bool deleteRecipeWithSales(int nr);

@@ -2,12 +2,14 @@
 #include "engine/catalogue/lists.h"
 #include "engine/storage/allergensection.h"
 #include "support/MainFormFixture.h"
+#include "support/pdftext.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/kit/Mnemonics.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +165,24 @@ TEST_F(AllergensTest, TheRecipeEditorShowsTheLinesCodesAndEditsTheAddedOnes) {
     click("EditRezeptBtn");
     EXPECT_EQ(undoText(), "Rückgängig: Rezept „Torte“ ändern") << "unchanged codes make no step";
     EXPECT_EQ(form->daten().rezepte[0].zusatzAllergene, codes("H2", "1"));
+}
+
+// Both printouts on "Rezepte" print the dishes of the filter as set.
+TEST_F(AllergensTest, RezeptePrintsTheAllergenListAndTheMenuCardOfTheFilter) {
+    showTab(TMainForm::Rezepte);
+    child<QComboBox>("FilterCombo").setCurrentIndex(1);
+    const QString list = path(QStringLiteral("allergene.pdf"));
+    const QString card = path(QStringLiteral("karte.pdf"));
+    dialogs->fileNames = {list, card};
+    click("AllergenlisteBtn");
+    click("SpeisekarteBtn");
+    const QString listText = pdfText(list);
+    EXPECT_TRUE(listText.contains(QStringLiteral("Allergen- und Zusatzstoffliste"))) << listText.toStdString();
+    EXPECT_TRUE(listText.contains(QStringLiteral("Kuchen")));
+    EXPECT_FALSE(listText.contains(QStringLiteral("Bier"))) << "the food alone";
+    const QString cardText = pdfText(card);
+    EXPECT_TRUE(cardText.contains(QStringLiteral("(A1,G)"))) << cardText.toStdString();
+    EXPECT_TRUE(cardText.contains(QStringLiteral("G Milch (einschließlich Laktose)"))) << cardText.toStdString();
 }
 
 } // namespace

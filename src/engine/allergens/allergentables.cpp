@@ -44,4 +44,21 @@ TextTable allergenIngredientTable(const Datenbestand& daten) {
     return table;
 }
 
+TextTable allergenImportTable(const AllergenImport& import, const Datenbestand& daten) {
+    TextTable table;
+    table.columns = {{QStringLiteral("Name"), 150, ColumnKind::Text},
+                     {QStringLiteral("Lieferant"), 130, ColumnKind::Text},
+                     {QStringLiteral("Allergene bisher"), 130, ColumnKind::Text},
+                     {QStringLiteral("Allergene neu"), 130, ColumnKind::Text},
+                     TableColumn::nr()};
+    for (const AllergenUpdate& update : import.updates) {
+        if (update.nr < 0 || static_cast<std::uint32_t>(update.nr) >= daten.zutats.count())
+            continue;
+        const TZutatRec& zutat = daten.zutats[static_cast<std::uint32_t>(update.nr)];
+        table.rows.append(
+            {zutat.name, zutat.lieferant, zutat.allergene.text(), update.codes.text(), QString::number(update.nr)});
+    }
+    return table;
+}
+
 } // namespace tw

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/allergens/allergenimport.h"
 #include "engine/model/datenbestand.h"
 #include "engine/tables/texttable.h"
 
@@ -15,5 +16,11 @@ TextTable allergenRecipeTable(const Datenbestand& daten, int filterIndex);
 
 // Every ingredient: Name;Lieferant;Allergene;Zusatzstoffe;A;…;R.
 TextTable allergenIngredientTable(const Datenbestand& daten);
+
+// The preview of an allergen list: for each ingredient it changes, Name;Lieferant;Allergene bisher;Allergene neu;Nr.
+struct AllergenImportSpalte {
+    enum : int { Name, Lieferant, Bisher, Neu, Nr };
+};
+TextTable allergenImportTable(const AllergenImport& import, const Datenbestand& daten);
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/storage/allergensection.h"
 #include "support/MainFormFixture.h"
 #include "support/pdftext.h"
+#include "ui/catalogue/AllergenImportDialog.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/kit/Mnemonics.h"
@@ -10,7 +11,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -165,6 +168,44 @@ TEST_F(AllergensTest, TheRecipeEditorShowsTheLinesCodesAndEditsTheAddedOnes) {
     click("EditRezeptBtn");
     EXPECT_EQ(undoText(), "Rückgängig: Rezept „Torte“ ändern") << "unchanged codes make no step";
     EXPECT_EQ(form->daten().rezepte[0].zusatzAllergene, codes("H2", "1"));
+}
+
+// The import previews each ingredient's codes before and after and sets them as one step; a file with a bad line
+// shows it and cannot be applied.
+TEST_F(AllergensTest, TheImportOnZutatenPreviewsAndAppliesTheList) {
+    const auto fileWith = [this](const QByteArray& lines) {
+        const QString csv = path(QStringLiteral("allergene.csv"));
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines) == lines.size());
+        return csv;
+    };
+    dialogs->fileNames = {fileWith("Name;Allergene;Zusatzstoffe\nEier;C;\nbutter;G;8\nZucker;;\nMehl;Q;\n")};
+    dialogs->expectDialog<AllergenImportDialog>([](AllergenImportDialog& preview) {
+        EXPECT_EQ(preview.problems().count(), 2);
+        EXPECT_EQ(preview.problems().item(0)->text(), "Zeile 4: Es gibt keine Zutat „Zucker“.");
+        EXPECT_FALSE(preview.applyButton().isEnabled()) << "one bad line refuses the whole file";
+        QTest::mouseClick(&testing::child<QPushButton>(preview, "CancelBtn"), Qt::LeftButton);
+        return preview.result();
+    });
+    click("AllergeneImportBtn");
+    ASSERT_TRUE(dialogs->scriptDone());
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
+    EXPECT_EQ(form->daten().zutats[2].allergene, AllergenSet());
+
+    dialogs->fileNames = {fileWith("Eier;C;\nbutter;G;8\n")};
+    dialogs->expectDialog<AllergenImportDialog>([](AllergenImportDialog& preview) {
+        EXPECT_FALSE(preview.problems().isVisibleTo(&preview));
+        EXPECT_EQ(shownColumn(preview.updates()), QStringList({"Butter", "Eier"}));
+        EXPECT_EQ(preview.updates().listModel().shownRow(0).mid(2, 2), QStringList({"G", "G; 8"}));
+        QTest::mouseClick(&preview.applyButton(), Qt::LeftButton);
+        return preview.result();
+    });
+    click("AllergeneImportBtn");
+    ASSERT_TRUE(dialogs->scriptDone());
+    EXPECT_EQ(form->daten().zutats[2].allergene, codes("C"));
+    EXPECT_EQ(form->daten().zutats[1].allergene, codes("G", "8"));
+    EXPECT_EQ(undoText(), "Rückgängig: Allergen-Import (2 Zutaten)");
+    EXPECT_EQ(workingCopy(), serializeDatenbestand(form->daten()));
 }
 
 // Both printouts on "Rezepte" print the dishes of the filter as set.

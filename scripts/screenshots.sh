@@ -32,4 +32,8 @@ page auswertung 3 druck-auswertung-band2
 page diagramm 1 druck-diagramm
 "$cli" print calculation "$demo" --pdf "$home/kalkulation.pdf" --locale de_DE --recipe 2 --portions 40
 page kalkulation 1 druck-kalkulation
+"$cli" print allergens "$demo" --pdf "$home/allergene.pdf" --locale de_DE
+page allergene 1 druck-allergene
+"$cli" print menu-card "$demo" --pdf "$home/speisekarte.pdf" --locale de_DE
+page speisekarte 1 druck-speisekarte
 echo "Bilder in $out"

@@ -1,6 +1,6 @@
-// Writes the example business that ships with the program: a small restaurant with its ingredients, its dishes,
-// its base recipes and drinks and three months of sales, all from the numbers below, so the file is the same on
-// every build.
+// Writes the example business that ships with the program: a small restaurant with its ingredients and their
+// allergens, its dishes, its base recipes and drinks and three months of sales, all from the numbers below, so the
+// file is the same on every build.
 //
 //     tellerwerk-makedemo BEISPIELBETRIEB.zat
 
@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -66,6 +67,32 @@ constexpr std::array<Zutat, 30> zutaten{{
     {"Mineralwasser", "Quelle Waldbrunn", "Wasser", "l", 12, 6.60},
     {"Riesling", "Weingut Rebhang", "Wein", "l", 6, 41.70},
     {"Spätburgunder", "Weingut Rebhang", "Wein", "l", 6, 53.40},
+}};
+
+// The codes each product's label and specification give: the allergens by their menu letters, the additives by
+// number.
+struct Kennzeichnung {
+    int zutat; // position in `zutaten`
+    const char* allergene;
+    const char* zusatzstoffe;
+};
+
+constexpr std::array<Kennzeichnung, 15> kennzeichnungen{{
+    {3, "D", ""},     // Lachsfilet
+    {11, "A1", ""},   // Weizenmehl
+    {12, "A1,C", ""}, // Spätzle, mit Ei
+    {13, "C", ""},    // Eier
+    {14, "G", ""},    // Butter
+    {15, "G", ""},    // Sahne
+    {16, "G", ""},    // Milch
+    {17, "G", ""},    // Bergkäse
+    {19, "A1", ""},   // Semmelbrösel
+    {22, "", "7"},    // Zitronen, gewachst
+    {23, "L", "4"},   // Gemüsebrühe mit Sellerie und Geschmacksverstärker
+    {25, "A3", ""},   // Pils, aus Gerstenmalz
+    {26, "", "3"},    // Apfelsaft mit Ascorbinsäure
+    {28, "O", ""},    // Riesling
+    {29, "O", ""},    // Spätburgunder
 }};
 
 struct Zeile {
@@ -171,6 +198,19 @@ void addZutaten(Betrieb& betrieb, const QLocale& locale) {
     }
 }
 
+AllergenSet codes(const char* allergene, const char* zusatzstoffe) {
+    const std::optional<AllergenSet> set =
+        AllergenSet::fromTexts(QString::fromUtf8(allergene), QString::fromUtf8(zusatzstoffe));
+    if (!set)
+        fail(QStringLiteral("Unbekanntes Kennzeichen: %1;%2").arg(allergene, zusatzstoffe));
+    return *set;
+}
+
+void addAllergene(Betrieb& betrieb) {
+    for (const Kennzeichnung& k : kennzeichnungen)
+        check(betrieb.run(SetIngredientAllergens{k.zutat, codes(k.allergene, k.zusatzstoffe)}));
+}
+
 void addRezepte(Betrieb& betrieb, const QLocale& locale) {
     // The chooser's rows, each with the ingredient's catalogue number in "Nr".
     const TextTable auswahl = auswahlTabelle(zutatenTabelle(betrieb.daten(), locale));
@@ -196,6 +236,8 @@ void addRezepte(Betrieb& betrieb, const QLocale& locale) {
         }
         check(betrieb.run(AddRecipe{entwurf}));
     }
+    // The salad's dressing is made with mustard, which no line costs.
+    check(betrieb.run(SetRecipeAllergens{1, codes("M", "")}));
 }
 
 // Each line through the chooser's rows, as the window makes it: the ingredient or base recipe with its "Nr".
@@ -273,6 +315,7 @@ int main(int argc, char** argv) {
     // Food at 7 % and drinks at 19 %, as in Germany since 2026.
     check(betrieb.run(vatRatesOf2026()));
     addZutaten(betrieb, german);
+    addAllergene(betrieb);
     addRezepte(betrieb, german);
     addGrundrezepte(betrieb, german);
     addVerkaeufe(betrieb);

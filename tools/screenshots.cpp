@@ -5,6 +5,7 @@
 //     tellerwerk-screenshots DATEN.zat ORDNER
 
 #include "engine/catalogue/ingredientedits.h"
+#include "ui/catalogue/ZutatenPage.h"
 #include "ui/kit/DatePicker.h"
 #include "ui/kit/Dialogs.h"
 #include "ui/kit/ReportListView.h"
@@ -136,6 +137,12 @@ int main(int argc, char** argv) {
     picture(form, folder, QStringLiteral("zutaten.png"));
     tabs.setCurrentIndex(TMainForm::Stammdaten);
     picture(form, folder, QStringLiteral("stammdaten.png"));
+    // The ingredient dialog of the egg noodles, with their wheat and egg ticked.
+    // The page's own list and button: the recipe editor has ones of the same names.
+    auto& zutatenPage = *form.findChild<ZutatenPage*>();
+    child<ReportListView>(zutatenPage, "ListView1").selectRowWithNr(12);
+    dialogs.names = {QStringLiteral("zutat-dialog.png")};
+    child<QAbstractButton>(zutatenPage, "ZutatEditBtn").click();
     const QLocale german(QLocale::German, QLocale::Germany);
     const QTemporaryDir priceFolder;
     dialogs.openFile = priceFolder.filePath(QStringLiteral("preise.csv"));

@@ -5,8 +5,9 @@
 namespace tw::cli {
 
 QList<Command> allCommands() {
-    return {infoCommand(),          exportCommand(),        calcCommand(),      recordSaleCommand(),
-            archiveRecipeCommand(), restoreRecipeCommand(), importCsvCommand(), importSalesCommand(),
+    return {infoCommand(),          exportCommand(),        calcCommand(),
+            recordSaleCommand(),    archiveRecipeCommand(), restoreRecipeCommand(),
+            importCsvCommand(),     importSalesCommand(),   importAllergensCommand(),
             previewPricesCommand(), printCommand()};
 }
 

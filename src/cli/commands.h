@@ -26,6 +26,7 @@ Command archiveRecipeCommand();
 Command restoreRecipeCommand();
 Command importCsvCommand();
 Command importSalesCommand();
+Command importAllergensCommand();
 Command previewPricesCommand();
 Command printCommand();
 

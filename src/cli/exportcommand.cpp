@@ -1,3 +1,4 @@
+#include "cli/allergenexport.h"
 #include "cli/clierror.h"
 #include "cli/commands.h"
 #include "cli/datafiles.h"
@@ -37,6 +38,10 @@ QString runExportLines(const ParsedArguments& arguments) {
 }
 
 QString runExport(const ParsedArguments& arguments) {
+    if (isAllergenList(arguments.positionals.value(0))) {
+        exportAllergenList(arguments);
+        return {};
+    }
     expectPositionals(arguments, 3, exportCommand());
     if (arguments.positionals[0] == linesName)
         return runExportLines(arguments);
@@ -67,9 +72,11 @@ Command exportCommand() {
     return {QStringLiteral("export"), QStringLiteral("LISTE DATEN.zat AUSGABE.csv [Optionen]"),
             QStringLiteral("Schreibt die Zellen einer Liste des Fensters als CSV-Datei. LISTE ist ingredients "
                            "(Zutaten), recipes (Rezepte), sales (Verkäufe), evaluation (Auswertung), menu "
-                           "(Menü-Analyse), margin (DB-Abweichung) oder lines (die Zeilen der Rezepte: "
+                           "(Menü-Analyse), margin (DB-Abweichung), lines (die Zeilen der Rezepte: "
                            "Rezept;Zeile;Art;Name;Menge;Einheit;Gewichtsverlust;Preis, Art „Zutat“ oder "
-                           "„Grundrezept“, Preis die Kosten der Zeile für das ganze Rezept)."),
+                           "„Grundrezept“, Preis die Kosten der Zeile für das ganze Rezept), allergens (die Allergene "
+                           "und Zusatzstoffe der Rezepte, nach Namen, mit --filter) oder allergens-ingredients (die "
+                           "der Zutaten)."),
             exportOptionSpecs(), &runExport};
 }
 

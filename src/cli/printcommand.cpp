@@ -11,6 +11,7 @@
 #include "engine/sales/marginvariance.h"
 #include "engine/sales/menuanalysis.h"
 #include "engine/tables/listtitles.h"
+#include "painting/allergenprintout.h"
 #include "painting/printjob.h"
 #include "painting/recipeprintouts.h"
 #include "painting/scatterpainter.h"
@@ -25,6 +26,8 @@ const QString diagramName = QStringLiteral("diagram");
 const QString menuChartName = QStringLiteral("menu-chart");
 const QString calculationName = QStringLiteral("calculation");
 const QString recipeName = QStringLiteral("recipe");
+const QString allergensName = QStringLiteral("allergens");
+const QString menuCardName = QStringLiteral("menu-card");
 
 // The options every printout takes besides those of what it prints.
 const QStringList& pdfOptions() {
@@ -114,9 +117,28 @@ void printRecipe(const ParsedArguments& arguments) {
     writePdfFile(target, tablePrintJob(printout, locale));
 }
 
+// The written record of the dishes' allergens and additives, or the menu card with their codes.
+void printAllergens(const ParsedArguments& arguments) {
+    const QString& kind = arguments.positionals[0];
+    expectOnlyOptions(arguments, pdfOptions() + QStringList{QStringLiteral("locale"), QStringLiteral("filter")},
+                      QStringLiteral("„%1“").arg(kind));
+    const PdfTarget target = pdfTarget(arguments);
+    const QLocale locale = localeOption(arguments);
+    const int filter = numberOption(arguments, QStringLiteral("filter"), 0, archivedFilterIndex).value_or(0);
+    Datenbestand daten;
+    loadDataFile(daten, arguments.positionals[1]);
+    writePdfFile(target, tablePrintJob(kind == menuCardName ? menuCardPrintout(daten, filter, locale)
+                                                            : allergenListPrintout(daten, filter, locale),
+                                       locale));
+}
+
 QString runPrint(const ParsedArguments& arguments) {
     expectPositionals(arguments, 2, printCommand());
     const QString& kind = arguments.positionals[0];
+    if (kind == allergensName || kind == menuCardName) {
+        printAllergens(arguments);
+        return {};
+    }
     if (kind == calculationName || kind == recipeName) {
         printRecipe(arguments);
         return {};
@@ -124,9 +146,11 @@ QString runPrint(const ParsedArguments& arguments) {
     const bool isList = std::any_of(printableLists().cbegin(), printableLists().cend(),
                                     [&kind](const ListChoice& list) { return list.name == kind; });
     if (!isList)
-        throw CliError{QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
-                                      "evaluation, menu, margin, diagram, menu-chart, calculation und recipe.")
-                           .arg(kind)};
+        throw CliError{
+            QStringLiteral("Unbekannter Ausdruck „%1“: erlaubt sind ingredients, recipes, sales, "
+                           "evaluation, menu, margin, diagram, menu-chart, calculation, recipe, allergens und "
+                           "menu-card.")
+                .arg(kind)};
     printList(arguments);
     return {};
 }
@@ -154,7 +178,9 @@ Command printCommand() {
                            "diagram, das Diagramm der Auswertung mit den Optionen von evaluation und --row; "
                            "menu-chart, das Streudiagramm der Menü-Analyse mit den Optionen von menu ohne --sort; "
                            "calculation („Kalkulation drucken“) oder recipe "
-                           "(„Rezept drucken“) des Rezept-Editors für Rezept NR."),
+                           "(„Rezept drucken“) des Rezept-Editors für Rezept NR; allergens, die Allergen- und "
+                           "Zusatzstoffliste der Gerichte, oder menu-card, die Speisekarte mit ihren Kennzeichen, "
+                           "beide mit --filter."),
             options, &runPrint};
 }
 

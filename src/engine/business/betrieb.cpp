@@ -1,6 +1,7 @@
 #include "engine/business/betrieb.h"
 
 #include "engine/business/operationjournal.h"
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 #include "engine/storage/baserecipesection.h"
 #include "engine/storage/vathistorysection.h"
@@ -40,20 +41,24 @@ Change Betrieb::runOperation(JournalOp code, const Application& apply, const Enc
         return change;
     if (step)
         history_.record(std::move(step));
-    followRecipes(change);
+    followRecords(change);
     JournalWriter entry(code);
     encode(entry);
     journal_.append(entry.bytes());
     return change;
 }
 
-// The archive marks and the base recipes' section name recipes by their index and name, so a recipe put in, taken
-// out or renamed moves them.
-void Betrieb::followRecipes(const Change& change) {
-    if (!change.refused() && (change.parts & Change::Recipes) != 0) {
+// The archive marks, the base recipes' section and the allergen entries name records by their index and name, so a
+// record put in, taken out or renamed moves them.
+void Betrieb::followRecords(const Change& change) {
+    if (change.refused())
+        return;
+    if ((change.parts & Change::Recipes) != 0) {
         storeArchiveMarks(daten_);
         storeBaseRecipes(daten_);
     }
+    if ((change.parts & (Change::Recipes | Change::Catalogue)) != 0)
+        storeAllergenMarks(daten_);
 }
 
 QList<QByteArray> Betrieb::takeJournalEntries() {
@@ -106,7 +111,7 @@ Change Betrieb::undo() {
     if (step.movesSalesRecords())
         salesDays_.forgetAll();
     const Change change = guarded([this, &step] { return step.undo(daten_); });
-    followRecipes(change);
+    followRecords(change);
     if (!change.refused())
         history_.stepUndone();
     if (!change.refused())
@@ -121,7 +126,7 @@ Change Betrieb::redo() {
     if (step.movesSalesRecords())
         salesDays_.forgetAll();
     const Change change = guarded([this, &step] { return step.redo(daten_); });
-    followRecipes(change);
+    followRecords(change);
     if (!change.refused())
         history_.stepRedone();
     if (!change.refused())

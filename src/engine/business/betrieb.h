@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/allergens/allergenoperations.h"
 #include "engine/business/change.h"
 #include "engine/business/operation.h"
 #include "engine/business/undohistory.h"
@@ -33,9 +34,9 @@ public:
 
     const Datenbestand& daten() const { return daten_; }
 
-    // Runs an operation (ingredientoperations.h, recipeoperations.h, recipearchive.h, salesoperations.h,
-    // groupoperations.h): a change is recorded as a step in the undo history and as a journal entry; a refused one
-    // records nothing.
+    // Runs an operation (ingredientoperations.h, recipeoperations.h, recipearchive.h, allergenoperations.h,
+    // salesoperations.h, groupoperations.h): a change is recorded as a step in the undo history and as a journal
+    // entry; a refused one records nothing.
     template <Operation Op> Change run(const Op& op) {
         return runOperation(
             journalCode(op),
@@ -81,8 +82,8 @@ private:
     // Applies an operation, taking a memory error of a record array as its refusal; the step it made and its
     // journal entry, of code `code`, are recorded when it changed something.
     Change runOperation(JournalOp code, const Application& apply, const Encoding& encode);
-    // Writes the recipes' archive flags into their section of the extension block after a change of the recipes.
-    void followRecipes(const Change& change);
+    // Writes the recipes' archive flags and the records' allergens into their sections after a change of them.
+    void followRecords(const Change& change);
 
     Datenbestand daten_;
     UndoHistory history_;

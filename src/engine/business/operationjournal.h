@@ -48,6 +48,9 @@ enum class JournalOp : std::uint8_t {
     RestoreRecipe = 22,
     ImportIngredients = 23,
     ImportRecordableSales = 24,
+    IngredientAllergens = 25,
+    RecipeAllergens = 26,
+    ImportAllergens = 27,
     AddRecipeWithBaseRecipes = 28,
     StoreRecipeWithBaseRecipes = 29,
 };

@@ -1,5 +1,6 @@
 #include "engine/catalogue/lists.h"
 
+#include "engine/allergens/allergenrollup.h"
 #include "engine/costing/listfigures.h"
 #include "engine/model/groupselector.h"
 #include "engine/text/numbertext.h"
@@ -24,6 +25,7 @@ QList<TableColumn> zutatenSpalten() {
         {QStringLiteral("Gruppe"), 100, text},       {QStringLiteral("Preis/Einheit"), 75, number},
         {QStringLiteral("Gesamtpreis"), 75, number}, {QStringLiteral("Menge"), 75, number},
         {QStringLiteral("Einheit"), 75, text},       TableColumn::nr(),
+        {QStringLiteral("Allergene"), 90, text},
     };
 }
 
@@ -39,6 +41,7 @@ QList<TableColumn> rezepteSpalten() {
         {QStringLiteral("DB"), 90, number},
         {QStringLiteral("WE- Quote (%)"), 90, number},
         TableColumn::nr(),
+        {QStringLiteral("Allergene"), 90, text},
     };
 }
 
@@ -49,7 +52,8 @@ TextTable zutatenTabelle(const Datenbestand& daten, const QLocale& locale) {
     for (std::uint32_t i = 0; i < daten.zutats.count(); ++i) {
         const TZutatRec& z = daten.zutats[i];
         table.rows.append({z.name, z.lieferant, z.gruppe, numbertext::inLocale(z.preisjeeinheit, locale),
-                           fixed(z.preis, 4, locale), fixed(z.menge, 4, locale), z.einheit, QString::number(i)});
+                           fixed(z.preis, 4, locale), fixed(z.menge, 4, locale), z.einheit, QString::number(i),
+                           z.allergene.text()});
     }
     return table;
 }
@@ -67,7 +71,8 @@ TextTable rezepteTabelle(const Datenbestand& daten, int filterIndex, const QLoca
         table.rows.append({r.name, daten.gruppen.GetGruppe(r.gruppe), fixed(k.einkaufspreis, 4, locale),
                            fixed(k.vknettokalk, 2, locale), fixed(k.vkbruttokalk, 2, locale),
                            fixed(k.vknetto, 2, locale), general(r.vkbrutto, locale),
-                           fixed(k.deckungsbeitrag, 4, locale), fixed(k.wequote, 4, locale), QString::number(i)});
+                           fixed(k.deckungsbeitrag, 4, locale), fixed(k.wequote, 4, locale), QString::number(i),
+                           recipeAllergens(daten, r).text()});
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/allergencodes.h"
 #include "engine/model/dynaarray.h"
 
 #include <QList>
@@ -16,8 +17,9 @@ struct TZutatRec {
     QString gruppe;         // free text, unrelated to the recipe groups
     QString preisjeeinheit; // stored text, never recomputed
     QString einheit;
-    double preis = 0; // price paid for `menge`
-    double menge = 0; // purchase amount in `einheit`
+    double preis = 0;      // price paid for `menge`
+    double menge = 0;      // purchase amount in `einheit`
+    AllergenSet allergene; // kept in the extension block (allergensection.h)
 };
 
 // One ingredient used in a recipe.
@@ -71,6 +73,8 @@ struct TRezeptRec {
     // Out of the recipe and sales lists and closed to new sales, its sales still counted; kept in the extension
     // block (archivesection.h).
     bool archiviert = false;
+    // Codes the cook adds to those of the lines (a garnish not costed as a line); kept in the extension block.
+    AllergenSet zusatzAllergene;
 };
 
 } // namespace tw

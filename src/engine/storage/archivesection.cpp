@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/archivesection.h"
 
-#include <QtEndian>
+#include "engine/storage/sectionpayload.h"
 
 #include <optional>
 
@@ -10,43 +10,6 @@ namespace tw {
 namespace {
 
 constexpr SectionTag archiveTag("ARCH");
-
-// Reads the little-endian fields of a payload one after another; after a field the bytes do not hold, `failed`.
-class PayloadReader final {
-public:
-    explicit PayloadReader(QByteArrayView payload) : payload_(payload) {}
-
-    std::uint32_t left() const { return static_cast<std::uint32_t>(payload_.size() - offset_); }
-    bool atEnd() const { return offset_ == payload_.size(); }
-
-    std::optional<std::uint32_t> u32() {
-        if (left() < 4)
-            return std::nullopt;
-        const auto value = qFromLittleEndian<std::uint32_t>(payload_.data() + offset_);
-        offset_ += 4;
-        return value;
-    }
-
-    std::optional<QString> text() {
-        const std::optional<std::uint32_t> units = u32();
-        if (!units || *units > 0x7fffffffu || *units > left() / 2)
-            return std::nullopt;
-        QString text(static_cast<qsizetype>(*units), Qt::Uninitialized);
-        qFromLittleEndian<char16_t>(payload_.data() + offset_, *units, text.data());
-        offset_ += 2 * static_cast<qsizetype>(*units);
-        return text;
-    }
-
-private:
-    QByteArrayView payload_;
-    qsizetype offset_ = 0;
-};
-
-void appendU32(QByteArray& bytes, std::uint32_t value) {
-    char le[4];
-    qToLittleEndian(value, le);
-    bytes.append(le, 4);
-}
 
 ParsedSection<ArchiveMarks> parseMarks(QByteArrayView payload) {
     const auto broken = [](const QString& why) { return ParsedSection<ArchiveMarks>{std::nullopt, why}; };
@@ -76,10 +39,7 @@ QByteArray writeMarks(const ArchiveMarks& marks) {
     appendU32(bytes, static_cast<std::uint32_t>(marks.size()));
     for (const ArchiveMark& mark : marks) {
         appendU32(bytes, mark.recipe);
-        appendU32(bytes, static_cast<std::uint32_t>(mark.name.size()));
-        const qsizetype at = bytes.size();
-        bytes.resize(at + 2 * mark.name.size());
-        qToLittleEndian<char16_t>(mark.name.utf16(), mark.name.size(), bytes.data() + at);
+        appendText(bytes, mark.name);
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/datafilereader.h"
 
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 #include "engine/storage/baserecipesection.h"
 #include "engine/storage/datafilelayout.h"
@@ -280,6 +281,8 @@ FileResult readDatenbestand(BlockSource& source, Datenbestand& target, const Sec
         takeArchiveMarks(target);
     if (known.find(baseRecipeSection().tag))
         takeBaseRecipes(target);
+    if (known.find(allergenSection().tag))
+        takeAllergenMarks(target);
     return {};
 }
 

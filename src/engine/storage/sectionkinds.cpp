@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/sectionkinds.h"
 
+#include "engine/storage/allergensection.h"
 #include "engine/storage/archivesection.h"
 #include "engine/storage/baserecipesection.h"
 #include "engine/storage/vathistorysection.h"
@@ -15,7 +16,8 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known({archiveSection().kind(), vatHistorySection().kind(), baseRecipeSection().kind()});
+    static const SectionKinds known({archiveSection().kind(), vatHistorySection().kind(), baseRecipeSection().kind(),
+                                     allergenSection().kind()});
     return known;
 }
 

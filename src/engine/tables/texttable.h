@@ -16,13 +16,13 @@ struct TableColumn {
     bool hidden() const { return width == 0; }
     bool operator==(const TableColumn&) const = default;
 
-    // The hidden last column of the main lists, through which commands find the record behind a row.
+    // The hidden column of the main lists, through which commands find the record behind a row.
     static TableColumn nr() { return {QStringLiteral("Nr"), 0, ColumnKind::Number}; }
 };
 
 // A list as the user sees it: column captions, widths and kinds, and rows of cell texts. The engine builds
 // these from the records; list views, CSV files, printouts and the command-line tool show them. The main lists
-// end in a hidden "Nr" column holding the record's index.
+// end in a hidden "Nr" column holding the record's index (the ingredient and recipe lists' "Allergene" follows it).
 struct TextTable {
     QList<TableColumn> columns;
     QList<QStringList> rows;

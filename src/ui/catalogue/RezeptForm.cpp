@@ -184,7 +184,7 @@ void TRezeptForm::createControls() {
     printCalculation_ = button(QStringLiteral("Kalkulation drucken"), "PrintKalkBtn", this);
     printRecipe_ = button(QStringLiteral("Rezept drucken"), "BitBtn6", this);
     auto* cancelButton = button(QStringLiteral("Abbrechen"), "CancelBtn", this);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &TRezeptForm::acceptWhenCodesRead);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(anzahlLabel);
@@ -196,6 +196,23 @@ void TRezeptForm::createControls() {
     bottom->addWidget(printCalculation_);
     bottom->addWidget(printRecipe_);
     bottom->addWidget(cancelButton);
+
+    lineAllergens_ = new QLineEdit(this);
+    lineAllergens_->setObjectName(QStringLiteral("ZutatenAllergeneEd"));
+    lineAllergens_->setReadOnly(true);
+    addedAllergens_ = new QLineEdit(this);
+    addedAllergens_->setObjectName(QStringLiteral("ZusatzAllergeneEd"));
+    addedAllergens_->setToolTip(QStringLiteral("Kennzeichen, die keine Zeile mitbringt (etwa eine Garnitur), wie in "
+                                               "der Liste geschrieben: „C,G; 2“"));
+    auto* lineAllergensLabel = new QLabel(QStringLiteral("Allergene der Zutaten:"), this);
+    lineAllergensLabel->setBuddy(lineAllergens_);
+    auto* addedAllergensLabel = new QLabel(QStringLiteral("zusätzlich:"), this);
+    addedAllergensLabel->setBuddy(addedAllergens_);
+    picture->addWidget(lineAllergensLabel);
+    picture->addWidget(lineAllergens_);
+    picture->addWidget(addedAllergensLabel);
+    picture->addWidget(addedAllergens_);
+    connect(addedAllergens_, &QLineEdit::textChanged, this, &TRezeptForm::showAllergens);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -280,6 +297,35 @@ void TRezeptForm::takeVkBrutto() {
 
 void TRezeptForm::showLines() {
     lineList_->setTable(editorLineTable(draft_));
+    showAllergens();
+}
+
+void TRezeptForm::setAddedAllergens(const AllergenSet& codes) {
+    addedAllergens_->setText(codes.text());
+    showAllergens();
+}
+
+AllergenSet TRezeptForm::addedAllergens() const {
+    return AllergenSet::fromText(addedAllergens_->text()).value_or(AllergenSet());
+}
+
+// The lines' codes follow every change of the lines; typed codes that do not read show red.
+void TRezeptForm::showAllergens() {
+    lineAllergens_->setText(deriveAllergens_ ? deriveAllergens_(draft_).text() : QString());
+    const bool read = AllergenSet::fromText(addedAllergens_->text()).has_value();
+    addedAllergens_->setStyleSheet(read ? QString() : QStringLiteral("color: red"));
+}
+
+void TRezeptForm::acceptWhenCodesRead() {
+    if (!AllergenSet::fromText(addedAllergens_->text())) {
+        dialogs_.information(this, QStringLiteral("Die zusätzlichen Allergene „%1“ enthalten ein unbekanntes "
+                                                  "Kennzeichen. Allergene sind A bis R (A1 bis A6, H1 bis H8), "
+                                                  "Zusatzstoffe 1 bis 12.")
+                                       .arg(addedAllergens_->text()));
+        addedAllergens_->setFocus();
+        return;
+    }
+    accept();
 }
 
 // The computed figures; the gross price is the user's own field and keeps its text.

@@ -2,6 +2,7 @@
 
 #include "engine/costing/portionscaling.h"
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/model/allergencodes.h"
 #include "engine/model/gruppentabelle.h"
 #include "ui/kit/Dialogs.h"
 
@@ -29,8 +30,9 @@ class WholeNumberField;
 
 // The recipe editor "Rezept bearbeiten": name, portions, group, description, picture file, actual gross price,
 // whether it is a base recipe for other dishes with what it yields, and the lines of one recipe, with the figures per
-// portion following every change. It shows and edits a recipe draft and never touches the records: a command fills it
-// with a draft, shows it and reads the draft back on OK.
+// portion following every change, and the allergens: those of the lines' ingredients shown, those added by hand
+// edited. It shows and edits a recipe draft and never touches the records: a command fills it with a draft, shows it
+// and reads the draft back on OK.
 class TRezeptForm final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRezeptForm)
@@ -49,6 +51,15 @@ public:
     void setLineChooser(std::function<void(TRezeptForm& form, int selectedLine)> choose) {
         chooseLine_ = std::move(choose);
     }
+    // How the owner works out the codes the draft's lines bring with their ingredients.
+    void setLineAllergens(std::function<AllergenSet(const RezeptEntwurf&)> derive) {
+        deriveAllergens_ = std::move(derive);
+    }
+    // The codes added by hand, beyond those of the lines, typed as the lists show codes ("C,G; 2"). OK takes them
+    // only when they read.
+    void setAddedAllergens(const AllergenSet& codes);
+    AllergenSet addedAllergens() const;
+
     // Replaces the line at `position` (or appends it when `position` is −1).
     void setLine(int position, const EntwurfZeile& zeile);
 
@@ -77,12 +88,15 @@ private:
     void showFigures();
     void takeErtrag();
     void showErtrag();
+    void showAllergens();
+    void acceptWhenCodesRead();
     void createControls();
 
     const Gruppentabelle& gruppen_;
     Dialogs& dialogs_;
     QLocale locale_;
     std::function<void(TRezeptForm&, int)> chooseLine_;
+    std::function<AllergenSet(const RezeptEntwurf&)> deriveAllergens_;
     RezeptEntwurf draft_;
 
     QLineEdit* name_ = nullptr;
@@ -102,6 +116,8 @@ private:
     FileNameField* bilddatei_ = nullptr;
     std::array<DecimalField*, Figure::Anzahl> figures_{};
     WholeNumberField* anzahl_ = nullptr;
+    QLineEdit* lineAllergens_ = nullptr;
+    QLineEdit* addedAllergens_ = nullptr;
     QPushButton* calcAmounts_ = nullptr;
     QPushButton* showPicture_ = nullptr;
     QPushButton* printCalculation_ = nullptr;

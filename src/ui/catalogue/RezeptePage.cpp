@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/baserecipechoice.h"
 #include "engine/catalogue/baserecipeuse.h"
+#include "engine/allergens/allergenrollup.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"
@@ -9,6 +10,7 @@
 #include "engine/sales/saleslist.h"
 #include "engine/tables/listtitles.h"
 #include "engine/text/numbertext.h"
+#include "painting/allergenprintout.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZeigeBildForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
@@ -42,6 +44,11 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
     top->addWidget(groupFilter);
+    // The printouts of the dishes' allergens follow the filter.
+    top->addWidget(commandButton("AllergenlisteBtn", QStringLiteral("Allergenliste drucken"),
+                                 [this] { printAllergens(&allergenListPrintout); }));
+    top->addWidget(commandButton("SpeisekarteBtn", QStringLiteral("Speisekarte drucken"),
+                                 [this] { printAllergens(&menuCardPrintout); }));
     top->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
@@ -73,6 +80,8 @@ RezeptePage::RezeptePage(const PageContext& context, QWidget* parent)
     pictureViewer = new TZeigeBildForm(this);
     amountsDialog = new TCalcAmountsForm(context.locale, this);
     editor_->setLineChooser([this](TRezeptForm&, int line) { chooseLine(line); });
+    editor_->setLineAllergens(
+        [this](const RezeptEntwurf& entwurf) { return lineAllergens(this->context().daten, entwurf); });
     connect(editor_->showPictureButton(), &QPushButton::clicked, this, context.command([this] { showPicture(); }));
     connect(editor_->calcAmountsButton(), &QPushButton::clicked, this, context.command([this] { calculateAmounts(); }));
     const auto printFromEditor = [this, &context](RecipePrintout make) {
@@ -108,8 +117,9 @@ int RezeptePage::selectedRecipe() const {
     return selectedNrOrTell(*recipeList, QStringLiteral("Sie müssen zuerst ein Rezept anklicken."));
 }
 
-bool RezeptePage::edit(RezeptEntwurf entwurf) {
+bool RezeptePage::edit(RezeptEntwurf entwurf, const AllergenSet& added) {
     editor_->fill(std::move(entwurf));
+    editor_->setAddedAllergens(added);
     return context().dialogs.exec(*editor_) == QDialog::Accepted;
 }
 
@@ -159,6 +169,12 @@ void RezeptePage::printRecipe(RecipePrintout make, const RecipeFields& fields, c
     context().print(tablePrintJob(make(fields, lines, context().locale), context().locale));
 }
 
+// The dishes of the filter as it is set.
+void RezeptePage::printAllergens(AllergenPrintout make) {
+    context().print(
+        tablePrintJob(make(context().daten, groupFilter->currentIndex(), context().locale), context().locale));
+}
+
 void RezeptePage::calculateAmounts() {
     amountsDialog->fill(editor_->scalingInput());
     context().dialogs.exec(*amountsDialog);
@@ -166,12 +182,19 @@ void RezeptePage::calculateAmounts() {
 
 void RezeptePage::NewRezeptBtnClick() {
     editedRecipe_ = static_cast<int>(context().daten.rezepte.count());
-    if (edit(RezeptEntwurf(context().daten.gruppen, context().locale)))
+    if (edit(RezeptEntwurf(context().daten.gruppen, context().locale), {}))
         addEditedRecipe();
 }
 
+// The recipe and the codes added to it are a step each; the codes only when there are any.
 void RezeptePage::addEditedRecipe() {
-    context().change([this](Betrieb& betrieb) { return betrieb.run(AddRecipe{editor_->draft()}); });
+    context().change([this](Betrieb& betrieb) {
+        const Change added = betrieb.run(AddRecipe{editor_->draft()});
+        if (added.refused() || editor_->addedAllergens().isEmpty())
+            return added;
+        const auto nr = static_cast<int>(betrieb.daten().rezepte.count()) - 1;
+        return betrieb.run(SetRecipeAllergens{nr, editor_->addedAllergens()});
+    });
 }
 
 const TRezeptRec& RezeptePage::recipe(int nr) const {
@@ -181,9 +204,16 @@ const TRezeptRec& RezeptePage::recipe(int nr) const {
 void RezeptePage::EditRezeptBtnClick() {
     const int nr = selectedRecipe();
     editedRecipe_ = nr;
-    if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale)))
+    if (nr < 0 || !edit(rezeptEntwurf(context().daten, recipe(nr), context().locale), recipe(nr).zusatzAllergene))
         return;
-    context().change([this, nr](Betrieb& betrieb) { return betrieb.run(StoreRecipe{nr, editor_->draft()}); });
+    // The recipe and its added codes are a step each; the codes only when they changed.
+    context().change([this, nr](Betrieb& betrieb) {
+        const Change stored = betrieb.run(StoreRecipe{nr, editor_->draft()});
+        const AllergenSet codes = editor_->addedAllergens();
+        if (stored.refused() || betrieb.daten().rezepte[static_cast<std::uint32_t>(nr)].zusatzAllergene == codes)
+            return stored;
+        return betrieb.run(SetRecipeAllergens{nr, codes});
+    });
 }
 
 void RezeptePage::RezeptKopieBtnClick() {
@@ -193,7 +223,7 @@ void RezeptePage::RezeptKopieBtnClick() {
     RezeptEntwurf entwurf = rezeptEntwurf(context().daten, recipe(nr), context().locale);
     entwurf.setName(entwurf.name() + QStringLiteral(" (Kopie)"));
     editedRecipe_ = static_cast<int>(context().daten.rezepte.count());
-    if (edit(std::move(entwurf)))
+    if (edit(std::move(entwurf), recipe(nr).zusatzAllergene))
         addEditedRecipe();
 }
 

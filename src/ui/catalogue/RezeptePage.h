@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/costing/rezeptentwurf.h"
+#include "engine/model/allergencodes.h"
 #include "painting/recipeprintouts.h"
 #include "ui/kit/TabPage.h"
 
@@ -43,7 +44,7 @@ private:
     int selectedRecipe() const;
     const TRezeptRec& recipe(int nr) const;
     // Shows the editor filled with `entwurf`; true when the user confirmed with OK.
-    bool edit(RezeptEntwurf entwurf);
+    bool edit(RezeptEntwurf entwurf, const AllergenSet& added);
     // Adds the editor's recipe as a new one ("Neu...", "Kopieren...").
     void addEditedRecipe();
     // Adds a line to the editor (`line` −1) or changes one through the ingredient chooser.
@@ -53,6 +54,8 @@ private:
     // Prints a recipe or calculation printout of the fields and lines a dialog shows.
     using RecipePrintout = TablePrintout (*)(const RecipeFields&, const TextTable&, const QLocale&);
     void printRecipe(RecipePrintout make, const RecipeFields& fields, const TextTable& lines);
+    using AllergenPrintout = TablePrintout (*)(const Datenbestand&, int, const QLocale&);
+    void printAllergens(AllergenPrintout make);
 
     // Whether to delete the recipe, which has sales, or to archive it instead; false when the user keeps it.
     bool deleteRecipeWithSales(int nr);

@@ -1,5 +1,6 @@
 #include "ui/catalogue/ZutatForm.h"
 
+#include "ui/catalogue/AllergenGrid.h"
 #include "ui/kit/DecimalField.h"
 #include "ui/kit/Mnemonics.h"
 
@@ -29,7 +30,7 @@ TZutatForm::TZutatForm(const QLocale& locale, QWidget* parent)
     : QDialog(parent), nameField(new QLineEdit(this)), supplierBox(choiceBox("Edit2")),
       groupBox(choiceBox("ComboBox1")), unitBox(choiceBox("ComboBox2")),
       amountField(new DecimalField(ingredientDecimals, locale, this)),
-      priceField(new DecimalField(ingredientDecimals, locale, this)) {
+      priceField(new DecimalField(ingredientDecimals, locale, this)), allergenGrid_(new AllergenGrid(this)) {
     setWindowTitle(QStringLiteral("Zutat bearbeiten"));
     setLocale(locale);
     nameField->setObjectName(QStringLiteral("Edit1"));
@@ -61,6 +62,7 @@ TZutatForm::TZutatForm(const QLocale& locale, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(allergenGrid_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     nameField->setMinimumWidth(260);
@@ -90,6 +92,14 @@ void TZutatForm::fill(const IngredientValues& values, const IngredientChoices& c
 IngredientValues TZutatForm::values() const {
     return {nameField->text(),      supplierBox->currentText(), groupBox->currentText(),
             unitBox->currentText(), amountField->value(),       priceField->value()};
+}
+
+void TZutatForm::setAllergens(const AllergenSet& codes) {
+    allergenGrid_->setCodes(codes);
+}
+
+AllergenSet TZutatForm::allergens() const {
+    return allergenGrid_->codes();
 }
 
 void TZutatForm::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/catalogue/ingredientedits.h"
+#include "engine/model/allergencodes.h"
 
 #include <QDialog>
 
@@ -10,9 +11,11 @@ class QPushButton;
 
 namespace tw {
 
+class AllergenGrid;
 class DecimalField;
 
-// The ingredient dialog "Zutat bearbeiten": name, supplier, group, unit, amount and price. It is filled from values
+// The ingredient dialog "Zutat bearbeiten": name, supplier, group, unit, amount, price and the ingredient's allergens
+// and additives. It is filled from values
 // and read back as values; the commands that show it store them.
 class TZutatForm final : public QDialog {
     Q_OBJECT
@@ -24,6 +27,9 @@ public:
     // Shows the values, with the choices as the lists of the three drop-downs.
     void fill(const IngredientValues& values, const IngredientChoices& choices);
     IngredientValues values() const;
+    void setAllergens(const AllergenSet& codes);
+    AllergenSet allergens() const;
+    AllergenGrid* allergenGrid() const { return allergenGrid_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +44,7 @@ private:
     QComboBox* unitBox = nullptr;
     DecimalField* amountField = nullptr;
     DecimalField* priceField = nullptr;
+    AllergenGrid* allergenGrid_ = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

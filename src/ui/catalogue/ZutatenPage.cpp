@@ -5,6 +5,7 @@
 #include "engine/catalogue/pricelist.h"
 #include "engine/tables/listtitles.h"
 #include "painting/printjob.h"
+#include "ui/catalogue/AllergenImportDialog.h"
 #include "ui/catalogue/PriceListDialog.h"
 #include "ui/catalogue/ZutatForm.h"
 #include "ui/csv/CsvExportDialog.h"
@@ -40,6 +41,9 @@ ZutatenPage::ZutatenPage(const PageContext& context, QWidget* parent)
     buttons->addWidget(commandButton("ZutatEditBtn", QStringLiteral("Bearbeiten..."), [this] { ZutatEditBtnClick(); }));
     buttons->addWidget(commandButton("DelZutatBtn", QStringLiteral("Löschen"), [this] { DelZutatBtnClick(); }));
     buttons->addWidget(csvExportButton(context, *ingredientList, "BitBtn5", this));
+    // The allergen list finds its header itself, so it stands apart from the CSV import and its header box.
+    buttons->addWidget(commandButton("AllergeneImportBtn", QStringLiteral("Allergene importieren..."),
+                                     [this] { AllergeneImportBtnClick(); }));
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -70,10 +74,15 @@ int ZutatenPage::selectedIngredient() const {
 
 void ZutatenPage::NewZutatBtnClick() {
     zutatForm->fill(IngredientValues{}, ingredientChoices(context().daten));
+    zutatForm->setAllergens({});
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
     context().change([this](Betrieb& betrieb) {
-        return betrieb.run(AddIngredient{zutatForm->values(), context().locale});
+        const Change added = betrieb.run(AddIngredient{zutatForm->values(), context().locale});
+        if (added.refused() || zutatForm->allergens().isEmpty())
+            return added;
+        const auto nr = static_cast<int>(betrieb.daten().zutats.count()) - 1;
+        return betrieb.run(SetIngredientAllergens{nr, zutatForm->allergens()});
     });
 }
 
@@ -84,10 +93,16 @@ void ZutatenPage::ZutatEditBtnClick() {
     if (nr < 0 || static_cast<std::uint32_t>(nr) >= daten.zutats.count())
         return;
     zutatForm->fill(ingredientValues(daten.zutats[static_cast<std::uint32_t>(nr)]), ingredientChoices(daten));
+    zutatForm->setAllergens(daten.zutats[static_cast<std::uint32_t>(nr)].allergene);
     if (context().dialogs.exec(*zutatForm) != QDialog::Accepted)
         return;
+    // The fields and the codes are a step each; the codes only when they changed.
     context().change([this, nr](Betrieb& betrieb) {
-        return betrieb.run(StoreIngredient{nr, zutatForm->values(), context().locale});
+        const Change stored = betrieb.run(StoreIngredient{nr, zutatForm->values(), context().locale});
+        const AllergenSet codes = zutatForm->allergens();
+        if (stored.refused() || betrieb.daten().zutats[static_cast<std::uint32_t>(nr)].allergene == codes)
+            return stored;
+        return betrieb.run(SetIngredientAllergens{nr, codes});
     });
 }
 
@@ -143,6 +158,30 @@ void ZutatenPage::PreislisteBtnClick() {
     context().status(list.updates.size() == 1
                          ? QStringLiteral("Preisliste übernommen: 1 Zutat geändert.")
                          : QStringLiteral("Preisliste übernommen: %1 Zutaten geändert.").arg(list.updates.size()));
+}
+
+// A list of lines Name;Allergene;Zusatzstoffe is read against the data as it is and previewed; its codes are set
+// as one step only when no line is bad and the user agrees.
+void ZutatenPage::AllergeneImportBtnClick() {
+    const QString fname = context().dialogs.openFileName(context().window, {QStringLiteral("CSV-Dateien (*.csv)"),
+                                                                            QStringLiteral("csv"),
+                                                                            false,
+                                                                            {},
+                                                                            QStringLiteral("Allergene importieren")});
+    if (fname.isEmpty())
+        return;
+    const std::optional<QByteArray> bytes = context().readInput(fname);
+    if (!bytes)
+        return;
+    const AllergenImport import = readAllergenImport(*bytes, context().daten);
+    AllergenImportDialog preview(import, context().daten, context().locale, context().window);
+    if (context().dialogs.exec(preview) != QDialog::Accepted)
+        return;
+    if (context().change([&](Betrieb& betrieb) { return betrieb.run(ImportAllergens{import.updates}); }).refused())
+        return;
+    context().status(import.updates.size() == 1
+                         ? QStringLiteral("Allergene übernommen: 1 Zutat geändert.")
+                         : QStringLiteral("Allergene übernommen: %1 Zutaten geändert.").arg(import.updates.size()));
 }
 
 } // namespace tw

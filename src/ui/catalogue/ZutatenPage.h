@@ -29,6 +29,7 @@ private:
     void ListView1DblClick();
     void DelZutatBtnClick();
     void PreislisteBtnClick();
+    void AllergeneImportBtnClick();
 
     // The catalogue index of the selected row, or −1 after telling the user to select one first.
     int selectedIngredient() const;

@@ -98,6 +98,18 @@ QList<Row> rows() {
                 return ApplyPrices{{{2, 2.75, 1}, {0, 1.456789, 2}}, german()};
             },
             Change::Catalogue, QStringLiteral("Preisliste übernehmen (2 Zutaten)")),
+        row<SetIngredientAllergens>(
+            "set an ingredient's codes",
+            [](const Betrieb&) {
+                return SetIngredientAllergens{2, *AllergenSet::fromTexts(u"L,A1", u"2")};
+            },
+            Change::Catalogue | Change::Recipes, QStringLiteral("Allergene der Zutat „Lauch“ ändern")),
+        row<ImportAllergens>(
+            "import allergens",
+            [](const Betrieb& b) {
+                return ImportAllergens{readAllergenImport("Mehl;A1;\nlauch;L;1\n", b.daten()).updates};
+            },
+            Change::Catalogue | Change::Recipes, QStringLiteral("Allergen-Import (2 Zutaten)")),
         row<AddRecipe>(
             "add a recipe", [](const Betrieb& b) { return AddRecipe{eintopf(b)}; }, Change::Recipes,
             QStringLiteral("Rezept „Eintopf“ anlegen")),
@@ -120,6 +132,12 @@ QList<Row> rows() {
         row<ArchiveRecipe>(
             "archive a recipe", [](const Betrieb&) { return ArchiveRecipe{1}; }, Change::Recipes | Change::Sales,
             QStringLiteral("Rezept „Bier“ archivieren")),
+        row<SetRecipeAllergens>(
+            "add codes to a recipe",
+            [](const Betrieb&) {
+                return SetRecipeAllergens{1, *AllergenSet::fromTexts(u"O", u"11")};
+            },
+            Change::Recipes, QStringLiteral("Allergene des Rezepts „Bier“ ändern")),
         row<RecordSale>(
             "record a sale on a day with sales",
             [](const Betrieb&) {

@@ -42,7 +42,7 @@ void expectColumns(const TextTable& table, std::initializer_list<ExpectedColumn>
 QStringList nrs(const TextTable& table) {
     QStringList result;
     for (const QStringList& row : table.rows)
-        result.append(row.last());
+        result.append(row.value(table.nrColumn()));
     return result;
 }
 
@@ -81,6 +81,7 @@ TEST(IngredientList, ShowsEveryEntryInCatalogueOrderWithItsIndex) {
     butter.lieferant = QStringLiteral("Molkerei Süd");
     butter.gruppe = QStringLiteral("Kühlung");
     butter.preisjeeinheit = QStringLiteral("3,65 €/kg");
+    butter.allergene = *AllergenSet::fromTexts(u"G", u"2");
 
     const TextTable table = zutatenTabelle(daten, german());
     expectColumns(table, {{"Name", 150, T},
@@ -90,11 +91,12 @@ TEST(IngredientList, ShowsEveryEntryInCatalogueOrderWithItsIndex) {
                           {"Gesamtpreis", 75, N},
                           {"Menge", 75, N},
                           {"Einheit", 75, T},
-                          {"Nr", 0, N}});
+                          {"Nr", 0, N},
+                          {"Allergene", 90, T}});
     ASSERT_EQ(table.rows.size(), 2);
-    EXPECT_EQ(table.rows[0], (QStringList{"Mehl", "", "", "", "2,0000", "1,0000", "kg", "0"}));
+    EXPECT_EQ(table.rows[0], (QStringList{"Mehl", "", "", "", "2,0000", "1,0000", "kg", "0", ""}));
     EXPECT_EQ(table.rows[1], (QStringList{"Butter", QStringLiteral("Molkerei Süd"), QStringLiteral("Kühlung"),
-                                          QStringLiteral("3,65 €/kg"), "9,1250", "2,5000", "kg", "1"}));
+                                          QStringLiteral("3,65 €/kg"), "9,1250", "2,5000", "kg", "1", "G; 2"}));
     EXPECT_EQ(zutatenTabelle(daten, english()).rows[1][4], QStringLiteral("9.1250"));
 }
 
@@ -139,9 +141,9 @@ TEST(IngredientList, ShowsStoredPricesPerUnitWithTheSeparatorOfItsFigures) {
 TEST(MainLists, EmptyDataGivesEmptyTablesWithTheirColumns) {
     const Datenbestand daten;
     EXPECT_TRUE(zutatenTabelle(daten, german()).rows.isEmpty());
-    EXPECT_EQ(zutatenTabelle(daten, german()).columns.size(), 8);
+    EXPECT_EQ(zutatenTabelle(daten, german()).columns.size(), 9);
     EXPECT_TRUE(rezepteTabelle(daten, 0, german()).rows.isEmpty());
-    EXPECT_EQ(rezepteTabelle(daten, 0, german()).columns.size(), 10);
+    EXPECT_EQ(rezepteTabelle(daten, 0, german()).columns.size(), 11);
     EXPECT_TRUE(verkaeufeTabelle(daten, 0, QDate(2024, 1, 1), german()).rows.isEmpty());
     EXPECT_EQ(verkaeufeTabelle(daten, 0, QDate(2024, 1, 1), german()).columns.size(), 11);
 }
@@ -149,8 +151,10 @@ TEST(MainLists, EmptyDataGivesEmptyTablesWithTheirColumns) {
 TEST(RecipeList, ColumnsAndFiguresOfAStoredRecipe) {
     Datenbestand daten;
     addZutat(daten, QStringLiteral("Mehl"), 2, 1);
+    daten.zutats[0].allergene = *AllergenSet::fromTexts(u"A1", u"");
     addRezept(daten, QStringLiteral("Brot"), 4, 4.5, 0);
     addZeile(daten, 0, 0, 0.5);
+    daten.rezepte[0].zusatzAllergene = *AllergenSet::fromTexts(u"N", u"");
     daten.gruppen.SetGruppe(0, QStringLiteral("Brote"));
 
     const TextTable table = rezepteTabelle(daten, 0, german());
@@ -163,10 +167,11 @@ TEST(RecipeList, ColumnsAndFiguresOfAStoredRecipe) {
                           {"tats. VK brutto", 90, N},
                           {"DB", 90, N},
                           {"WE- Quote (%)", 90, N},
-                          {"Nr", 0, N}});
+                          {"Nr", 0, N},
+                          {"Allergene", 90, T}});
     ASSERT_EQ(table.rows.size(), 1);
     EXPECT_EQ(table.rows[0],
-              (QStringList{"Brot", "Brote", "0,2500", "0,83", "0,99", "3,78", "4,5", "3,5315", "6,6111", "0"}));
+              (QStringList{"Brot", "Brote", "0,2500", "0,83", "0,99", "3,78", "4,5", "3,5315", "6,6111", "0", "A1,N"}));
     EXPECT_EQ(rezepteTabelle(daten, 0, english()).rows[0].mid(2, 7),
               (QStringList{"0.2500", "0.83", "0.99", "3.78", "4.5", "3.5315", "6.6111"}));
 }

@@ -354,8 +354,9 @@ TEST(CsvImport, ExportedIngredientListImportsIntoTheSameCatalogue) {
         rec->menge = z.menge;
         rec->einheit = QString::fromUtf8(z.einheit);
     }
+    daten.zutats[0].allergene = *AllergenSet::fromTexts(u"C", u"");
     const TextTable liste = zutatenTabelle(daten, german());
-    ASSERT_EQ(liste.columns.size(), 8);
+    ASSERT_EQ(liste.columns.size(), 9) << "the seven columns of the import, Nr and Allergene";
 
     Datenbestand wieder;
     EXPECT_EQ(importZutaten(wieder, csvText(liste, {5, 4, 3, 2, 1, 0}), true, german()), 6);

@@ -170,7 +170,7 @@ TEST_F(ZutatenPageTest, ANewIngredientIsEnteredInTheDialogAndAppended) {
     EXPECT_EQ(hefe.preisjeeinheit, "0,833333333333333");
     EXPECT_TRUE(ingredients().selectRowWithNr(5));
     EXPECT_EQ(ingredients().listModel().shownRow(ingredients().selectedPosition()),
-              QStringList({"Hefe", "metro", "Backwaren ", "0,833333333333333", "2,5000", "3,0000", "Würfel", "5"}));
+              QStringList({"Hefe", "metro", "Backwaren ", "0,833333333333333", "2,5000", "3,0000", "Würfel", "5", ""}));
     expectWrittenAndShown();
     EXPECT_TRUE(dialogs->messages.isEmpty());
 }

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/storage/sectionpayload.h"
+
+#include <QtEndian>
+
+namespace tw {
+
+std::optional<std::uint32_t> PayloadReader::u32() {
+    if (left() < 4)
+        return std::nullopt;
+    const auto value = qFromLittleEndian<std::uint32_t>(payload_.data() + offset_);
+    offset_ += 4;
+    return value;
+}
+
+std::optional<QString> PayloadReader::text() {
+    const std::optional<std::uint32_t> units = u32();
+    if (!units || *units > 0x7fffffffu || *units > left() / 2)
+        return std::nullopt;
+    QString text(static_cast<qsizetype>(*units), Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(payload_.data() + offset_, *units, text.data());
+    offset_ += 2 * static_cast<qsizetype>(*units);
+    return text;
+}
+
+void appendU32(QByteArray& bytes, std::uint32_t value) {
+    char le[4];
+    qToLittleEndian(value, le);
+    bytes.append(le, 4);
+}
+
+void appendText(QByteArray& bytes, const QString& text) {
+    appendU32(bytes, static_cast<std::uint32_t>(text.size()));
+    const qsizetype at = bytes.size();
+    bytes.resize(at + 2 * text.size());
+    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + at);
+}
+
+} // namespace tw

@@ -112,6 +112,31 @@ TEST(AllergenRollUp, ARecipesCodesAreItsLinesAndItsAddedOnes) {
     }
 }
 
+// A line naming a base recipe brings all of that recipe's codes, through the base recipes it uses in turn; a cycle
+// ends. In a draft such a line's number names a recipe, not the ingredient of that number.
+TEST(AllergenRollUp, BaseRecipesBringAllTheirCodes) {
+    Datenbestand daten;
+    fillSoupAndBeer(daten);
+    daten.zutats[0].allergene = codes("A1");
+    daten.zutats[1].allergene = codes("", "2");
+    daten.zutats[2].allergene = codes("L", "1");
+    TRezeptRec& soup = daten.rezepte[0];
+    TRezeptRec& beer = daten.rezepte[1];
+    beer.zutatenrezeptur = true;
+    beer.zusatzAllergene = codes("G");
+    soup.grundzeilen.append({1, 0.5, 0, 2});
+    EXPECT_EQ(recipeAllergens(daten, soup).text(), "A1,G,L; 1");
+
+    beer.grundzeilen.append({0, 1, 0, 0});
+    EXPECT_EQ(recipeAllergens(daten, beer).text(), "A1,G,L; 1") << "through the soup, which uses the beer again";
+    EXPECT_EQ(recipeAllergens(daten, soup).text(), "A1,G,L; 1");
+
+    RezeptEntwurf entwurf(daten.gruppen, german());
+    entwurf.insertLine(0, {1, QStringLiteral("Bier"), QStringLiteral("Portion"), QStringLiteral("1"),
+                           QStringLiteral("0"), QStringLiteral("0"), true});
+    EXPECT_EQ(lineAllergens(daten, entwurf).text(), "A1,G,L; 1") << "not the salt's additive 2";
+}
+
 // The list puts an "x" under each group present, a group also through a sub-code.
 TEST(AllergenRollUp, TheRecipeListTicksEachGroupPresent) {
     Betrieb b;

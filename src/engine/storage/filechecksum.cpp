@@ -37,8 +37,8 @@ QByteArray FileChecksum::result() const {
     return canonical(XXH3_128bits_digest(state_.get()));
 }
 
-QByteArray FileChecksum::of(QByteArrayView bytes) {
-    return canonical(XXH3_128bits(bytes.constData(), static_cast<size_t>(bytes.size())));
+QByteArray FileChecksum::of(QByteArrayView data) {
+    return canonical(XXH3_128bits(data.constData(), static_cast<size_t>(data.size())));
 }
 
 } // namespace tw

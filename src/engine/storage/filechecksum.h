@@ -27,7 +27,7 @@ public:
     QByteArray result() const;
 
     // The checksum of these bytes at once.
-    static QByteArray of(QByteArrayView bytes);
+    static QByteArray of(QByteArrayView data);
 
 private:
     struct FreeState {

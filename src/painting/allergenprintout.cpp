@@ -57,7 +57,7 @@ TablePrintout menuCardPrintout(const Datenbestand& daten, int filterIndex, const
     for (int gruppe = 0; gruppe < Gruppentabelle::anzahl; ++gruppe) {
         QList<const TRezeptRec*> dishes;
         for (const TRezeptRec& rezept : daten.rezepte) {
-            if (rezept.gruppe == gruppe && passesListFilter(filterIndex, rezept))
+            if (rezept.gruppe == gruppe && passesDishFilter(filterIndex, rezept))
                 dishes.append(&rezept);
         }
         if (dishes.isEmpty())
@@ -89,7 +89,7 @@ TablePrintout allergenListPrintout(const Datenbestand& daten, int filterIndex, c
         table.columns.append({allergenCodes()[group].code, 20, ColumnKind::Text});
     table.columns.append({QStringLiteral("Zusatzstoffe"), 160, ColumnKind::Text});
     for (const TRezeptRec& rezept : daten.rezepte) {
-        if (!passesListFilter(filterIndex, rezept))
+        if (!passesDishFilter(filterIndex, rezept))
             continue;
         const AllergenSet codes = recipeAllergens(daten, rezept);
         QStringList row{rezept.name, daten.gruppen.GetGruppe(rezept.gruppe)};

@@ -31,7 +31,7 @@ QStringList row(const QString& name, const QString& second, const AllergenSet& c
 TextTable allergenRecipeTable(const Datenbestand& daten, int filterIndex) {
     TextTable table = withColumns(QStringLiteral("Gruppe"));
     for (const TRezeptRec& rezept : daten.rezepte) {
-        if (passesListFilter(filterIndex, rezept))
+        if (passesDishFilter(filterIndex, rezept))
             table.rows.append(row(rezept.name, daten.gruppen.GetGruppe(rezept.gruppe), recipeAllergens(daten, rezept)));
     }
     return table;

@@ -25,6 +25,10 @@ bool passesListFilter(int filterIndex, const TRezeptRec& rezept) {
     return !rezept.archiviert && passesFilter(filterIndex, rezept.gruppe);
 }
 
+bool passesDishFilter(int filterIndex, const TRezeptRec& rezept) {
+    return passesListFilter(filterIndex, rezept) && (filterIndex == baseRecipeFilterIndex || !rezept.zutatenrezeptur);
+}
+
 QStringList listFilterEntries(const Gruppentabelle& gruppen) {
     QStringList entries = filterEntries(gruppen);
     entries.append(QStringLiteral("Archivierte"));

@@ -26,6 +26,9 @@ inline constexpr int baseRecipeFilterIndex = archivedFilterIndex + 1;
 // Whether a recipe shows in the recipe or sales list filtered at `filterIndex`: the archived recipes at
 // "Archivierte" alone, the base recipes in use at "Grundrezepte", the others as the selector lets them pass.
 bool passesListFilter(int filterIndex, const TRezeptRec& rezept);
+// Whether a recipe is one of the dishes a filter gives the guests' lists (the allergen list, the menu card): as the
+// lists' filter, without the base recipes, which are not sold, unless the filter is the one that shows them.
+bool passesDishFilter(int filterIndex, const TRezeptRec& rezept);
 
 // The 44 entries of the lists' filters: the selector's and "Archivierte".
 QStringList listFilterEntries(const Gruppentabelle& gruppen);

@@ -3,6 +3,7 @@
 #include "engine/allergens/allergentables.h"
 #include "engine/business/betrieb.h"
 #include "engine/business/operationjournal.h"
+#include "engine/model/groupselector.h"
 #include "engine/storage/allergensection.h"
 #include "engine/storage/datafile.h"
 #include "support/testdata.h"
@@ -135,6 +136,11 @@ TEST(AllergenRollUp, BaseRecipesBringAllTheirCodes) {
     entwurf.insertLine(0, {1, QStringLiteral("Bier"), QStringLiteral("Portion"), QStringLiteral("1"),
                            QStringLiteral("0"), QStringLiteral("0"), true});
     EXPECT_EQ(lineAllergens(daten, entwurf).text(), "A1,G,L; 1") << "not the salt's additive 2";
+
+    // The guests' list names the dishes; a base recipe only under the filter that shows base recipes.
+    EXPECT_EQ(allergenRecipeTable(daten, 0).rows.size(), 1);
+    ASSERT_EQ(allergenRecipeTable(daten, baseRecipeFilterIndex).rows.size(), 1);
+    EXPECT_EQ(allergenRecipeTable(daten, baseRecipeFilterIndex).rows[0][0], "Bier");
 }
 
 // The list puts an "x" under each group present, a group also through a sub-code.

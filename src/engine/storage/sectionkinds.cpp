@@ -16,8 +16,8 @@ const SectionKind* SectionKinds::find(SectionTag tag) const {
 }
 
 const SectionKinds& knownSections() {
-    static const SectionKinds known({archiveSection().kind(), vatHistorySection().kind(), baseRecipeSection().kind(),
-                                     allergenSection().kind()});
+    static const SectionKinds known(
+        {archiveSection().kind(), vatHistorySection().kind(), baseRecipeSection().kind(), allergenSection().kind()});
     return known;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/catalogue/RezeptePage.h"
 
+#include "engine/allergens/allergenrollup.h"
 #include "engine/catalogue/baserecipechoice.h"
 #include "engine/catalogue/baserecipeuse.h"
-#include "engine/allergens/allergenrollup.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"

@@ -15,8 +15,6 @@
 namespace tw::testing {
 namespace {
 
-constexpr SectionTag allergenTag("ALRG");
-
 AllergenSet codes(const char* allergens, const char* additives = "") {
     return *AllergenSet::fromTexts(QString::fromUtf8(allergens), QString::fromUtf8(additives));
 }

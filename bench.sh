@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds optimised and runs the engine and the window benchmarks (the window offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"

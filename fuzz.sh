@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the engine and the libFuzzer targets of fuzz/ with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs the targets on their seed corpora. Fails when a target finds a crash, a leak,
 # undefined behaviour or a broken property; the input that shows it is left in BUILD/artifacts/. A target that is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds the program optimised (not the tests and benchmarks), then
 #   ./run.sh [DATEN.zat]          starts it, with the data file if one is named;
 #   ./run.sh --install [PREFIX]   installs the programs, desktop entry, file type, icons and man page into PREFIX

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are errors), checks
 # the sources with clang-format and clang-tidy, runs every test, then runs each fuzz target for 20 seconds (fuzz.sh).
 set -euo pipefail

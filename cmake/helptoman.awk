@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the help text of tellerwerk-cli into its man page. The help text's layout carries the structure: the first
 # line is the call, then the description, then "Befehle:" with each command at two spaces' indent, its description at
 # six and its options ("--...") at six with their wrapped text further in; an option at two spaces' indent belongs

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the man page of tellerwerk-cli from its help text (cmake -P).
 # Variables: CLI (the tool), AWK, CONVERTER (helptoman.awk), VERSION, OUTPUT (the page to write).
 execute_process(

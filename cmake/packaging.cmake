@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB, ./run.sh --package): the programs and the desktop files under /usr, its library
 # dependencies found by dpkg-shlibdeps. Installing through DESTDIR lets the install skip the cache refreshes, which
 # dpkg's triggers do. Elsewhere the installed folder is what ships (on Windows with Qt's libraries added by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the desktop's caches of applications, file types and icons after an install straight into a prefix, with
 # each tool that is there. An install into a staging folder (DESTDIR, as packaging does) leaves that to the package
 # manager's triggers. Variable: TW_DATA_DIR (the data folder, absolute or below the install prefix).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV import of ingredients: the bytes of a file → importZutaten, the pure layer under the
 // "CSV Datei importieren..." button and `tellerwerk-cli import-csv`.
 //

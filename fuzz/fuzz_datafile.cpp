@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a data file: any bytes → parseDatenbestand, and the same bytes handed to the streaming reader in blocks
 // of varying size taken from the input.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the journal beside the working copy: any bytes → parseJournal, and each entry it finds replayed through
 // Betrieb on a small business.
 //

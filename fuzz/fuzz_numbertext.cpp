@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: reading `read`, `readOr`, `readInt32`,
 // `readInt64`, and what `fixed`, `general` and `rounded` promise about the texts they write.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column sorting and list search: a random table of texts, sorted by a random
 // column and direction with `sortedOrder` and searched with `searchRows`.
 //

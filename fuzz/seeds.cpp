@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets: a few small valid inputs each, made by the engine itself where it
 // writes the format (data files, exported CSV) and by hand in the documented forms elsewhere.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layout of every source file with clang-format (.clang-format) and the sources with clang-tidy
 # (.clang-tidy): all of them, or only those changed since REVISION, since clang-tidy takes about nine minutes for
 # the whole tree on two cores.
@@ -13,6 +14,18 @@ patterns=('src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*
 
 mapfile -t sources < <(git ls-files -- "${patterns[@]}")
 clang-format --dry-run --Werror "${sources[@]}"
+
+# Every file of the project's own names its licence in its first lines (after a script's #! line).
+licensed=("${patterns[@]}" 'tools/*.h' '*.in' '*.sh' '*.cmake' '*CMakeLists.txt' '*.awk' '*.supp' '*.desktop' '*.xml'
+          '*.svg' '*.1' '.ci/run' '.clang-format' '.clang-tidy' '.gitignore')
+unlicensed=$(git ls-files -- "${licensed[@]}" ':!fuzz/corpus' | while IFS= read -r file; do
+  head -n 3 -- "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$file"
+done)
+if [ -n "$unlicensed" ]; then
+  echo "lint: these files lack the line SPDX-License-Identifier: GPL-3.0-or-later at their head:" >&2
+  echo "$unlicensed" >&2
+  exit 1
+fi
 
 if [ -n "$revision" ]; then
   mapfile -t files < <(git diff --name-only --diff-filter=d "$revision" -- "${patterns[@]}")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's PNGs for every hicolor size from its SVG (rsvg-convert, librsvg2-bin). The PNGs are
 # committed beside the SVG, so building needs no SVG renderer; run this again after changing the SVG.
 set -euo pipefail

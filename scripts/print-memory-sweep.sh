@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs "tellerwerk-cli print" under a sweep of address-space limits (ulimit -v) and counts how each run ended: printed,
 # refused with the memory message, other error, or killed by a signal. A run that failed must leave no PDF and no
 # temporary file beside it. Needs a build without sanitizers (AddressSanitizer cannot run under such a limit).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures in docs/ anew from the example business: the window on a virtual display (Xvfb) with an empty
 # data folder, and pages of printouts written by tellerwerk-cli.
 #

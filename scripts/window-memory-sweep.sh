@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window headless with a data file under a sweep of address-space limits (ulimit -v) and tells for each
 # limit how the start ended after WAIT seconds: the window waits for input (its event loop or a message box), it
 # hangs with its main thread waiting on a semaphore (Qt's painter waiting for worker threads), or it ended with an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the example business that ships with the program: a small restaurant with its ingredients and their
 // allergens, its dishes, its base recipes and drinks and three months of sales, all from the numbers below, so the
 // file is the same on every build.

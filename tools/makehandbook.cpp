@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the handbook (Markdown) into the web page the program's "Hilfe" → "Handbuch" opens; its pictures are
 // copied beside it by the build.
 //

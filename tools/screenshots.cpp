@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the pictures of the handbook and the documentation: the main window on each tab and the program's own
 // dialogs, with a data file opened as a user would open it. Run it through scripts/screenshots.sh, which gives it
 // a display, an empty data folder and the example business.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a command as a process of its own and prints its wall time in seconds and its peak resident memory in KiB,
 // for the benchmarks that compare whole processes. It is small, so the copy of it that starts the command does
 // not count in the peak.

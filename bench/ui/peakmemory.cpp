@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/headless.h"
 #include "ui/benchwindow.h"
 #include "ui/kit/ReportListView.h"

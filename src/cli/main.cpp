@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/dispatch.h"
 #include "engine/model/dynaarray.h"
 #include "engine/storage/platform/console.h"

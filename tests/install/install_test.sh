@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what the desktop finds there: both programs, a valid desktop
 # entry that opens .zat files, a file type that knows them by name, the icon in every size and a man page that
 # renders and describes every command of the tool.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build directory with cpack and checks that it holds the programs and the desktop
 # files under /usr, no cache of the packaging machine's desktop, and that it depends on Qt 6's libraries and platform
 # plugins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/business/betrieb.h"
 #include "engine/sales/salesrecording.h"
 #include "engine/storage/datafile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes data in rounds that the kill tests end with SIGKILL.
 //
 //   stress_writer datafile PATH   builds data sets A and B

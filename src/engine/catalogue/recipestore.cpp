@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/catalogue/recipestore.h"
 
 #include "engine/text/numbertext.h"

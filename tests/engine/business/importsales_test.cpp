@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/business/betrieb.h"
 #include "engine/storage/datafile.h"
 #include "support/testdata.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/blocksource.h"
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafilereader.h"

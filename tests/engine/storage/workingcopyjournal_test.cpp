@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/datafile.h"
 #include "engine/storage/datafolder.h"
 #include "engine/storage/filechecksum.h"

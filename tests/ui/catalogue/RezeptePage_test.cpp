@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
 #include "engine/costing/editorlines.h"

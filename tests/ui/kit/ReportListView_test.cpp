@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tables.h"
 #include "support/testdata.h"
 #include "support/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/recipearchive.h"
 #include "engine/catalogue/recipeoperations.h"

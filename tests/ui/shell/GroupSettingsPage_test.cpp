@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/groups/vatrates.h"
 #include "support/ScriptedDialogs.h"
 #include "support/testdata.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/filestamp.h"
 #include "engine/storage/journal.h"
 #include "support/MainFormFixture.h"

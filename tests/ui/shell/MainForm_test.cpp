@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainFormFixture.h"
 #include "support/testdata.h"
 #include "ui/kit/DecimalField.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The platform layer's files, shared by the engine and the Windows test that builds without Qt
 # (tests/engine/storage/platform/windows). Paths are relative to this folder.
 set(TW_PLATFORM_COMMON_SOURCES nativeerror.cpp)

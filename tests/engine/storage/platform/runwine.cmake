@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows console program under Wine without a display (cmake -P), in a Wine prefix of the build's own
 # that is made on the first run, and ends that prefix's Wine server afterwards.
 # Variables: WINE, WINESERVER, PROGRAM, PREFIX.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows half of the platform layer, built with MinGW and run under Wine (or on Windows): locks, safe
 // replacing, file identity and the German error texts. A tiny test main of its own, since GoogleTest is not built
 // for Windows here. "hold LOCKFILE READYFILE" is the second process of the lock tests: it takes the lock, says so

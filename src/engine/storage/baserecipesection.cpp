@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/baserecipesection.h"
 
-#include <QtEndian>
+#include "engine/storage/sectionpayload.h"
 
-#include <cstring>
 #include <optional>
 
 namespace tw {
@@ -16,68 +15,6 @@ constexpr std::uint32_t isBaseRecipe = 1;
 constexpr std::uint32_t entryBytes = 4 + 4 + 4 + 8 + 4 + 4;
 // The smallest line: position, index, name count, amount and weight loss.
 constexpr std::uint32_t lineBytes = 4 + 4 + 4 + 8 + 8;
-
-// Reads the little-endian fields of a payload one after another; after a field the bytes do not hold, none.
-class PayloadReader final {
-public:
-    explicit PayloadReader(QByteArrayView payload) : payload_(payload) {}
-
-    std::uint32_t left() const { return static_cast<std::uint32_t>(payload_.size() - offset_); }
-    bool atEnd() const { return offset_ == payload_.size(); }
-
-    std::optional<std::uint32_t> u32() {
-        if (left() < 4)
-            return std::nullopt;
-        const auto value = qFromLittleEndian<std::uint32_t>(payload_.data() + offset_);
-        offset_ += 4;
-        return value;
-    }
-
-    std::optional<double> f64() {
-        if (left() < 8)
-            return std::nullopt;
-        const auto bits = qFromLittleEndian<std::uint64_t>(payload_.data() + offset_);
-        offset_ += 8;
-        double value = 0;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-
-    std::optional<QString> text() {
-        const std::optional<std::uint32_t> units = u32();
-        if (!units || *units > 0x7fffffffu || *units > left() / 2)
-            return std::nullopt;
-        QString text(static_cast<qsizetype>(*units), Qt::Uninitialized);
-        qFromLittleEndian<char16_t>(payload_.data() + offset_, *units, text.data());
-        offset_ += 2 * static_cast<qsizetype>(*units);
-        return text;
-    }
-
-private:
-    QByteArrayView payload_;
-    qsizetype offset_ = 0;
-};
-
-void appendU32(QByteArray& bytes, std::uint32_t value) {
-    char le[4];
-    qToLittleEndian(value, le);
-    bytes.append(le, 4);
-}
-
-void appendF64(QByteArray& bytes, double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    char le[8];
-    qToLittleEndian(bits, le);
-    bytes.append(le, 8);
-}
-
-void appendText(QByteArray& bytes, const QString& text) {
-    appendU32(bytes, static_cast<std::uint32_t>(text.size()));
-    const qsizetype at = bytes.size();
-    bytes.resize(at + 2 * text.size());
-    qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + at);
-}
 
 using Parsed = ParsedSection<BaseRecipeEntries>;
 

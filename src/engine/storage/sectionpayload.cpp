@@ -3,6 +3,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace tw {
 
 std::optional<std::uint32_t> PayloadReader::u32() {
@@ -10,6 +12,16 @@ std::optional<std::uint32_t> PayloadReader::u32() {
         return std::nullopt;
     const auto value = qFromLittleEndian<std::uint32_t>(payload_.data() + offset_);
     offset_ += 4;
+    return value;
+}
+
+std::optional<double> PayloadReader::f64() {
+    if (left() < 8)
+        return std::nullopt;
+    const auto bits = qFromLittleEndian<std::uint64_t>(payload_.data() + offset_);
+    offset_ += 8;
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
@@ -27,6 +39,14 @@ void appendU32(QByteArray& bytes, std::uint32_t value) {
     char le[4];
     qToLittleEndian(value, le);
     bytes.append(le, 4);
+}
+
+void appendF64(QByteArray& bytes, double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    char le[8];
+    qToLittleEndian(bits, le);
+    bytes.append(le, 8);
 }
 
 void appendText(QByteArray& bytes, const QString& text) {

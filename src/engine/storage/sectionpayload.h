@@ -19,6 +19,7 @@ public:
     bool atEnd() const { return offset_ == payload_.size(); }
 
     std::optional<std::uint32_t> u32();
+    std::optional<double> f64();
     // A Text: an I32 count of UTF-16 units, then the units.
     std::optional<QString> text();
 
@@ -28,6 +29,7 @@ private:
 };
 
 void appendU32(QByteArray& bytes, std::uint32_t value);
+void appendF64(QByteArray& bytes, double value);
 void appendText(QByteArray& bytes, const QString& text);
 
 } // namespace tw

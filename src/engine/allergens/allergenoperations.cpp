@@ -47,6 +47,19 @@ std::optional<AllergenSet> codesOf(int allergens, int additives) {
     return AllergenSet::fromBits(static_cast<std::uint32_t>(allergens), static_cast<std::uint32_t>(additives));
 }
 
+// A record's index and its codes as an entry of codes 25 and 26 holds them; none when they do not read as codes.
+std::optional<std::pair<int, AllergenSet>> readIndexedCodes(JournalReader& reader) {
+    int nr = 0;
+    int allergens = 0;
+    int additives = 0;
+    if (!readArguments(reader, nr, allergens, additives))
+        return std::nullopt;
+    const std::optional<AllergenSet> codes = codesOf(allergens, additives);
+    if (!codes)
+        return std::nullopt;
+    return std::pair{nr, *codes};
+}
+
 } // namespace
 
 Change SetIngredientAllergens::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
@@ -66,13 +79,8 @@ void SetIngredientAllergens::encode(JournalWriter& writer) const {
 
 std::optional<SetIngredientAllergens> SetIngredientAllergens::decode(JournalReader& reader,
                                                                      const Datenbestand& /*daten*/) {
-    int nr = 0;
-    int allergens = 0;
-    int additives = 0;
-    if (!readArguments(reader, nr, allergens, additives))
-        return std::nullopt;
-    const std::optional<AllergenSet> codes = codesOf(allergens, additives);
-    return codes ? std::optional(SetIngredientAllergens{nr, *codes}) : std::nullopt;
+    const auto read = readIndexedCodes(reader);
+    return read ? std::optional(SetIngredientAllergens{read->first, read->second}) : std::nullopt;
 }
 
 Change SetRecipeAllergens::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {
@@ -91,13 +99,8 @@ void SetRecipeAllergens::encode(JournalWriter& writer) const {
 }
 
 std::optional<SetRecipeAllergens> SetRecipeAllergens::decode(JournalReader& reader, const Datenbestand& /*daten*/) {
-    int nr = 0;
-    int allergens = 0;
-    int additives = 0;
-    if (!readArguments(reader, nr, allergens, additives))
-        return std::nullopt;
-    const std::optional<AllergenSet> codes = codesOf(allergens, additives);
-    return codes ? std::optional(SetRecipeAllergens{nr, *codes}) : std::nullopt;
+    const auto read = readIndexedCodes(reader);
+    return read ? std::optional(SetRecipeAllergens{read->first, read->second}) : std::nullopt;
 }
 
 Change ImportAllergens::apply(OperationContext& context, std::unique_ptr<UndoStep>& step) const {

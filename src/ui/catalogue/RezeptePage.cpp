@@ -6,6 +6,7 @@
 #include "engine/catalogue/baserecipeuse.h"
 #include "engine/catalogue/lists.h"
 #include "engine/catalogue/zutatauswahl.h"
+#include "engine/costing/baserecipeexpansion.h"
 #include "engine/costing/editorlines.h"
 #include "engine/model/groupselector.h"
 #include "engine/sales/saleslist.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -177,7 +179,13 @@ void RezeptePage::printAllergens(AllergenPrintout make) {
 }
 
 void RezeptePage::calculateAmounts() {
-    amountsDialog->fill(editor_->scalingInput());
+    const ScalingInput shown = editor_->scalingInput();
+    const QList<EntwurfZeile>& zeilen = editor_->draft().lines();
+    const bool usesBaseRecipes =
+        std::any_of(zeilen.begin(), zeilen.end(), [](const EntwurfZeile& zeile) { return zeile.grundrezept; });
+    amountsDialog->fill(shown, usesBaseRecipes
+                                   ? std::optional(expandBaseRecipes(context().daten, editor_->draft(), shown))
+                                   : std::nullopt);
     context().dialogs.exec(*amountsDialog);
 }
 

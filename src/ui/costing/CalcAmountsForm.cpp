@@ -7,6 +7,7 @@
 #include "ui/kit/Mnemonics.h"
 #include "ui/kit/ReportListView.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,7 +61,8 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
       lineList_(new ReportListView(locale, this)), ok_(new QPushButton(QStringLiteral("OK"), this)),
       abbrechen_(new QPushButton(QStringLiteral("Abbrechen"), this)),
       printKalk_(new QPushButton(QStringLiteral("Kalkulation drucken"), this)),
-      printRezept_(new QPushButton(QStringLiteral("Rezept drucken"), this)) {
+      printRezept_(new QPushButton(QStringLiteral("Rezept drucken"), this)),
+      expand_(new QCheckBox(QStringLiteral("Grundrezepte in ihre Zutaten auflösen"), this)) {
     setWindowTitle(QStringLiteral("Mengen berechnen"));
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setEnabled(false);
@@ -69,6 +71,8 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     abbrechen_->setObjectName(QStringLiteral("abbrechenButton"));
     printKalk_->setObjectName(QStringLiteral("PrintKalkBtn"));
     printRezept_->setObjectName(QStringLiteral("BitBtn6"));
+    expand_->setObjectName(QStringLiteral("GrundrezepteAufloesen"));
+    expand_->setVisible(false);
     lineList_->setSortable(false);
     lineList_->setTable(scaledLineTable({}));
     lineList_->setEditableColumns({0});
@@ -100,7 +104,8 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     figureColumn->addLayout(figures);
     figureColumn->addStretch();
     layout->addLayout(figureColumn, 0, 1, 2, 1);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addWidget(expand_, 2, 0);
+    layout->addLayout(buttons, 3, 0, 1, 2);
     layout->setHorizontalSpacing(24);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -108,12 +113,20 @@ TCalcAmountsForm::TCalcAmountsForm(const QLocale& locale, QWidget* parent)
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     connect(printKalk_, &QPushButton::clicked, this, &TCalcAmountsForm::PrintKalkBtnClick);
     connect(printRezept_, &QPushButton::clicked, this, &TCalcAmountsForm::BitBtn6Click);
+    connect(expand_, &QCheckBox::toggled, this, &TCalcAmountsForm::showLines);
     assignMnemonics(*this);
 }
 
-void TCalcAmountsForm::fill(const ScalingInput& editor) {
+void TCalcAmountsForm::fill(const ScalingInput& editor, const std::optional<ScalingInput>& expanded) {
+    editor_ = editor;
+    expanded_ = expanded;
+    expand_->setVisible(expanded_.has_value());
+    showLines();
+}
+
+void TCalcAmountsForm::showLines() {
     const QLocale locale = portionen_->locale();
-    const ScalingResult scaled = scalePortions(editor, locale);
+    const ScalingResult scaled = scalePortions(expanded_ && expand_->isChecked() ? *expanded_ : editor_, locale);
     name_->setText(scaled.name);
     showNumber(*portionen_, scaled.menge, locale);
     for (std::size_t i = 0; i < figures_.size(); ++i)

@@ -9,7 +9,9 @@
 #include <QLocale>
 
 #include <array>
+#include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -20,7 +22,9 @@ class ReportListView;
 
 // "Mengen berechnen": the recipe as the editor shows it, scaled to a number of portions: the amount and cost of every
 // line and the per-portion figures times the portions. Everything is read-only except the line names, which the
-// user may edit in place for the recipe printout. Nothing is stored; the dialog is created once and refilled.
+// user may edit in place for the recipe printout. A recipe that uses base recipes can show them as its lines or
+// expanded into their ingredients ("Grundrezepte in ihre Zutaten auflösen"), and the printouts follow what is shown.
+// Nothing is stored; the dialog is created once and refilled.
 class TCalcAmountsForm final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TCalcAmountsForm)
@@ -28,8 +32,9 @@ class TCalcAmountsForm final : public QDialog {
 public:
     explicit TCalcAmountsForm(const QLocale& locale, QWidget* parent = nullptr);
 
-    // Fills the dialog with the editor's recipe scaled to the editor's "Portionen:".
-    void fill(const ScalingInput& editor);
+    // Fills the dialog with the editor's recipe scaled to the editor's "Portionen:"; `expanded`, for a recipe with
+    // base-recipe lines, is the same with their ingredients in their place, shown while the check box is ticked.
+    void fill(const ScalingInput& editor, const std::optional<ScalingInput>& expanded = std::nullopt);
 
     // The fields the printouts read, as shown: "Name:", "Menge in Portionen:" and the seven figures.
     RecipeFields fields() const;
@@ -44,6 +49,7 @@ signals:
     void rezeptDruckenClicked(const RecipeFields& fields, const TextTable& lineTable);
 
 private:
+    void showLines();
     void PrintKalkBtnClick();
     void BitBtn6Click();
 
@@ -55,6 +61,9 @@ private:
     QPushButton* abbrechen_ = nullptr;
     QPushButton* printKalk_ = nullptr;
     QPushButton* printRezept_ = nullptr;
+    QCheckBox* expand_ = nullptr;
+    ScalingInput editor_;
+    std::optional<ScalingInput> expanded_;
 };
 
 } // namespace tw

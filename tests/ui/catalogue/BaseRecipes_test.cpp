@@ -6,6 +6,7 @@
 #include "support/MainFormFixture.h"
 #include "ui/catalogue/RezeptForm.h"
 #include "ui/catalogue/ZutatAuswaehlenForm.h"
+#include "ui/costing/CalcAmountsForm.h"
 #include "ui/kit/DecimalField.h"
 
 #include <QCalendarWidget>
@@ -185,6 +186,40 @@ TEST_F(BaseRecipesTest, ASaleOfABaseRecipeAsksFirst) {
     ASSERT_TRUE(list("ListView3").selectRowWithNr(1));
     click("VerkaufBtn");
     EXPECT_EQ(dialogs->choicesAsked.size(), 2) << "a dish is recorded without a question";
+}
+
+// "Mengen berechnen" shows a base recipe as its line, or its ingredients for the share of its yield the line takes,
+// and the printouts take the lines as shown: the cake uses 0,5 of the dough's 1 kg, so half its flour and butter.
+TEST_F(BaseRecipesTest, MengenBerechnenExpandsBaseRecipesIntoTheirIngredients) {
+    daten.rezepte[1].grundzeilen.append({0, 0.5, 0, 0});
+    startWith();
+    dialogs->expectDialog<TRezeptForm>([](TRezeptForm& editor) {
+        editor.portionenField()->setValue(12);
+        clickIn(editor, "CalcAmountsBtn");
+        clickIn(editor, "CancelBtn");
+        return editor.result();
+    });
+    QList<QStringList> shown;
+    dialogs->expectDialog<TCalcAmountsForm>([&shown](TCalcAmountsForm& dialog) {
+        const auto lines = [&dialog] {
+            QStringList texts;
+            for (const QStringList& row : dialog.lineTable().rows)
+                texts << row.mid(0, 2).join('|');
+            return texts;
+        };
+        auto& expand = testing::child<QCheckBox>(dialog, "GrundrezepteAufloesen");
+        EXPECT_TRUE(expand.isVisibleTo(&dialog));
+        shown << lines();
+        expand.setChecked(true);
+        shown << lines();
+        expand.setChecked(false);
+        shown << lines();
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(list("ListView2").selectRowWithNr(1));
+    click("EditRezeptBtn");
+    EXPECT_EQ(shown,
+              QList<QStringList>({{"Mürbeteig|0,5000"}, {"Mehl|0,2500", "Butter|0,1250"}, {"Mürbeteig|0,5000"}}));
 }
 
 } // namespace

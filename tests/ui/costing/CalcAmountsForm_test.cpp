@@ -8,6 +8,7 @@
 #include "ui/kit/ReportListView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,7 @@ TEST_F(CalcAmountsFormTest, ShowsTheRecipeScaledToTenPortions) {
     form.fill(rahmsuppe(QStringLiteral("10")));
 
     EXPECT_EQ(child<QLineEdit>(form, "Edit1").text(), "Rahmsuppe");
+    EXPECT_FALSE(child<QCheckBox>(form, "GrundrezepteAufloesen").isVisibleTo(&form)) << "no base recipe to expand";
     EXPECT_EQ(field("RxSpinEdit1"), "10,0000");
     EXPECT_EQ(rows(lineList()),
               (QStringList{"Mehl|1250,0000|1666,6667|g|16,6500", "Sahne|5,0000|5,0000|Becher|4,1500"}));

@@ -70,8 +70,7 @@ constexpr std::array<Zutat, 30> zutaten{{
     {"Spätburgunder", "Weingut Rebhang", "Wein", "l", 6, 53.40},
 }};
 
-// The codes each product's label and specification give: the allergens by their menu letters, the additives by
-// number.
+// The codes each product's label and data sheet give: the allergens by their menu letters, the additives by number.
 struct Kennzeichnung {
     int zutat; // position in `zutaten`
     const char* allergene;

@@ -68,7 +68,7 @@ TEST_F(CliBaseRecipes, TheRecipeListAndCalcCountTheBaseRecipes) {
     const QList<QStringList> rows = csvRows(out);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].value(0), "Kuchen");
-    EXPECT_EQ(rows[1].value(2), "0,1248") << "the specified columns, with the base recipe's line counted";
+    EXPECT_EQ(rows[1].value(2), "0,1248") << "the list's own columns, with the base recipe's line counted";
     EXPECT_EQ(rows[2].value(0), "Mürbeteig") << "no mark in the export";
 
     const CliResult calc = run({QStringLiteral("calc"), path, QStringLiteral("--recipe"), QStringLiteral("0")});

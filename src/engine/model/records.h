@@ -31,7 +31,7 @@ struct TRezeptZeileRec {
 };
 
 // A recipe line that names a base recipe: its amount is in the unit of the base recipe's yield. Kept in the
-// extension block (baserecipesection.h), beside the specified ingredient lines.
+// extension block (baserecipesection.h), beside the ingredient lines of the records.
 struct TGrundrezeptZeileRec {
     std::int32_t rezeptnr = 0; // index among the recipes
     double menge = 0;

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The extension block after the forty groups of a data file: data the specified format has no field for.
+// The extension block after the forty groups of a data file: data the records have no field for.
 // docs/dataformat.md describes its bytes.
 namespace tw {
 
@@ -27,7 +27,7 @@ QString writerName();
 } // namespace extensionblock
 
 // The extension block that holds `sections`, to follow the groups; empty when there are none, so that a data set
-// without extension data is written in the specified format alone.
+// without extension data is written as the records alone.
 QByteArray extensionBlock(const ExtensionSections& sections);
 
 // The bytes after the groups of a data file, as its reader hands them on.

@@ -157,7 +157,7 @@ TEST(AllergenRollUp, TheRecipeListTicksEachGroupPresent) {
 }
 
 // Codes survive a sale, an undo and redo, a save and reading, the journal's replay, and a reader that knows only
-// the specified format, which reads the records and drops the block.
+// a reader of the records alone, which drops the block.
 TEST(AllergenRollUp, CodesSurviveTheDataFilesWays) {
     Betrieb b;
     Datenbestand start;
@@ -192,15 +192,15 @@ TEST(AllergenRollUp, CodesSurviveTheDataFilesWays) {
     EXPECT_EQ(serializeDatenbestand(replayed.daten()), file);
     EXPECT_EQ(replayed.history().undoName(), b.history().undoName());
 
-    // The specified part is the file without codes but with the sale, byte for byte.
-    Datenbestand specifiedOnly;
-    ASSERT_TRUE(parseDatenbestand(file, specifiedOnly).ok());
-    specifiedOnly.extensions.clear();
-    const QByteArray specified = serializeDatenbestand(specifiedOnly);
-    EXPECT_TRUE(file.startsWith(specified));
-    EXPECT_NE(specified, plain) << "the sale is there";
+    // The records are the file without codes but with the sale, byte for byte.
+    Datenbestand recordsOnlyData;
+    ASSERT_TRUE(parseDatenbestand(file, recordsOnlyData).ok());
+    recordsOnlyData.extensions.clear();
+    const QByteArray recordsPart = serializeDatenbestand(recordsOnlyData);
+    EXPECT_TRUE(file.startsWith(recordsPart));
+    EXPECT_NE(recordsPart, plain) << "the sale is there";
     Datenbestand recordsOnly;
-    ASSERT_TRUE(parseDatenbestand(specified, recordsOnly).ok());
+    ASSERT_TRUE(parseDatenbestand(recordsPart, recordsOnly).ok());
     EXPECT_TRUE(allergenMarks(recordsOnly).isEmpty());
 }
 

@@ -208,8 +208,8 @@ TEST_F(BaseRecipes, TheLinesFollowTheirBaseRecipesThroughDeletionAndUndo) {
     EXPECT_EQ(serializeDatenbestand(betrieb.daten()), withSalad);
 }
 
-// A file with base recipes survives a sale, an undo, a save, the journal's replay and a reader of the specified
-// format alone, which sees the dish without its base-recipe lines and keeps the specified part byte for byte.
+// A file with base recipes survives a sale, an undo, a save, the journal's replay and a reader of the records
+// alone, which sees the dish without its base-recipe lines and keeps the records byte for byte.
 TEST_F(BaseRecipes, AFileWithBaseRecipesSurvivesEveryPath) {
     fill();
     ASSERT_FALSE(betrieb.run(RecordSale{2, QDate(2024, 3, 5), 2}).refused());
@@ -240,10 +240,10 @@ TEST_F(BaseRecipes, AFileWithBaseRecipesSurvivesEveryPath) {
 
     const qsizetype block = saved.indexOf("TWEXTBLK");
     ASSERT_GT(block, 0);
-    const QByteArray specified = saved.left(block);
+    const QByteArray recordsPart = saved.left(block);
     Datenbestand plain;
-    ASSERT_TRUE(parseDatenbestand(specified, plain).ok());
-    EXPECT_EQ(serializeDatenbestand(plain), specified);
+    ASSERT_TRUE(parseDatenbestand(recordsPart, plain).ok());
+    EXPECT_EQ(serializeDatenbestand(plain), recordsPart);
     EXPECT_TRUE(plain.rezepte[2].grundzeilen.isEmpty());
     EXPECT_EQ(plain.rezepte[2].zeilen.count(), 1u);
     EXPECT_NEAR(listFigures(plain, plain.rezepte[2]).einkaufspreis, 0.75, 1e-12) << "the bones alone";

@@ -11,7 +11,7 @@ namespace {
 
 constexpr SectionTag archiveTag("ARCH");
 
-// Soup, beer and cake, as the specified format holds them.
+// Soup, beer and cake, as the records hold them.
 Datenbestand& threeRecipes(Datenbestand& daten) {
     fillSoupAndBeer(daten);
     addRezept(daten, QStringLiteral("Kuchen"), 12, 3.5, 7);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr SectionTag baseRecipeTag("GRRZ");
 
-// Soup (0) and beer (1) as the specified format holds them, and "Jus" (2) after them.
+// Soup (0) and beer (1) as the records hold them, and "Jus" (2) after them.
 Datenbestand& threeRecipes(Datenbestand& daten) {
     fillSoupAndBeer(daten);
     addRezept(daten, QStringLiteral("Jus"), 10, 0, 0);

@@ -60,7 +60,7 @@ public:
     }
 };
 
-// A small business as the specified format holds it; the block follows these bytes.
+// A small business as the records hold it; the block follows these bytes.
 QByteArray business() {
     Datenbestand daten;
     fillSoupAndBeer(daten);
@@ -79,15 +79,15 @@ QByteArray sectionsOf(const Datenbestand& daten) {
 TEST(ExtensionBlock, FollowsTheGroupsFieldByFieldAndIsLeftOutWithoutSections) {
     Datenbestand daten;
     fillSoupAndBeer(daten);
-    const QByteArray specified = serializeDatenbestand(daten);
+    const QByteArray recordsPart = serializeDatenbestand(daten);
     daten.extensions.put(later, "Daten einer späteren Version");
     daten.extensions.put(SectionTag("ZERO"), {});
     EXPECT_EQ(serializeDatenbestand(daten), businessWithSections());
     EXPECT_EQ(serializeDatenbestand(daten).size(),
-              specified.size() + 8 + 4 + 4 + 2 * extensionblock::writerName().size() + 4 + 4 + 12 + 29 + 12);
+              recordsPart.size() + 8 + 4 + 4 + 2 * extensionblock::writerName().size() + 4 + 4 + 12 + 29 + 12);
 
     daten.extensions.clear();
-    EXPECT_EQ(serializeDatenbestand(daten), specified);
+    EXPECT_EQ(serializeDatenbestand(daten), recordsPart);
     EXPECT_EQ(crc32("6789", crc32("12345")), crc32("123456789")) << "a CRC goes on over the pieces";
 }
 

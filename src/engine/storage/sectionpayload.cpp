@@ -7,6 +7,14 @@
 
 namespace tw {
 
+std::optional<std::uint16_t> PayloadReader::u16() {
+    if (left() < 2)
+        return std::nullopt;
+    const auto value = qFromLittleEndian<std::uint16_t>(payload_.data() + offset_);
+    offset_ += 2;
+    return value;
+}
+
 std::optional<std::uint32_t> PayloadReader::u32() {
     if (left() < 4)
         return std::nullopt;
@@ -33,6 +41,19 @@ std::optional<QString> PayloadReader::text() {
     qFromLittleEndian<char16_t>(payload_.data() + offset_, *units, text.data());
     offset_ += 2 * static_cast<qsizetype>(*units);
     return text;
+}
+
+bool PayloadReader::skip(qsizetype count) {
+    if (count < 0 || left() < count)
+        return false;
+    offset_ += count;
+    return true;
+}
+
+void appendU16(QByteArray& bytes, std::uint16_t value) {
+    char le[2];
+    qToLittleEndian(value, le);
+    bytes.append(le, 2);
 }
 
 void appendU32(QByteArray& bytes, std::uint32_t value) {

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/storage/vathistorysection.h"
 
+#include "engine/storage/sectionpayload.h"
 #include "engine/text/dayrange.h"
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace tw {
 
@@ -16,51 +14,6 @@ namespace {
 
 constexpr qsizetype groupHeadBytes = 4 + 8 + 4;  // group, earlier rate, number of changes
 constexpr qsizetype changeBytes = 2 + 2 + 2 + 8; // year, month, day, rate
-
-// Reads the payload's little-endian fields in order; false for a field that the bytes left do not hold.
-class PayloadReader final {
-public:
-    explicit PayloadReader(QByteArrayView payload) : payload_(payload) {}
-    qsizetype left() const { return payload_.size() - at_; }
-
-    bool skip(qsizetype bytes) {
-        if (left() < bytes)
-            return false;
-        at_ += bytes;
-        return true;
-    }
-
-    template <typename T> bool take(T& value) {
-        if (left() < qsizetype(sizeof(T)))
-            return false;
-        value = qFromLittleEndian<T>(payload_.data() + at_);
-        at_ += qsizetype(sizeof(T));
-        return true;
-    }
-    bool take(double& value) {
-        std::uint64_t bits = 0;
-        if (!take(bits))
-            return false;
-        std::memcpy(&value, &bits, sizeof value);
-        return true;
-    }
-
-private:
-    QByteArrayView payload_;
-    qsizetype at_ = 0;
-};
-
-template <typename T> void append(QByteArray& bytes, T value) {
-    char le[sizeof(T)];
-    qToLittleEndian(value, le);
-    bytes.append(le, qsizetype(sizeof(T)));
-}
-
-void append(QByteArray& bytes, double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    append(bytes, bits);
-}
 
 ParsedSection<VatHistory> invalid(const QString& reason) {
     return {std::nullopt, reason};
@@ -73,21 +26,24 @@ ParsedSection<GroupVatHistory> parseGroup(PayloadReader& reader, int group) {
             std::nullopt, QStringLiteral("Die Steuersätze von Gruppe Nr. %1 sind abgeschnitten.").arg(group)};
     };
     GroupVatHistory history;
-    std::uint32_t count = 0;
-    if (!reader.take(history.earlier) || !reader.take(count))
+    const std::optional<double> earlier = reader.f64();
+    const std::optional<std::uint32_t> changes = earlier ? reader.u32() : std::nullopt;
+    if (!changes)
         return cut();
+    history.earlier = *earlier;
+    const std::uint32_t count = *changes;
     if (count == 0)
         return {std::nullopt, QStringLiteral("Gruppe Nr. %1 hat keinen Steuersatz mit Datum.").arg(group)};
     if (count > std::uint64_t(reader.left()) / changeBytes)
         return cut();
     history.changes.reserve(qsizetype(count));
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint16_t year = 0, month = 0, day = 0;
+        // The count was checked against the bytes left, so every field is there.
+        const int year = reader.u16().value_or(0);
+        const int month = reader.u16().value_or(0);
+        const int day = reader.u16().value_or(0);
         VatChange change;
-        reader.take(year);
-        reader.take(month);
-        reader.take(day);
-        reader.take(change.rate);
+        change.rate = reader.f64().value_or(0);
         change.from = QDate(year, month, day);
         if (!change.from.isValid() || change.from < firstDay() || change.from > lastDay())
             return {std::nullopt,
@@ -111,17 +67,19 @@ ParsedSection<GroupVatHistory> parseGroup(PayloadReader& reader, int group) {
 
 ParsedSection<VatHistory> parse(QByteArrayView payload) {
     PayloadReader reader(payload);
-    std::uint32_t count = 0;
-    if (!reader.take(count))
+    const std::optional<std::uint32_t> groups = reader.u32();
+    if (!groups)
         return invalid(QStringLiteral("Die Zahl der Gruppen fehlt."));
+    const std::uint32_t count = *groups;
     if (count > std::uint32_t(VatHistory::groupCount) || count > std::uint64_t(reader.left()) / groupHeadBytes)
         return invalid(QStringLiteral("%1 Gruppen passen nicht in den Abschnitt.").arg(count));
     VatHistory history;
     int previous = -1;
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t group = 0;
-        if (!reader.take(group))
+        const std::optional<std::uint32_t> number = reader.u32();
+        if (!number)
             return invalid(QStringLiteral("Die Steuersätze sind abgeschnitten."));
+        const auto group = static_cast<std::int32_t>(*number);
         if (group < 0 || group >= VatHistory::groupCount)
             return invalid(QStringLiteral("Eine Gruppe Nr. %1 gibt es nicht.").arg(group));
         if (group <= previous)
@@ -142,19 +100,19 @@ QByteArray write(const VatHistory& history) {
     std::uint32_t count = 0;
     for (int group = 0; group < VatHistory::groupCount; ++group)
         count += history.of(group) ? 1 : 0;
-    append(bytes, count);
+    appendU32(bytes, count);
     for (int group = 0; group < VatHistory::groupCount; ++group) {
         const std::optional<GroupVatHistory>& of = history.of(group);
         if (!of)
             continue;
-        append(bytes, std::int32_t(group));
-        append(bytes, of->earlier);
-        append(bytes, std::uint32_t(of->changes.size()));
+        appendU32(bytes, std::uint32_t(group));
+        appendF64(bytes, of->earlier);
+        appendU32(bytes, std::uint32_t(of->changes.size()));
         for (const VatChange& change : of->changes) {
-            append(bytes, std::uint16_t(change.from.year()));
-            append(bytes, std::uint16_t(change.from.month()));
-            append(bytes, std::uint16_t(change.from.day()));
-            append(bytes, change.rate);
+            appendU16(bytes, std::uint16_t(change.from.year()));
+            appendU16(bytes, std::uint16_t(change.from.month()));
+            appendU16(bytes, std::uint16_t(change.from.day()));
+            appendF64(bytes, change.rate);
         }
     }
     return bytes;
@@ -164,28 +122,29 @@ QByteArray write(const VatHistory& history) {
 
 std::optional<double> vatRateIn(QByteArrayView payload, int group, QDate day) {
     PayloadReader reader(payload);
-    std::uint32_t count = 0;
-    if (!reader.take(count))
-        return std::nullopt;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::int32_t nr = 0;
-        double rate = 0;
-        std::uint32_t changes = 0;
-        if (!reader.take(nr) || !reader.take(rate) || !reader.take(changes))
+    const std::optional<std::uint32_t> count = reader.u32();
+    for (std::uint32_t i = 0; count && i < *count; ++i) {
+        const std::optional<std::uint32_t> nr = reader.u32();
+        const std::optional<double> earlier = nr ? reader.f64() : std::nullopt;
+        const std::optional<std::uint32_t> changes = earlier ? reader.u32() : std::nullopt;
+        if (!changes)
             return std::nullopt;
-        if (nr != group) {
-            if (!reader.skip(qsizetype(changes) * changeBytes))
+        if (static_cast<std::int32_t>(*nr) != group) {
+            if (!reader.skip(qsizetype(*changes) * changeBytes))
                 return std::nullopt;
             continue;
         }
-        for (std::uint32_t k = 0; k < changes; ++k) {
-            std::uint16_t year = 0, month = 0, dayOfMonth = 0;
-            double changed = 0;
-            if (!reader.take(year) || !reader.take(month) || !reader.take(dayOfMonth) || !reader.take(changed))
+        double rate = *earlier;
+        for (std::uint32_t k = 0; k < *changes; ++k) {
+            const std::optional<std::uint16_t> year = reader.u16();
+            const std::optional<std::uint16_t> month = year ? reader.u16() : std::nullopt;
+            const std::optional<std::uint16_t> dayOfMonth = month ? reader.u16() : std::nullopt;
+            const std::optional<double> changed = dayOfMonth ? reader.f64() : std::nullopt;
+            if (!changed)
                 return std::nullopt;
-            if (QDate(year, month, dayOfMonth) > day)
+            if (QDate(*year, *month, *dayOfMonth) > day)
                 break;
-            rate = changed;
+            rate = *changed;
         }
         return rate;
     }
